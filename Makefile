@@ -1,0 +1,32 @@
+# The two everyday commands: `make play` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
+
+.PHONY: play test build setup bench fuzz clean
+
+setup:
+	@scripts/setup-deps.sh
+
+build: setup
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD_DIR)/oilpool; \
+	else \
+		echo "No display: running headless."; \
+		$(BUILD_DIR)/oilpool --headless --frames 300 --fixed-dt 0.0166667 --seed 1 \
+			--screen 1080x1920 --dpi 432 --screenshot $(SHOT) && \
+		echo "Screenshot written to $(SHOT)"; \
+	fi
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf $(BUILD_DIR)
