@@ -1,0 +1,35 @@
+"""Draws every picture of the game into assets/; run: python3 tools/art/generate.py [name ...]."""
+import os
+import sys
+
+import oil
+import pool
+import raster
+
+GROUPS = [pool, oil]
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+
+
+def pictures():
+    table = {}
+    for group in GROUPS:
+        table.update(group.PICTURES)
+    return table
+
+
+def main(names):
+    table = pictures()
+    unknown = [n for n in names if n not in table]
+    if unknown:
+        sys.exit('unknown picture(s): ' + ', '.join(unknown))
+    for index, (name, make) in enumerate(sorted(table.items())):
+        if names and name not in names:
+            continue
+        path = os.path.normpath(os.path.join(ASSETS, name + '.png'))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        raster.write_png(path, make(), seed=index + 1)
+        print(os.path.relpath(path, os.path.join(ASSETS, '..')))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1:])
