@@ -2,11 +2,15 @@
 import os
 import sys
 
+import demo
+import effects
+import fade
+import indicator
 import oil
 import pool
 import raster
 
-GROUPS = [pool, oil]
+GROUPS = [pool, oil, effects, indicator, fade, demo]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 
