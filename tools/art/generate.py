@@ -5,12 +5,14 @@ import sys
 import demo
 import effects
 import fade
+import icons
 import indicator
 import oil
 import pool
 import raster
+import ui
 
-GROUPS = [pool, oil, effects, indicator, fade, demo]
+GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 
