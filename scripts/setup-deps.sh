@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  openssl xdg-user-dirs
+  openssl xdg-user-dirs sqlite3
 )
 
 missing=()
