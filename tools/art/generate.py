@@ -1,7 +1,9 @@
 """Draws every picture of the game into assets/; run: python3 tools/art/generate.py [name ...]."""
 import os
 import sys
+import zlib
 
+import ads
 import demo
 import effects
 import fade
@@ -12,7 +14,7 @@ import pool
 import raster
 import ui
 
-GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons]
+GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 
@@ -28,12 +30,13 @@ def main(names):
     unknown = [n for n in names if n not in table]
     if unknown:
         sys.exit('unknown picture(s): ' + ', '.join(unknown))
-    for index, (name, make) in enumerate(sorted(table.items())):
+    for name, make in sorted(table.items()):
         if names and name not in names:
             continue
         path = os.path.normpath(os.path.join(ASSETS, name + '.png'))
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        raster.write_png(path, make(), seed=index + 1)
+        # the dither seed follows the name, so adding a picture leaves the others' bytes alone
+        raster.write_png(path, make(), seed=zlib.crc32(name.encode()))
         print(os.path.relpath(path, os.path.join(ASSETS, '..')))
 
 

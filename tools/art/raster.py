@@ -125,3 +125,20 @@ def write_png(path, img, seed=1):
     with open(path, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
                 + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
+def paste(dst, src, x, y):
+    """Composites src over dst with src's top-left corner at (x, y); parts outside are cut."""
+    h, w = src.shape[:2]
+    x0, y0 = max(x, 0), max(y, 0)
+    x1, y1 = min(x + w, dst.shape[1]), min(y + h, dst.shape[0])
+    if x0 >= x1 or y0 >= y1:
+        return dst
+    dst[y0:y1, x0:x1] = over(src[y0 - y:y1 - y, x0 - x:x1 - x], dst[y0:y1, x0:x1])
+    return dst
+
+
+def tinted(img, colour):
+    out = img.copy()
+    out[..., :3] *= np.asarray(colour, np.float32)
+    return out

@@ -75,10 +75,10 @@ def button_picture(w, h, shape, state):
                        blur=4, dy=2, opacity=0.35 * s['alpha'])
 
 
-def rect_button(state):
-    w, h, m = 256, 128, 8
+def rect_button(state, w=256, h=128, radius=40):
+    m = 8
     def shape(ctx, dy):
-        draw.rounded_rect(ctx, m, m + dy, w - 2 * m, h - 2 * m - LIP, 40)
+        draw.rounded_rect(ctx, m, m + dy, w - 2 * m, h - 2 * m - LIP, radius)
     return button_picture(w, h, shape, state)
 
 

@@ -1,0 +1,100 @@
+"""House adverts for the game itself: a banner and a full-screen interstitial."""
+import numpy as np
+
+import draw
+import effects
+import icons
+import lettering
+import oil
+import palette
+import pool
+import raster
+import ui
+
+TITLE = 'Oilpool'
+TAGLINE = 'Stir, merge, burst!'
+
+
+def floating_drop(canvas, diameter, cx, cy, tint=palette.WHITE):
+    """A drop resting on the water with a faint shadow below it."""
+    d = int(diameter)
+    pic = raster.tinted(oil.drop(d), tint)
+    pad = max(8, d // 8)
+    alpha = np.zeros((d + 2 * pad, d + 2 * pad), np.float32)
+    alpha[pad:pad + d, pad:pad + d] = pic[..., 3]
+    shade = draw.shadow(alpha.shape[1], alpha.shape[0], alpha, d * 0.03, dx=d * 0.03, dy=d * 0.05, opacity=0.3)
+    raster.paste(canvas, shade, int(cx - d / 2 - pad), int(cy - d / 2 - pad))
+    raster.paste(canvas, pic, int(cx - d / 2), int(cy - d / 2))
+
+
+def ring(canvas, diameter, cx, cy, opacity=1.0):
+    d = int(diameter)
+    a = oil.wave_alpha(d) * opacity
+    raster.paste(canvas, raster.fill(palette.WHITE, a), int(cx - d / 2), int(cy - d / 2))
+
+
+def centred(canvas, pic, cx, cy):
+    h, w = pic.shape[:2]
+    raster.paste(canvas, pic, int(cx - w / 2), int(cy - h / 2))
+
+
+def labelled_button(w, h, label, size):
+    pic = ui.rect_button('normal', w, h, radius=min(h / 2 - 10, 60))
+    return raster.over(lettering.caption(w, h, label, size, w / 2, (h - ui.LIP) / 2, sheen=False), pic)
+
+
+def banner():
+    w, h = 1280, 200
+    canvas = pool.water_colour(w, h, seed=5)
+    floating_drop(canvas, 140, 92, 100)
+    floating_drop(canvas, 108, 224, 116, palette.PINK)
+    floating_drop(canvas, 50, 306, 50, palette.RED)
+    ring(canvas, 164, 224, 116, 0.8)
+    raster.paste(canvas, lettering.caption(w, h, TITLE, 100, 610, 80), 0, 0)
+    raster.paste(canvas, lettering.caption(w, h, TAGLINE, 42, 610, 156, sheen=False), 0, 0)
+    centred(canvas, labelled_button(280, 140, 'Play', 54), 1110, 100)
+    return canvas
+
+
+def close_zone(canvas, cx, cy, radius):
+    """The round close button in the top-right corner: dark translucent disc, white cross."""
+    surface, ctx = draw.canvas(canvas.shape[1], canvas.shape[0])
+    draw.circle(ctx, cx, cy, radius)
+    ctx.set_source_rgba(*palette.PANEL, 0.75)
+    ctx.fill_preserve()
+    ctx.set_line_width(4)
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.stroke()
+    canvas[:] = raster.over(draw.picture(surface), canvas)
+    centred(canvas, icons.render(icons.no, int(radius * 1.5)), cx, cy)
+
+
+def interstitial():
+    w, h = 1080, 1920
+    canvas = pool.water_colour(w, h, seed=9)
+    # a chain about to go off: a big pink drop bursting among white ones
+    floating_drop(canvas, 250, 245, 880)
+    floating_drop(canvas, 190, 850, 1300)
+    floating_drop(canvas, 130, 290, 1330)
+    floating_drop(canvas, 86, 800, 830, palette.RED)
+    floating_drop(canvas, 360, 560, 1080, palette.PINK)
+    ring(canvas, 600, 560, 1080)
+    ring(canvas, 760, 560, 1080, 0.45)
+    spark = effects.spark()
+    fleck = effects.particle()
+    for x, y in ((300, 1070), (820, 1050), (560, 780), (600, 1370), (400, 1250)):
+        centred(canvas, spark if (x + y) % 3 else fleck, x, y)
+    raster.paste(canvas, lettering.caption(w, h, TITLE, 230, w / 2, 400), 0, 0)
+    raster.paste(canvas, lettering.caption(w, h, TAGLINE, 76, w / 2, 570, sheen=False), 0, 0)
+    raster.paste(canvas, lettering.caption(w, h, 'Merge drops, burst the big ones', 50, w / 2, 1540,
+                                           sheen=False), 0, 0)
+    raster.paste(canvas, lettering.caption(w, h, 'and set off chains.', 50, w / 2, 1610, sheen=False), 0, 0)
+    centred(canvas, labelled_button(560, 190, 'Play now', 78), w / 2, 1760)
+    close_zone(canvas, w - 90, 90, 56)
+    return canvas
+
+
+PICTURES = {
+    'Texture/Ads/Banner': banner,
+    'Texture/Ads/Interstitial': interstitial,
+}
