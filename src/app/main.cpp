@@ -1,0 +1,25 @@
+// oilpool: the game, in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+  auto cmd = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!cmd) {
+    std::fprintf(stderr, "oilpool: %s\n%s", cmd.error().c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (cmd->help) {
+    std::printf("%s", CommandLine::Usage());
+    return 0;
+  }
+  if (cmd->version) {
+    std::printf("Oilpool %s\n", oil::Application::version.c_str());
+    return 0;
+  }
+  return RunGame(cmd.value());
+}

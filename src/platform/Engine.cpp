@@ -1,0 +1,206 @@
+#include "platform/Engine.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/EndOfFrame.h"
+#include "platform/FileSystem.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneFile.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+namespace oil {
+
+Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
+  std::unique_ptr<Engine> e(new Engine(std::move(config)));
+  const EngineConfig& c = e->config_;
+  if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
+
+  if (!c.headless) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers drive the pointer themselves
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      return Error{std::string("cannot start the video system: ") + SDL_GetError() +
+                   " (use --headless where there is no display)"};
+    e->sdlVideo_ = true;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+  RenderDeviceDesc desc;
+  desc.headless = c.headless;
+  desc.width = c.width;
+  desc.height = c.height;
+  desc.vsync = c.fixedDt <= 0;
+  auto device = RenderDevice::Create(desc);
+  if (!device) return Error{device.error()};
+  e->device_ = std::move(device.value());
+
+  float displayDpi = e->device_->DisplayDpi();
+  Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
+  Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()), static_cast<float>(e->device_->height())));
+  Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
+
+  Application::isHeadless = c.headless;
+  Application::ResetQuit();
+  Application::persistentDataPath = c.dataDir.empty() ? Application::DefaultDataPath() : c.dataDir;
+  if (Status s = FileSystem::CreateDirectories(Application::persistentDataPath); !s)
+    Log::Warning("cannot make the data folder: " + s.error());
+  if (!c.language.empty()) {
+    Application::systemLanguage = Application::ParseLanguage(c.language);
+    if (Application::systemLanguage == SystemLanguage::Unknown)
+      Log::Warning("unknown language \"" + c.language + "\"; the game will pick its default");
+  } else {
+    Application::systemLanguage = Application::DetectSystemLanguage();
+  }
+
+  Time::Reset();
+  Input::Reset();
+  EndOfFrame::Clear();
+  Random::InitState(c.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  e->scene_ = std::make_unique<Scene>();
+  Scene::SetActive(e->scene_.get());
+  e->lastCounter_ = SDL_GetPerformanceCounter();
+  return e;
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  Assets::UnloadAll();
+  device_.reset();
+  IMG_Quit();
+  if (sdlVideo_) SDL_Quit();
+}
+
+Status Engine::LoadScene(const std::string& assetPath) { return LoadSceneFile(*scene_, assetPath); }
+
+bool Engine::quitRequested() const { return Application::quitRequested(); }
+
+float Engine::MeasureFrameSeconds() {
+  if (config_.fixedDt > 0) return config_.fixedDt;
+  uint64_t now = SDL_GetPerformanceCounter();
+  float seconds = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return Time::frameCount == 0 ? 1.0f / 60.0f : seconds;
+}
+
+static KeyCode ToKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_HOME: case SDLK_AC_HOME: return KeyCode::Home;
+    case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::Menu;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F12: return KeyCode::F12;
+    case SDLK_p: return KeyCode::P;
+    case SDLK_s: return KeyCode::S;
+    default: return KeyCode::None;
+  }
+}
+
+void Engine::PollEvents() {
+  Input::BeginFrame();
+  if (sdlVideo_) {
+    float h = static_cast<float>(device_->height());
+    // Window coordinates may differ from drawing pixels on high-density displays.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(device_->window(), &ww, &wh);
+    float sx = static_cast<float>(device_->width()) / static_cast<float>(ww);
+    float sy = static_cast<float>(device_->height()) / static_cast<float>(wh);
+    auto pixel = [&](int x, int y) { return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy); };
+    auto finger = [&](float x, float y) {
+      return Vector2(x * static_cast<float>(device_->width()), h - y * h);
+    };
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            device_->RefreshSize();
+            Screen::SetSize(device_->width(), device_->height(), config_.safeArea ? &*config_.safeArea : nullptr);
+            h = static_cast<float>(device_->height());
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          int b = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+          if (ev.type == SDL_MOUSEBUTTONDOWN) Input::MouseDown(b, pixel(ev.button.x, ev.button.y));
+          else Input::MouseUp(b, pixel(ev.button.x, ev.button.y));
+          break;
+        }
+        case SDL_MOUSEMOTION: Input::MouseMove(pixel(ev.motion.x, ev.motion.y)); break;
+        case SDL_FINGERDOWN: Input::FingerDown(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERMOTION: Input::FingerMove(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERUP: Input::FingerUp(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_KEYDOWN:
+          if (!ev.key.repeat && ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyDown(ToKey(ev.key.keysym.sym));
+          break;
+        case SDL_KEYUP:
+          if (ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyUp(ToKey(ev.key.keysym.sym));
+          break;
+        default: break;
+      }
+    }
+  }
+  if (config_.script) {
+    config_.script->Apply(Time::frameCount, Time::unscaledTime, [](Vector2 pool) {
+      Camera* cam = Camera::main();
+      if (!cam) return pool;
+      Vector3 s = cam->WorldToScreenPoint({pool.x, 0, pool.y});
+      return Vector2(s.x, s.y);
+    });
+  }
+}
+
+void Engine::FixedSteps() {
+  physicsAccumulator_ += Time::deltaTime;
+  // Float remainders: a step is taken when the accumulator holds nearly a whole step.
+  while (physicsAccumulator_ >= Time::fixedDeltaTime - 1e-6f) {
+    physics_.Step(Time::fixedDeltaTime);
+    physicsAccumulator_ -= Time::fixedDeltaTime;
+  }
+}
+
+void Engine::Draw() {
+  device_->Clear(Color::black());
+  for (Camera* camera : Camera::allCameras()) worldRenderer_.Draw(*scene_, *device_, *camera);
+  ui_.Draw(*scene_, *device_);
+  scene_->CallOnGUI();
+}
+
+void Engine::RunFrame() {
+  Time::BeginFrame(MeasureFrameSeconds());
+  PollEvents();
+  ui_.ProcessInput(*scene_);
+  scene_->StartPending();
+  FixedSteps();
+  scene_->UpdateBehaviours();
+  Draw();
+  EndOfFrame::RunPending();
+  scene_->DestroyMarked();
+  device_->Present();
+  if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
+    // Pacing on top of vsync, for displays faster than the target.
+    double budget = 1.0 / Application::targetFrameRate;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+  }
+}
+
+Result<std::shared_ptr<Texture>> Engine::ReadScreen() const {
+  return device_->ReadPixels({0, 0, static_cast<float>(device_->width()), static_cast<float>(device_->height())});
+}
+
+}  // namespace oil

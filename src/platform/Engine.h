@@ -1,0 +1,71 @@
+#pragma once
+// The engine: owns the scene, the drawing surface and the per-frame systems, and runs one
+// frame at a time in the order spelled out in Scene.h.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/InputScript.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rect.h"
+#include "platform/RenderDevice.h"
+#include "platform/Result.h"
+#include "platform/Scene.h"
+#include "platform/UiSystem.h"
+#include "platform/WorldRenderer.h"
+
+namespace oil {
+
+struct EngineConfig {
+  bool headless = false;
+  int width = 0, height = 0;        // 0: from the display (window) or 480x800 (headless)
+  float dpi = 0;                    // 0: from the display, else 150
+  std::optional<Rect> safeArea;     // pixels from the bottom left; none: the whole screen
+  std::string dataDir;              // "": the user's data directory
+  std::string language;             // "": the environment's language
+  float fixedDt = 0;                // > 0: every frame advances the clock by exactly this
+  std::optional<uint64_t> seed;     // none: seeded from the clock
+  std::string assetRoot;            // "": the built-in asset folder
+  std::optional<InputScript> script;
+  bool noAds = false;
+};
+
+class Engine {
+ public:
+  static Result<std::unique_ptr<Engine>> Create(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads a scene asset ("Scene/Game") into the (empty) scene.
+  Status LoadScene(const std::string& assetPath);
+  void RunFrame();
+  // The user closed the window or the game asked to quit.
+  bool quitRequested() const;
+
+  Scene& scene() { return *scene_; }
+  RenderDevice& device() { return *device_; }
+  const EngineConfig& config() const { return config_; }
+  // Reads the last drawn frame (call after RunFrame).
+  Result<std::shared_ptr<Texture>> ReadScreen() const;
+
+ private:
+  explicit Engine(EngineConfig config) : config_(std::move(config)) {}
+  void PollEvents();
+  void FixedSteps();
+  void Draw();
+  float MeasureFrameSeconds();
+
+  EngineConfig config_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<Scene> scene_;
+  PhysicsWorld physics_;
+  UiSystem ui_;
+  WorldRenderer worldRenderer_;
+  float physicsAccumulator_ = 0;
+  uint64_t lastCounter_ = 0;
+  bool sdlVideo_ = false;
+};
+
+}  // namespace oil
