@@ -17,7 +17,8 @@ def _espeak(text, path, pitch="+0%", pitch_range="0%", speed=90):
 
 
 def _sox(source, target, *effects):
-    subprocess.run(["sox", str(source), "-r", str(dsp.SAMPLE_RATE), "-b", "16", str(target), *effects],
+    # No dither and fixed random numbers, so that a run gives the same bytes again.
+    subprocess.run(["sox", "-D", "-R", str(source), "-r", str(dsp.SAMPLE_RATE), "-b", "16", str(target), *effects],
                    check=True, capture_output=True)
 
 
