@@ -234,5 +234,5 @@ def interface_sounds():
 
 
 # Quieter than the game's sounds: ticks and clicks that happen often; the stirs run under play.
-LOUDNESS_OFFSETS_DB = {"Cursor": -6.0, "Click": -4.0, "ScoreAdd": -4.0, "TitleFlash": -3.0,
+LOUDNESS_OFFSETS_DB = {"Cursor": -6.0, "Click": -4.0, "ScoreAdd": -4.0,
                        **{f"Stir/Stir_{i}": -3.0 for i in range(len(STIR_SHAPES))}}
