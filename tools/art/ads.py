@@ -60,11 +60,7 @@ def close_zone(canvas, cx, cy, radius):
     """The round close button in the top-right corner: dark translucent disc, white cross."""
     surface, ctx = draw.canvas(canvas.shape[1], canvas.shape[0])
     draw.circle(ctx, cx, cy, radius)
-    ctx.set_source_rgba(*palette.PANEL, 0.75)
-    ctx.fill_preserve()
-    ctx.set_line_width(4)
-    ctx.set_source_rgba(1, 1, 1, 0.6)
-    ctx.stroke()
+    draw.dark_glass(ctx, 4, 0.6)
     canvas[:] = raster.over(draw.picture(surface), canvas)
     centred(canvas, icons.render(icons.no, int(radius * 1.5)), cx, cy)
 

@@ -4,6 +4,7 @@ import math
 import cairo
 import numpy as np
 
+import palette
 import raster
 
 FONT = 'Noto Sans CJK JP'
@@ -70,3 +71,12 @@ def text_path_centred(ctx, text, cx, cy):
     xb, yb, tw, th, _, _ = ctx.text_extents(text)
     ctx.move_to(cx - tw / 2 - xb, cy - th / 2 - yb)
     ctx.text_path(text)
+
+
+def dark_glass(ctx, line_width, line_alpha, fill_alpha=0.75):
+    """Fills the current path with the interface's translucent dark teal and rims it white."""
+    ctx.set_source_rgba(*palette.PANEL, fill_alpha)
+    ctx.fill_preserve()
+    ctx.set_line_width(line_width)
+    ctx.set_source_rgba(1, 1, 1, line_alpha)
+    ctx.stroke()

@@ -18,6 +18,14 @@ def stroke(ctx, width=STROKE):
     ctx.stroke()
 
 
+def solid(ctx, round_width):
+    """Fills the current path and rounds its corners with a stroke of the same white."""
+    ctx.set_line_width(round_width)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.fill_preserve()
+    ctx.stroke()
+
+
 def yes(ctx):
     ctx.move_to(50, 100)
     ctx.line_to(82, 132)
@@ -74,10 +82,7 @@ def star_path(ctx, cx, cy, outer, inner):
 
 def review(ctx):
     star_path(ctx, 96, 100, 62, 27)
-    ctx.set_line_width(10)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.fill_preserve()
-    ctx.stroke()
+    solid(ctx, 10)
 
 
 def menu(ctx):
@@ -103,10 +108,7 @@ def speaker(ctx):
     ctx.line_to(64, 114)
     ctx.line_to(40, 114)
     ctx.close_path()
-    ctx.set_line_width(8)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.fill_preserve()
-    ctx.stroke()
+    solid(ctx, 8)
 
 
 def sound(ctx):
@@ -198,10 +200,7 @@ def play(ctx):
     ctx.line_to(146, 96)
     ctx.line_to(70, 142)
     ctx.close_path()
-    ctx.set_line_width(16)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.fill_preserve()
-    ctx.stroke()
+    solid(ctx, 16)
 
 
 def pause(ctx):

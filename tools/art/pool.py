@@ -1,6 +1,7 @@
 """The pool: water over the pale basin, its caustic overlay, the wall and the goal line."""
 import numpy as np
 
+import draw
 import noise
 import palette
 import raster
@@ -57,13 +58,17 @@ def wall():
     diffuse = np.clip(n @ light, 0, 1)
     half = light + np.array([0, 0, 1], np.float32)
     half /= np.linalg.norm(half)
-    spec = np.clip(n @ half, 0, 1) ** 60
+    facing = np.clip(n @ half, 0, 1)
+    spec = 0.12 * facing ** 16 + 0.5 * facing ** 220
     rng = np.random.RandomState(21)
     grain = raster.gaussian_blur(rng.normal(0, 1, (h, w)).astype(np.float32), 1.2, wrap=(True, False))
     grain = np.repeat(raster.gaussian_blur(grain[::8], 1.0, wrap=(True, False)), 8, axis=0)
     base = np.array(palette.ENAMEL, np.float32)
     shade = 0.62 + 0.42 * diffuse + 0.03 * grain
-    colour = base * shade[..., None] + 0.35 * spec[..., None]
+    colour = base * shade[..., None] + spec[..., None]
+    # the glaze picks up the water's colour on the shoulder turned away from the light
+    water_side = np.clip(n[..., 0], 0, 1) ** 2
+    colour = raster.mix(colour, np.array(palette.TEAL) * 1.2, 0.22 * water_side)
     # a thin dark groove where the wall meets the water and the deck
     groove = raster.smoothstep(0.94, 1.0, s)
     colour = raster.mix(colour, np.array(palette.INK) * 1.6, groove * 0.75)
@@ -72,7 +77,6 @@ def wall():
 
 def goal_line():
     """Warm dashed band; 16 whole dashes across, so it also tiles sideways."""
-    import draw
     w, h, period, dash = 1024, 32, 64, 38
     surface, ctx = draw.canvas(w, h)
     for k in range(-1, w // period + 1):

@@ -1,7 +1,5 @@
 """Interface pieces: panels, buttons and small widgets, white on translucent dark teal."""
-import math
 
-import numpy as np
 
 import draw
 import palette
@@ -22,7 +20,7 @@ def panel():
     surface, ctx = draw.canvas(size, size)
     shape(ctx)
     ctx.set_source(draw.vertical_gradient(ctx, margin, size - margin, [
-        (0, palette.PANEL + (0.80,)), (1, tuple(c * 0.8 for c in palette.PANEL) + (0.88,))]))
+        (0, palette.PANEL + (0.74,)), (1, tuple(c * 0.8 for c in palette.PANEL) + (0.84,))]))
     ctx.fill_preserve()
     ctx.set_line_width(3)
     ctx.set_source_rgba(1, 1, 1, 0.22)
@@ -32,7 +30,7 @@ def panel():
     ctx.set_source(draw.vertical_gradient(ctx, margin, margin + 40, [
         (0, (1, 1, 1, 0.10)), (1, (1, 1, 1, 0.0))]))
     ctx.fill()
-    return with_shadow(size, size, draw.picture(surface), shape, blur=7, dy=4, opacity=0.5)
+    return with_shadow(size, size, draw.picture(surface), shape, blur=7, dy=6, opacity=0.55)
 
 
 # how a button looks in each state: face offset (px pressed down), colour scale, gloss, alpha
@@ -95,20 +93,16 @@ def toggle():
         draw.rounded_rect(ctx, m, m - 2, size - 2 * m, size - 2 * m, 18)
     surface, ctx = draw.canvas(size, size)
     draw.rounded_rect(ctx, m + 2.5, m + 0.5, size - 2 * m - 5, size - 2 * m - 5, 16)
-    ctx.set_source_rgba(*palette.PANEL, 0.75)
-    ctx.fill_preserve()
-    ctx.set_line_width(5)
-    ctx.set_source_rgba(1, 1, 1, 0.95)
-    ctx.stroke()
+    draw.dark_glass(ctx, 5, 0.95)
     return with_shadow(size, size, draw.picture(surface), shape, blur=3, dy=2, opacity=0.4)
 
 
 def checkmark():
     size = 96
     def tick(ctx):
-        ctx.move_to(27, 49)
-        ctx.line_to(42, 64)
-        ctx.line_to(70, 31)
+        ctx.move_to(27, 47)
+        ctx.line_to(42, 62)
+        ctx.line_to(70, 29)
     surface, ctx = draw.canvas(size, size)
     ctx.set_line_cap(1)
     ctx.set_line_join(1)
