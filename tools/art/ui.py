@@ -1,6 +1,4 @@
 """Interface pieces: panels, buttons and small widgets, white on translucent dark teal."""
-
-
 import draw
 import palette
 import raster
