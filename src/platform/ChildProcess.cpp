@@ -23,10 +23,15 @@ struct Pipe {
     if (ends[which] >= 0) ::close(ends[which]);
     ends[which] = -1;
   }
-  void CloseBoth() { Close(0); Close(1); }
+  void CloseBoth() {
+    Close(0);
+    Close(1);
+  }
 };
 
-std::string Describe(const std::vector<std::string>& argv) { return "'" + argv[0] + "'"; }
+std::string Describe(const std::vector<std::string>& argv) {
+  return "'" + argv[0] + "'";
+}
 
 // Starts the program with its standard input and output connected to `in` and `out`
 // (or to /dev/null for -1).
@@ -38,10 +43,14 @@ Result<pid_t> Spawn(const std::vector<std::string>& argv, int in, int out) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (in >= 0) posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  else posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  else posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (in >= 0)
+    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   int code = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -52,7 +61,8 @@ Result<pid_t> Spawn(const std::vector<std::string>& argv, int in, int out) {
 Result<int> Wait(pid_t pid, const std::vector<std::string>& argv) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return Error{"cannot wait for " + Describe(argv) + ": " + std::strerror(errno)};
+    if (errno != EINTR)
+      return Error{"cannot wait for " + Describe(argv) + ": " + std::strerror(errno)};
   }
   if (WIFSIGNALED(status))
     return Error{Describe(argv) + " was ended by signal " + std::to_string(WTERMSIG(status))};

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -37,9 +36,11 @@ size_t FirstInvalidUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     auto byte = static_cast<unsigned char>(text[i]);
-    size_t length = byte < 0x80 ? 1 : byte >= 0xC2 && byte <= 0xDF ? 2
-                                  : byte >= 0xE0 && byte <= 0xEF ? 3
-                                  : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    size_t length = byte < 0x80                    ? 1
+                    : byte >= 0xC2 && byte <= 0xDF ? 2
+                    : byte >= 0xE0 && byte <= 0xEF ? 3
+                    : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                   : 0;
     if (length == 0 || i + length > text.size()) return i;
     unsigned char low = 0x80, high = 0xBF;
     if (byte == 0xE0) low = 0xA0;
@@ -77,8 +78,8 @@ Result<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& path)
 
 Status FileSystem::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   static std::atomic<unsigned> sequence{0};
-  std::string temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(sequence++);
+  std::string temporary =
+      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(sequence++);
   Descriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
   if (file.fd < 0) return SystemError("write", path);
   auto fail = [&](int code) {
@@ -116,8 +117,8 @@ Result<std::string> FileSystem::ReadText(const std::string& path) {
 }
 
 Status FileSystem::WriteText(const std::string& path, const std::string& text) {
-  return WriteBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                    text.size()));
+  return WriteBytes(path,
+                    std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 bool FileSystem::Exists(const std::string& path) {

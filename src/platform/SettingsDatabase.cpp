@@ -19,19 +19,22 @@ bool IsDamage(int code) {
 }
 
 void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                    SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 void Bind(sqlite3_stmt* statement, int index, const SettingValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(statement, index, *i);
-  else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, index, *f);
-  else Bind(statement, index, std::get<std::string>(value));
+  if (const auto* i = std::get_if<std::int32_t>(&value))
+    sqlite3_bind_int(statement, index, *i);
+  else if (const auto* f = std::get_if<float>(&value))
+    sqlite3_bind_double(statement, index, *f);
+  else
+    Bind(statement, index, std::get<std::string>(value));
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+  return std::string(text ? text : "",
+                     static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 }  // namespace
@@ -39,14 +42,14 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatabase::Open(
     const std::string& filePath) {
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+  int code =
+      sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     sqlite3_close(db);
-    return SettingsFileError{IsDamage(code) ? SettingsFileProblem::Unreadable
-                                            : SettingsFileProblem::Unavailable,
-                             "cannot open settings store '" + filePath + "': " + reason};
+    return SettingsFileError{
+        IsDamage(code) ? SettingsFileProblem::Unreadable : SettingsFileProblem::Unavailable,
+        "cannot open settings store '" + filePath + "': " + reason};
   }
   std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(db, filePath));
   // A file that turns out not to be ours must be left exactly as it was found, so the
@@ -58,7 +61,9 @@ std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatab
   return database;
 }
 
-SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }
+SettingsDatabase::~SettingsDatabase() {
+  sqlite3_close(db_);
+}
 
 std::string SettingsDatabase::Failure(const std::string& what) const {
   return what + " settings store '" + filePath_ + "': " + sqlite3_errmsg(db_);
@@ -70,9 +75,9 @@ std::optional<SettingsFileError> SettingsDatabase::UseDurableJournal() {
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
     int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
-      return SettingsFileError{IsDamage(code) ? SettingsFileProblem::Unreadable
-                                              : SettingsFileProblem::Unavailable,
-                               Failure("cannot open")};
+      return SettingsFileError{
+          IsDamage(code) ? SettingsFileProblem::Unreadable : SettingsFileProblem::Unavailable,
+          Failure("cannot open")};
   }
   return std::nullopt;
 }
@@ -82,9 +87,9 @@ std::optional<SettingsFileError> SettingsDatabase::CheckIntegrity() {
   int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.handle, nullptr);
   if (code == SQLITE_OK) code = sqlite3_step(check.handle);
   if (code != SQLITE_ROW)
-    return SettingsFileError{IsDamage(code) ? SettingsFileProblem::Unreadable
-                                            : SettingsFileProblem::Unavailable,
-                             Failure("cannot check")};
+    return SettingsFileError{
+        IsDamage(code) ? SettingsFileProblem::Unreadable : SettingsFileProblem::Unavailable,
+        Failure("cannot check")};
   std::string verdict = ColumnText(check.handle, 0);
   if (verdict != "ok")
     return SettingsFileError{SettingsFileProblem::Unreadable,
@@ -99,12 +104,13 @@ std::optional<SettingsFileError> SettingsDatabase::ReadAll() {
                              "settings store '" + filePath_ + "' " + reason};
   };
   Statement tables;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &tables.handle,
-                         nullptr) != SQLITE_OK ||
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &tables.handle, nullptr) !=
+          SQLITE_OK ||
       sqlite3_step(tables.handle) != SQLITE_ROW)
     return unreadable("cannot be read: " + std::string(sqlite3_errmsg(db_)));
   if (sqlite3_column_int(tables.handle, 0) == 0) {
-    Status created = Execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    Status created =
+        Execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     if (!created) return SettingsFileError{SettingsFileProblem::Unavailable, created.error()};
     return std::nullopt;
   }

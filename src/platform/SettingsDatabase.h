@@ -38,8 +38,7 @@ class SettingsDatabase {
 
   // Writes the changed keys in one transaction: a key mapped to nothing is deleted;
   // `clearFirst` erases every key before writing. All or nothing.
-  Status Write(const std::map<std::string, std::optional<SettingValue>>& changes,
-               bool clearFirst);
+  Status Write(const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst);
 
  private:
   SettingsDatabase(sqlite3* db, std::string filePath) : db_(db), filePath_(std::move(filePath)) {}

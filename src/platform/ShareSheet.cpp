@@ -113,9 +113,9 @@ Status ShareSheet::Share(const std::string& message, const std::string& pngPath)
     if (ran && ran.value() == 0) {
       info += "; handed to '" + program + "'";
     } else {
-      std::string reason = ran ? "'" + program + "' failed with exit status " +
-                                     std::to_string(ran.value())
-                               : ran.error();
+      std::string reason =
+          ran ? "'" + program + "' failed with exit status " + std::to_string(ran.value())
+              : ran.error();
       info += "; share command failed";
       problem += (problem.empty() ? "" : "; ") + reason;
     }

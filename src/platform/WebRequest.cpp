@@ -37,7 +37,8 @@ std::string WebRequest::AddressForLog(const std::string& url) {
 
 Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSeconds) {
   const std::string shown = "GET " + AddressForLog(url);
-  if (!HasWebScheme(url)) return Error{shown + " failed: only http and https addresses can be fetched"};
+  if (!HasWebScheme(url))
+    return Error{shown + " failed: only http and https addresses can be fetched"};
   if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds))
     return Error{shown + " failed: the time-out must be a positive number of seconds, not " +
                  std::to_string(timeoutSeconds)};
@@ -56,7 +57,8 @@ Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSecond
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(std::ceil(timeoutSeconds * 1000.0), 2.0e9)));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                   static_cast<long>(std::min(std::ceil(timeoutSeconds * 1000.0), 2.0e9)));
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);

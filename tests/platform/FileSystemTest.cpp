@@ -50,13 +50,21 @@ TEST_P(FileSystemText, LeadingByteOrderMarkIsDropped) {
   EXPECT_EQ(text.value(), GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FileSystemText,
-    ::testing::Values(TextCase{"\xEF\xBB\xBF" "abc", "abc"}, TextCase{"abc", "abc"},
-                      TextCase{"", ""}, TextCase{"\xEF\xBB\xBF", ""},
-                      TextCase{"a\xEF\xBB\xBF" "b", "a\xEF\xBB\xBF" "b"},
-                      TextCase{"\xEF\xBB\xBF\xEF\xBB\xBF" "x", "\xEF\xBB\xBF" "x"},
-                      TextCase{"日本語\r\n", "日本語\r\n"}));
+INSTANTIATE_TEST_SUITE_P(Texts, FileSystemText,
+                         ::testing::Values(TextCase{"\xEF\xBB\xBF"
+                                                    "abc",
+                                                    "abc"},
+                                           TextCase{"abc", "abc"}, TextCase{"", ""},
+                                           TextCase{"\xEF\xBB\xBF", ""},
+                                           TextCase{"a\xEF\xBB\xBF"
+                                                    "b",
+                                                    "a\xEF\xBB\xBF"
+                                                    "b"},
+                                           TextCase{"\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                    "x",
+                                                    "\xEF\xBB\xBF"
+                                                    "x"},
+                                           TextCase{"日本語\r\n", "日本語\r\n"}));
 
 TEST_F(FileSystemTest, TextThatIsNotUtf8IsAnErrorNamingTheByte) {
   struct Bad {
@@ -64,7 +72,10 @@ TEST_F(FileSystemTest, TextThatIsNotUtf8IsAnErrorNamingTheByte) {
     size_t offset;
   };
   const std::string path = directory.File("bad.txt");
-  for (const Bad& bad : {Bad{"ab\xFF", 2}, Bad{"\xC0\x80", 0}, Bad{"\xEF\xBB\xBF" "\xED\xA0\x80", 3},
+  for (const Bad& bad : {Bad{"ab\xFF", 2}, Bad{"\xC0\x80", 0},
+                         Bad{"\xEF\xBB\xBF"
+                             "\xED\xA0\x80",
+                             3},
                          Bad{"ok \xE3\x81", 3}, Bad{"\xF4\x90\x80\x80", 0}}) {
     ASSERT_TRUE(FileSystem::WriteText(path, bad.bytes));
     Result<std::string> text = FileSystem::ReadText(path);
@@ -85,12 +96,15 @@ TEST_F(FileSystemTest, FailuresNameThePathAndTheReason) {
   };
   std::vector<Failure> failures;
   Result<std::vector<std::uint8_t>> bytes = FileSystem::ReadBytes(missing);
-  failures.push_back({bytes ? Status::Ok() : Status(Error{bytes.error()}), missing, "No such file"});
+  failures.push_back(
+      {bytes ? Status::Ok() : Status(Error{bytes.error()}), missing, "No such file"});
   Result<std::string> text = FileSystem::ReadText(missing);
   failures.push_back({text ? Status::Ok() : Status(Error{text.error()}), missing, "No such file"});
-  failures.push_back({FileSystem::WriteText(inMissingFolder, "x"), inMissingFolder, "No such file"});
+  failures.push_back(
+      {FileSystem::WriteText(inMissingFolder, "x"), inMissingFolder, "No such file"});
   Result<std::vector<std::uint8_t>> folder = FileSystem::ReadBytes(directory.Path());
-  failures.push_back({folder ? Status::Ok() : Status(Error{folder.error()}), directory.Path(), "Is a directory"});
+  failures.push_back(
+      {folder ? Status::Ok() : Status(Error{folder.error()}), directory.Path(), "Is a directory"});
   for (const Failure& failure : failures) {
     ASSERT_FALSE(failure.status) << failure.path;
     EXPECT_NE(failure.status.error().find("'" + failure.path + "'"), std::string::npos)

@@ -48,18 +48,21 @@ void OverwrittenPages(const std::string& path) {
 }
 
 void AnotherProgramsDatabase(const std::string& path) {
-  MakeWithSqlite(path, "CREATE TABLE scores (player TEXT, points INTEGER);"
-                       "INSERT INTO scores VALUES ('a', 3);");
+  MakeWithSqlite(path,
+                 "CREATE TABLE scores (player TEXT, points INTEGER);"
+                 "INSERT INTO scores VALUES ('a', 3);");
 }
 
 void ValueOfUnknownType(const std::string& path) {
-  MakeWithSqlite(path, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                       "INSERT INTO settings VALUES ('Level', x'00ff');");
+  MakeWithSqlite(path,
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES ('Level', x'00ff');");
 }
 
 void IntBeyond32Bits(const std::string& path) {
-  MakeWithSqlite(path, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                       "INSERT INTO settings VALUES ('Score', 5000000000);");
+  MakeWithSqlite(path,
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES ('Score', 5000000000);");
 }
 
 class SettingsStoreRecovery : public ::testing::TestWithParam<DamageCase> {
@@ -105,7 +108,8 @@ TEST_P(SettingsStoreRecovery, UnreadableFileIsMovedAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Damage, SettingsStoreRecovery,
                          ::testing::Values(DamageCase{"NotADatabase", NotADatabase},
                                            DamageCase{"OverwrittenPages", OverwrittenPages},
-                                           DamageCase{"AnotherProgramsDatabase", AnotherProgramsDatabase},
+                                           DamageCase{"AnotherProgramsDatabase",
+                                                      AnotherProgramsDatabase},
                                            DamageCase{"ValueOfUnknownType", ValueOfUnknownType},
                                            DamageCase{"IntBeyond32Bits", IntBeyond32Bits}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -53,14 +53,13 @@ TEST_P(SettingsRoundTrip, ValueComesBackAfterSaveAndReopen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsRoundTrip,
-    ::testing::Values(StoredCase{"Score", 12345}, StoredCase{"Lowest", std::numeric_limits<std::int32_t>::min()},
-                      StoredCase{"Highest", std::numeric_limits<std::int32_t>::max()},
-                      StoredCase{"Level", 0.1f}, StoredCase{"Tiny", 1e-38f},
-                      StoredCase{"Far", std::numeric_limits<float>::infinity()},
-                      StoredCase{"Language", std::string("日本語")}, StoredCase{"Empty", std::string()},
-                      StoredCase{"Nul", std::string("a\0b", 3)},
-                      StoredCase{"x'); DROP TABLE settings; --", std::string("'\"; --")},
-                      StoredCase{"", 5}));
+    ::testing::Values(
+        StoredCase{"Score", 12345}, StoredCase{"Lowest", std::numeric_limits<std::int32_t>::min()},
+        StoredCase{"Highest", std::numeric_limits<std::int32_t>::max()}, StoredCase{"Level", 0.1f},
+        StoredCase{"Tiny", 1e-38f}, StoredCase{"Far", std::numeric_limits<float>::infinity()},
+        StoredCase{"Language", std::string("日本語")}, StoredCase{"Empty", std::string()},
+        StoredCase{"Nul", std::string("a\0b", 3)},
+        StoredCase{"x'); DROP TABLE settings; --", std::string("'\"; --")}, StoredCase{"", 5}));
 
 TEST_F(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
   SettingsStore::SetInt("n", 3);

@@ -24,8 +24,8 @@ const char* const recorderScript = "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$1\"\n"
 class ShareSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "OILPOOL_SHARE_COMMAND", "DISPLAY",
-                             "WAYLAND_DISPLAY"}) {
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "OILPOOL_SHARE_COMMAND", "DISPLAY", "WAYLAND_DISPLAY"}) {
       const char* value = std::getenv(name);
       saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
       ::unsetenv(name);
@@ -44,8 +44,10 @@ class ShareSheetTest : public ::testing::Test {
     Log::StopRecording();
     SettingsStore::DeleteKey(ShareSheet::commandSettingKey);
     for (const auto& [name, value] : saved) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1);
-      else ::unsetenv(name.c_str());
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
     }
   }
 
@@ -60,8 +62,10 @@ class ShareSheetTest : public ::testing::Test {
     if (!bytes) return arguments;
     std::string current;
     for (std::uint8_t byte : bytes.value()) {
-      if (byte == 0) arguments.push_back(std::exchange(current, ""));
-      else current += static_cast<char>(byte);
+      if (byte == 0)
+        arguments.push_back(std::exchange(current, ""));
+      else
+        current += static_cast<char>(byte);
     }
     return arguments;
   }
@@ -85,9 +89,8 @@ class ShareSheetMessage : public ShareSheetTest,
 
 TEST_P(ShareSheetMessage, CommandGetsMessageAndPictureAsSeparateArguments) {
   UseRecorder();
-  const std::string message =
-      std::string(GetParam()) + " $(touch " + scripts.File("pwned") + ") `touch " +
-      scripts.File("pwned2") + "`";
+  const std::string message = std::string(GetParam()) + " $(touch " + scripts.File("pwned") +
+                              ") `touch " + scripts.File("pwned2") + "`";
   ASSERT_TRUE(ShareSheet::Share(message, picture));
 
   std::vector<std::string> dataFiles = FilesIn(data.Path());
@@ -98,10 +101,11 @@ TEST_P(ShareSheetMessage, CommandGetsMessageAndPictureAsSeparateArguments) {
   EXPECT_FALSE(FileSystem::Exists(scripts.File("pwned2")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ShareSheetMessage,
-                         ::testing::Values("He said \"hi\"; echo 'bye' && rm -rf nothing | cat > x < y",
-                                           "line one\nline two\tTAB https://example.com/?a=1&b=2",
-                                           "", "日本語のテキスト\t*?[a-z] ~ \\ \\\\ %s"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShareSheetMessage,
+    ::testing::Values("He said \"hi\"; echo 'bye' && rm -rf nothing | cat > x < y",
+                      "line one\nline two\tTAB https://example.com/?a=1&b=2", "",
+                      "日本語のテキスト\t*?[a-z] ~ \\ \\\\ %s"));
 
 TEST_F(ShareSheetTest, PictureGoesToThePicturesFolderWhenOneIsConfigured) {
   ASSERT_TRUE(FileSystem::CreateDirectories(home.File(".config")));
@@ -149,8 +153,8 @@ TEST_F(ShareSheetTest, CommandThatFailsOrCannotStartIsAnError) {
     std::string command;
     std::string reason;
   };
-  for (const Case& c : {Case{failing, "exit status 3"},
-                        Case{scripts.File("no-such-program"), "cannot run"}}) {
+  for (const Case& c :
+       {Case{failing, "exit status 3"}, Case{scripts.File("no-such-program"), "cannot run"}}) {
     ::setenv(ShareSheet::commandVariable, c.command.c_str(), 1);
     Status shared = ShareSheet::Share("text", "");
     ASSERT_FALSE(shared) << c.command;

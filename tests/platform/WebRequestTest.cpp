@@ -12,7 +12,9 @@
 namespace oil {
 namespace {
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 class WebRequestTest : public ::testing::Test {
  protected:
@@ -71,12 +73,12 @@ TEST(WebRequest, BadRequestsAreRefusedBeforeSending) {
     float timeout;
     std::string reason;
   };
-  for (const Bad& bad : {Bad{"file:///etc/passwd", 5, "only http and https"},
-                         Bad{"ftp://127.0.0.1/x", 5, "only http and https"},
-                         Bad{"127.0.0.1/x", 5, "only http and https"},
-                         Bad{"http://127.0.0.1/", 0, "time-out"},
-                         Bad{"http://127.0.0.1/", -1, "time-out"},
-                         Bad{"http://127.0.0.1/", std::nanf(""), "time-out"}}) {
+  for (const Bad& bad :
+       {Bad{"file:///etc/passwd", 5, "only http and https"},
+        Bad{"ftp://127.0.0.1/x", 5, "only http and https"},
+        Bad{"127.0.0.1/x", 5, "only http and https"}, Bad{"http://127.0.0.1/", 0, "time-out"},
+        Bad{"http://127.0.0.1/", -1, "time-out"},
+        Bad{"http://127.0.0.1/", std::nanf(""), "time-out"}}) {
     Result<HttpResponse> response = WebRequest::Get(bad.url, bad.timeout);
     ASSERT_FALSE(response) << bad.url;
     EXPECT_NE(response.error().find(bad.reason), std::string::npos) << response.error();

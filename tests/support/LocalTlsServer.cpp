@@ -21,8 +21,10 @@ pid_t Start(std::vector<std::string> argv, int out) {
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  else posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t pid = -1;
@@ -49,8 +51,8 @@ LocalTlsServer::LocalTlsServer(const std::string& subjectAltName) {
 
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
-  pid_ = Start({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", CertificateFile(),
-                "-key", files_.File("key.pem"), "-www"},
+  pid_ = Start({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", CertificateFile(), "-key",
+                files_.File("key.pem"), "-www"},
                pipeEnds[1]);
   ::close(pipeEnds[1]);
   output_ = pipeEnds[0];

@@ -1,8 +1,8 @@
 #pragma once
 // An HTTPS server on 127.0.0.1 with a freshly made self-signed certificate, run as the
 // `openssl s_server` program. Answers every GET with a status page (200, text/html).
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 #include "support/TemporaryDirectory.h"
 
