@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/SceneFile.h"
 #include "platform/Screen.h"
+#include "platform/SettingsStore.h"
 #include "platform/Time.h"
 
 namespace oil {
@@ -62,6 +63,10 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
     Application::systemLanguage = Application::DetectSystemLanguage();
   }
 
+  // The store is opened (or recovered) before any behaviour can read it.
+  if (Status s = SettingsStore::Open(Application::persistentDataPath + "/settings.db"); !s)
+    Log::Error("settings will not be kept: " + s.error());
+
   Time::Reset();
   Input::Reset();
   EndOfFrame::Clear();
@@ -74,6 +79,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
 
 Engine::~Engine() {
   scene_.reset();
+  if (Status s = SettingsStore::Close(); !s) Log::Error("settings were not saved: " + s.error());
   Assets::UnloadAll();
   device_.reset();
   IMG_Quit();
@@ -190,6 +196,7 @@ void Engine::RunFrame() {
   Draw();
   EndOfFrame::RunPending();
   scene_->DestroyMarked();
+  SettingsStore::EndOfFrame();
   device_->Present();
   if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
     // Pacing on top of vsync, for displays faster than the target.

@@ -41,6 +41,8 @@ class Engine {
   // Loads a scene asset ("Scene/Game") into the (empty) scene.
   Status LoadScene(const std::string& assetPath);
   void RunFrame();
+  // Replaces the scripted input; its frame numbers count from the start of the run.
+  void SetScript(InputScript script) { config_.script = std::move(script); }
   // The user closed the window or the game asked to quit.
   bool quitRequested() const;
 
