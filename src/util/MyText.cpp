@@ -54,9 +54,10 @@ char32_t MapByTable(char32_t c, std::u32string_view from, std::u32string_view to
   return at == std::u32string_view::npos ? c : to[at];
 }
 
-bool IsHankakuTarget(char32_t c) {
+// Full-width digits, letters, colon and hyphen-minus: the signs that have a half-width twin.
+bool IsFullWidthTarget(char32_t c) {
   return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') ||
-         (c >= U'ａ' && c <= U'ｚ') || c == U'：' || c == U'－' || c == IDEOGRAPHIC_SPACE;
+         (c >= U'ａ' && c <= U'ｚ') || c == U'：' || c == U'－';
 }
 
 // Whole units of a time, truncated toward zero; saturates instead of overflowing.
@@ -121,7 +122,7 @@ std::string MyText::ConvertToHankaku(std::string_view txt) {
   std::u32string chars = Utf8::Decode(txt);
   for (char32_t& c : chars) {
     if (c == IDEOGRAPHIC_SPACE) c = U' ';
-    else if (IsHankakuTarget(c)) c -= FULL_WIDTH_SHIFT;
+    else if (IsFullWidthTarget(c)) c -= FULL_WIDTH_SHIFT;
   }
   return Utf8::Encode(chars);
 }
