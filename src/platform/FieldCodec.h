@@ -176,8 +176,10 @@ struct FieldCodec<std::vector<T>> {
 // An asset field is its asset path, or null for none.
 template <class A>
 struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
-  static constexpr const char* expected = "an asset path string or null";
-  static bool Check(const Json& j) { return j.is_null() || j.is_string(); }
+  static constexpr const char* expected = "the path of an existing asset, or null";
+  static bool Check(const Json& j) {
+    return j.is_null() || (j.is_string() && AssetExists(j.get<std::string>(), typeid(A)));
+  }
   static Status Bind(const Json& j, std::shared_ptr<A>& out, BindContext&) {
     if (j.is_null()) {
       out.reset();
