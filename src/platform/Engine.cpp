@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/AudioDevice.h"
 #include "platform/Camera.h"
 #include "platform/EndOfFrame.h"
 #include "platform/FileSystem.h"
@@ -67,6 +68,12 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   if (Status s = SettingsStore::Open(Application::persistentDataPath + "/settings.db"); !s)
     Log::Error("settings will not be kept: " + s.error());
 
+  // Headless runs are tests and demos: silent, so that play state follows the fixed clock.
+  auto audio = AudioDevice::Create(c.headless ? AudioOutput::Silent : AudioOutput::Auto);
+  if (!audio) return Error{audio.error()};
+  e->audio_ = std::move(audio.value());
+  AudioDevice::SetActive(e->audio_.get());
+
   Time::Reset();
   Input::Reset();
   EndOfFrame::Clear();
@@ -74,13 +81,18 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   e->scene_ = std::make_unique<Scene>();
   Scene::SetActive(e->scene_.get());
   e->lastCounter_ = SDL_GetPerformanceCounter();
+  currentEngine = e.get();
   return e;
 }
 
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {}
+
 Engine::~Engine() {
+  if (currentEngine == this) currentEngine = nullptr;
   scene_.reset();
   if (Status s = SettingsStore::Close(); !s) Log::Error("settings were not saved: " + s.error());
   Assets::UnloadAll();
+  audio_.reset();  // after the clips, whose buffers it frees
   device_.reset();
   IMG_Quit();
   if (sdlVideo_) SDL_Quit();
@@ -193,6 +205,7 @@ void Engine::RunFrame() {
   scene_->StartPending();
   FixedSteps();
   scene_->UpdateBehaviours();
+  audio_->Update(Time::unscaledDeltaTime);
   Draw();
   EndOfFrame::RunPending();
   scene_->DestroyMarked();

@@ -17,6 +17,8 @@
 
 namespace oil {
 
+class AudioDevice;
+
 struct EngineConfig {
   bool headless = false;
   int width = 0, height = 0;        // 0: from the display (window) or 480x800 (headless)
@@ -35,6 +37,9 @@ class Engine {
  public:
   static Result<std::unique_ptr<Engine>> Create(EngineConfig config);
   ~Engine();
+  // The running engine, for device services reached from game code (capture, adverts);
+  // none before Create and after the engine is gone.
+  static Engine* current() { return currentEngine; }
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -48,19 +53,22 @@ class Engine {
 
   Scene& scene() { return *scene_; }
   RenderDevice& device() { return *device_; }
+  AudioDevice& audio() { return *audio_; }
   const EngineConfig& config() const { return config_; }
   // Reads the last drawn frame (call after RunFrame).
   Result<std::shared_ptr<Texture>> ReadScreen() const;
 
  private:
-  explicit Engine(EngineConfig config) : config_(std::move(config)) {}
+  explicit Engine(EngineConfig config);  // out of line: AudioDevice is complete there
   void PollEvents();
   void FixedSteps();
   void Draw();
   float MeasureFrameSeconds();
 
+  inline static Engine* currentEngine = nullptr;
   EngineConfig config_;
   std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Scene> scene_;
   PhysicsWorld physics_;
   UiSystem ui_;
