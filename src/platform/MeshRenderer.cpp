@@ -32,12 +32,14 @@ void MeshRenderer::Render(RenderContext& ctx) {
   };
 
   if (shape == MeshShape::Quad) {
-    add(-0.5f, -0.5f);
-    add(0.5f, -0.5f);
-    add(0.5f, 0.5f);
-    add(-0.5f, 0.5f);
+    // Large textured quads go as a grid (see GridCellsFor).
+    int cells = !texture ? 1 : GridCellsFor(Vector2::Distance(ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(-0.5f, -0.5f))),
+                                                             ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(0.5f, 0.5f)))));
+    for (int j = 0; j <= cells; ++j)
+      for (int i = 0; i <= cells; ++i)
+        add(static_cast<float>(i) / static_cast<float>(cells) - 0.5f, static_cast<float>(j) / static_cast<float>(cells) - 0.5f);
     for (WorldVertex& v : vertices_) v.uv = {uvRect.x + v.uv.x * uvRect.width, uvRect.y + v.uv.y * uvRect.height};
-    indices_ = {0, 1, 2, 0, 2, 3};
+    AppendGridIndices(cells, indices_);
   } else {
     // Enough segments that the edge looks round at its size on screen.
     float radiusPx = Vector2::Distance(ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(0, 0))),

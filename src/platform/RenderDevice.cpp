@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace oil {
@@ -101,13 +103,29 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::s
                      static_cast<int>(indices.size()));
 }
 
+int GridCellsFor(float sidePixels) { return std::clamp(static_cast<int>(sidePixels / 192.0f) + 1, 1, 16); }
+
+void AppendGridIndices(int cells, std::vector<int>& indices) {
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      int a = j * (cells + 1) + i, b = a + 1, c = a + cells + 2, d = a + cells + 1;
+      indices.insert(indices.end(), {a, b, c, a, c, d});
+    }
+}
+
 void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode blend, Rect uv) {
-  Vertex v[4] = {{{r.x, r.y}, c, {uv.x, uv.y + uv.height}},
-                 {{r.x + r.width, r.y}, c, {uv.x + uv.width, uv.y + uv.height}},
-                 {{r.x + r.width, r.y + r.height}, c, {uv.x + uv.width, uv.y}},
-                 {{r.x, r.y + r.height}, c, {uv.x, uv.y}}};
-  static const int quad[6] = {0, 1, 2, 0, 2, 3};
-  DrawTriangles(texture, blend, v, quad);
+  int cells = texture ? GridCellsFor(std::max(std::fabs(r.width), std::fabs(r.height))) : 1;
+  static thread_local std::vector<Vertex> grid;
+  static thread_local std::vector<int> indices;
+  grid.clear();
+  indices.clear();
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      float fx = static_cast<float>(i) / static_cast<float>(cells), fy = static_cast<float>(j) / static_cast<float>(cells);
+      grid.push_back({{r.x + r.width * fx, r.y + r.height * fy}, c, {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)}});
+    }
+  AppendGridIndices(cells, indices);
+  DrawTriangles(texture, blend, grid, indices);
 }
 
 void RenderDevice::SetClip(const Rect* r) {

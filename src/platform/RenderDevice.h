@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Material.h"
@@ -32,6 +33,12 @@ struct RenderDeviceDesc {
   std::string title = "Oilpool";
   bool vsync = true;
 };
+
+// How many cells a side of a textured quad of this many pixels is cut into: the software
+// rasteriser maps textures visibly wrong across very long triangles.
+int GridCellsFor(float sidePixels);
+// Triangle indices of a (cells + 1) x (cells + 1) vertex grid laid out row by row.
+void AppendGridIndices(int cells, std::vector<int>& indices);
 
 class RenderDevice {
  public:
