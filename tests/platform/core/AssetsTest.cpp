@@ -1,0 +1,77 @@
+// The asset cache: shared loads, unloading what nothing holds, and clear errors.
+#include <gtest/gtest.h>
+
+#include "platform/Assets.h"
+#include "platform/EndOfFrame.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Template.h"
+#include "platform/TextAsset.h"
+#include "platform/Texture.h"
+#include "support/TestWorld.h"
+
+namespace oil {
+namespace {
+
+TEST(AssetsTest, LoadsAreSharedAndUnusedOnesUnload) {
+  Assets::UnloadAll();
+  auto a = Assets::Load<Texture>("Texture/Demo/Checker");
+  auto b = Assets::Load<Texture>("Texture/Demo/Checker");
+  ASSERT_TRUE(a.ok()) << a.error();
+  EXPECT_EQ(a.value().get(), b.value().get());
+  EXPECT_EQ(a.value()->path(), "Texture/Demo/Checker");
+  {
+    auto m = Assets::Load<Material>("Material/EngineDemo/Drop");
+    ASSERT_TRUE(m.ok()) << m.error();
+    EXPECT_TRUE(m.value()->mainTexture);
+  }
+  EXPECT_EQ(Assets::cachedCount(), 3u);
+  Assets::UnloadUnused();  // the material goes, and with it its texture; the checker is held
+  EXPECT_EQ(Assets::cachedCount(), 1u);
+  a = Error{"released"};
+  b = Error{"released"};
+  Assets::UnloadUnused();
+  EXPECT_EQ(Assets::cachedCount(), 0u);
+}
+
+TEST(AssetsTest, MissingAssetsAndBadPathsAreErrors) {
+  auto missing = Assets::Load<Texture>("Texture/Nothing/Here");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().find("asset not found: \"Texture/Nothing/Here\""), std::string::npos) << missing.error();
+  EXPECT_FALSE(Assets::Load<TextAsset>("../etc/passwd").ok()) << "paths stay inside the asset folder";
+}
+
+TEST(AssetsTest, MaterialsKeepTheirSharedAssetUntilARendererAsksForItsOwnCopy) {
+  test::TestWorld world;
+  auto shared = Assets::Load<Material>("Material/EngineDemo/Drop");
+  ASSERT_TRUE(shared.ok());
+  auto* first = world.scene().CreateObject("a")->AddComponent<MeshRenderer>();
+  auto* second = world.scene().CreateObject("b")->AddComponent<MeshRenderer>();
+  first->SetSharedMaterial(shared.value());
+  second->SetSharedMaterial(shared.value());
+  first->material().SetColor("_TintColor", Color(0.5f, 0.5f, 0.5f, 0.25f));
+  EXPECT_FALSE(shared.value()->HasColor("_TintColor"));
+  EXPECT_EQ(second->activeMaterial(), shared.value().get());
+  EXPECT_FLOAT_EQ(first->activeMaterial()->DrawColor().a, 0.95f * 0.5f) << "_Color times twice the tint";
+}
+
+TEST(EndOfFrameTest, RunsAfterDrawingAndBeforeDestruction) {
+  test::TestWorld world;
+  GameObject* o = world.scene().CreateObject("doomed");
+  Ref<GameObject> ref = o;
+  bool sawObject = false;
+  bool ran = false;
+  Destroy(o);
+  EndOfFrame::Schedule([&] {
+    ran = true;
+    sawObject = static_cast<bool>(ref);
+    EXPECT_TRUE(world.engine().ReadScreen().ok());
+  });
+  world.RunFrames(1);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(sawObject);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace oil
