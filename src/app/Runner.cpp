@@ -52,6 +52,7 @@ int RunGame(const CommandLine& cmd) {
     return 1;
   }
   oil::Engine& e = *engine.value();
+  oil::Application::startMode = cmd.start;
   if (oil::Status s = e.LoadScene(cmd.scene); !s) {
     std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
     return 1;

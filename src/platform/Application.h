@@ -27,6 +27,8 @@ class Application {
   inline static int targetFrameRate = 60;
   // True in a run without a window (tests, --headless): outside addresses are only logged.
   inline static bool isHeadless = false;
+  // What the runner was asked to start straight into (--start), "" for the normal start.
+  inline static std::string startMode;
 
   // Opens an http(s) or store address in the user's browser (never through a shell).
   static void OpenURL(const std::string& url);
