@@ -1,0 +1,31 @@
+#include "services/AudioSlots.h"
+
+#include "platform/Assets.h"
+#include "platform/AudioClip.h"
+#include "platform/Log.h"
+
+AudioSlots::Slots AudioSlots::Make(oil::GameObject& obj, int count) {
+  Slots slots;
+  for (int i = 0; i < count; ++i) {
+    auto source = std::make_unique<oil::AudioSource>();
+    source->playOnAwake = false;
+    slots.emplace_back(static_cast<oil::AudioSource*>(obj.AddComponent(std::move(source))));
+  }
+  return slots;
+}
+
+oil::AudioSource* AudioSlots::At(const Slots& slots, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= slots.size()) return nullptr;
+  return slots[static_cast<size_t>(index)].Get();
+}
+
+bool AudioSlots::Load(oil::AudioSource& slot, const std::string& folder, const std::string& fileName) {
+  auto clip = oil::Assets::Load<oil::AudioClip>(folder + "/" + fileName);
+  if (!clip) {
+    slot.SetClip(nullptr);
+    oil::Log::Error("Not found " + fileName);
+    return false;
+  }
+  slot.SetClip(clip.value());
+  return true;
+}

@@ -1,0 +1,83 @@
+#include "services/Music.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/SettingsStore.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using BGM = Game::BGM;
+
+class MusicTest : public ::testing::Test {
+ protected:
+  void MakePlayer() { world.scene().CreateObject("Music")->AddComponent<Music>(); }
+  static oil::AudioSource& Slot(BGM id) { return *Music::music[static_cast<size_t>(id)]; }
+
+  oil::test::TestWorld world;
+};
+
+TEST_F(MusicTest, StartUpRegistersBothLoopingTracks) {
+  MakePlayer();
+  ASSERT_EQ(Music::music.size(), 2u);
+  EXPECT_EQ(Slot(BGM::INST).clip()->path(), "Music/Inst");
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).volume(), 0.6f);
+  EXPECT_TRUE(Slot(BGM::INST).loop());
+  EXPECT_EQ(Slot(BGM::SONG).clip()->path(), "Music/Song");
+  EXPECT_FLOAT_EQ(Slot(BGM::SONG).volume(), 1.0f);
+  EXPECT_TRUE(Slot(BGM::SONG).loop());
+  EXPECT_FALSE(Music::mute);
+  EXPECT_FALSE(Slot(BGM::INST).isPlaying());
+}
+
+TEST_F(MusicTest, ContLeavesAPlayingTrackAndStartsAStoppedOneFromTheBeginning) {
+  MakePlayer();
+  Music::Play(BGM::INST);
+  world.RunFrames(30);
+  float at = Slot(BGM::INST).time();
+  ASSERT_GT(at, 0.4f);
+  Music::Cont(BGM::INST);
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).time(), at);
+  Music::Cont(BGM::INST, 1.0f, 0.3f);
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).time(), at);
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).volume(), 0.3f) << "volume is set even when already playing";
+
+  Music::Stop(BGM::INST);
+  Music::Cont(BGM::INST);
+  EXPECT_TRUE(Slot(BGM::INST).isPlaying());
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).time(), 0.0f);
+
+  world.RunFrames(30);
+  Music::Play(BGM::INST, 0.8f);
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).time(), 0.0f) << "Play always restarts";
+  EXPECT_FLOAT_EQ(Slot(BGM::INST).volume(), 0.8f);
+}
+
+TEST_F(MusicTest, StopOtherKeepsOnlyTheNamedTrack) {
+  MakePlayer();
+  Music::Play(BGM::INST);
+  Music::Play(BGM::SONG, 1.0f, 0.6f);
+  world.RunFrames(1);
+  Music::StopOther(BGM::SONG);
+  EXPECT_FALSE(Slot(BGM::INST).isPlaying());
+  EXPECT_TRUE(Slot(BGM::SONG).isPlaying());
+  Music::Stop();
+  EXPECT_FALSE(Slot(BGM::SONG).isPlaying());
+}
+
+TEST_F(MusicTest, StoredMuteMusicMutesBeforeAnythingPlays) {
+  oil::SettingsStore::SetInt("MuteMusic", 1);
+  MakePlayer();
+  EXPECT_TRUE(Music::mute);
+  EXPECT_TRUE(Slot(BGM::INST).mute());
+  EXPECT_TRUE(Slot(BGM::SONG).mute());
+  Music::Play(BGM::SONG);
+  world.RunFrames(1);
+  EXPECT_TRUE(Slot(BGM::SONG).isPlaying());
+  EXPECT_EQ(Slot(BGM::SONG).voice()->gain(), 0.0f);
+
+  Music::Mute(false);
+  EXPECT_FLOAT_EQ(Slot(BGM::SONG).voice()->gain(), 1.0f);
+}
+
+}  // namespace
