@@ -1,0 +1,12 @@
+#include "services/MIO.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/SettingsStore.h"
+
+OIL_REGISTER_COMPONENT(MIO)
+
+void MIO::Awake() { LoadCountForReview(); }
+
+void MIO::LoadCountForReview() {
+  countForReview = oil::SettingsStore::GetInt("CountForReview", MAX_COUNT_TO_REVIEW);
+}

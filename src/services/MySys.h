@@ -1,0 +1,33 @@
+#pragma once
+// Conventions for the settings store, and the screen orientation.
+//
+// A boolean is the int 1 or 0; any non-zero int reads as true. A time is the UTC text
+// "YYYY-MM-DD hh:mm:ss" (for instance "2024-03-09 17:05:42"): fixed, whatever the language,
+// and without local-time gaps or repeated hours, so it reads back to the second. None of
+// these save the store.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/DeviceSensors.h"
+
+class MySys {
+ public:
+  using DateTime = std::chrono::system_clock::time_point;
+
+  // Portrait or PortraitUpsideDown on a screen taller than wide, else LandscapeLeft or
+  // LandscapeRight; the upside-down and right variants only when the sensors report them.
+  static oil::DeviceOrientation GetOrientation();
+
+  static void Prefs_SetBool(const std::string& nam, bool val);
+  static bool Prefs_GetBool(const std::string& nam, bool def);
+  static void Prefs_SetTime(const std::string& nam, DateTime val);
+  // The stored time; for a missing key `def` cut to the second (as if stored and read back);
+  // `def` itself when the stored text is not a time of the form above.
+  static DateTime Prefs_GetTime(const std::string& nam, DateTime def);
+
+  // The text form of a time, and its strict inverse (none for anything else, including times
+  // the clock cannot hold).
+  static std::string FormatTime(DateTime val);
+  static std::optional<DateTime> ParseTime(const std::string& txt);
+};
