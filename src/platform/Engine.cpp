@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/NextFrame.h"
 #include "platform/Random.h"
 #include "platform/SceneFile.h"
 #include "platform/Screen.h"
@@ -77,6 +78,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Time::Reset();
   Input::Reset();
   EndOfFrame::Clear();
+  NextFrame::Clear();
   Random::InitState(c.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   e->scene_ = std::make_unique<Scene>();
   Scene::SetActive(e->scene_.get());
@@ -201,6 +203,7 @@ void Engine::Draw() {
 void Engine::RunFrame() {
   Time::BeginFrame(MeasureFrameSeconds());
   PollEvents();
+  NextFrame::RunPending();
   ui_.ProcessInput(*scene_);
   scene_->StartPending();
   FixedSteps();

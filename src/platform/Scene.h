@@ -2,7 +2,7 @@
 // The scene owns every game object and runs the lifecycle of their components.
 //
 // One frame, in this order (Engine::RunFrame drives it):
-//   1. poll input
+//   1. poll input, then the service completions posted to NextFrame
 //   2. Start() of every behaviour not started yet, in creation order
 //   3. fixed physics steps of 0.02 s from the accumulated time
 //   4. Update() of every enabled behaviour on an active object, in creation order;

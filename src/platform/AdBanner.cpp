@@ -1,0 +1,39 @@
+#include "platform/AdBanner.h"
+
+#include <cmath>
+
+#include "platform/AdService.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+
+namespace oil {
+
+AdBanner* AdBanner::Create(const std::string& adUnitId) {
+  Scene* scene = Scene::active();
+  return scene ? scene->CreateObject("AdBanner")->AddComponent<AdBanner>(adUnitId) : nullptr;
+}
+
+AdBanner::AdBanner(std::string adUnitId) : HouseAdvert(std::move(adUnitId), "Texture/Ads/Banner") {}
+
+float AdBanner::heightInPixels() const {
+  if (!picture()) return 0;
+  return std::round(static_cast<float>(Screen::width) * static_cast<float>(picture()->height()) /
+                    static_cast<float>(picture()->width()));
+}
+
+Rect AdBanner::screenRect() const {
+  return {0, Screen::safeArea.y, static_cast<float>(Screen::width), heightInPixels()};
+}
+
+void AdBanner::Update() {
+  if (!OnScreen() || !TappedIn(screenRect()) || AdService::houseUrl.empty()) return;
+  Post(Event::Opening);
+  FollowTap();
+  Post(Event::Closed);
+}
+
+void AdBanner::OnGUI() {
+  if (OnScreen()) Engine::current()->device().DrawRect(screenRect(), Color::white(), picture().get());
+}
+
+}  // namespace oil
