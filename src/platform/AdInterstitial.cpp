@@ -1,7 +1,6 @@
 #include "platform/AdInterstitial.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/AdService.h"
 #include "platform/Engine.h"
@@ -11,15 +10,11 @@
 namespace oil {
 namespace {
 
-// A bar of `halfLength` by `halfWidth` about `center`, turned by `radians`.
-void DrawBar(RenderDevice& device, Vector2 center, float halfLength, float halfWidth, float radians, Color color) {
-  Vector2 along(std::cos(radians) * halfLength, std::sin(radians) * halfLength);
-  Vector2 across(-std::sin(radians) * halfWidth, std::cos(radians) * halfWidth);
-  Vertex v[4] = {{center - along - across, color}, {center + along - across, color},
-                 {center + along + across, color}, {center - along + across, color}};
-  static const int quad[6] = {0, 1, 2, 0, 2, 3};
-  device.DrawTriangles(nullptr, BlendMode::Alpha, v, quad);
-}
+// The house picture carries its close button: a disc of this radius whose centre lies this
+// far in from the picture's top and right edges (picture pixels).
+constexpr float kCloseInset = 90, kCloseRadius = 56;
+// Fingers are broad: the control answers a little beyond the disc, and never below this.
+constexpr float kCloseReach = 1.3f, kMinCloseSide = 40;
 
 }  // namespace
 
@@ -38,11 +33,21 @@ void AdInterstitial::Show() {
   Post(Event::Opening);
 }
 
-Rect AdInterstitial::closeRect() const {
+Rect AdInterstitial::pictureRect() const {
   const Rect& safe = Screen::safeArea;
-  float side = std::max(24.0f, std::round(std::min(safe.width, safe.height) * 0.1f));
-  float margin = std::round(side * 0.3f);
-  return {safe.xMax() - margin - side, safe.yMax() - margin - side, side, side};
+  if (!picture()) return safe;
+  float pw = static_cast<float>(picture()->width()), ph = static_cast<float>(picture()->height());
+  float scale = std::min(safe.width / pw, safe.height / ph);
+  return {safe.x + (safe.width - pw * scale) / 2, safe.y + (safe.height - ph * scale) / 2, pw * scale,
+          ph * scale};
+}
+
+Rect AdInterstitial::closeRect() const {
+  Rect shown = pictureRect();
+  float scale = picture() ? shown.width / static_cast<float>(picture()->width()) : 1;
+  Vector2 centre(shown.xMax() - kCloseInset * scale, shown.yMax() - kCloseInset * scale);
+  float side = std::max(kMinCloseSide, 2 * kCloseRadius * kCloseReach * scale);
+  return {centre.x - side / 2, centre.y - side / 2, side, side};
 }
 
 void AdInterstitial::Update() {
@@ -58,18 +63,8 @@ void AdInterstitial::Update() {
 void AdInterstitial::OnGUI() {
   if (!showing()) return;
   RenderDevice& device = Engine::current()->device();
-  float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-  device.DrawRect({0, 0, w, h}, Color::black());
-  const Texture& p = *picture();
-  float scale = std::min(w / static_cast<float>(p.width()), h / static_cast<float>(p.height()));
-  float pw = static_cast<float>(p.width()) * scale, ph = static_cast<float>(p.height()) * scale;
-  device.DrawRect({(w - pw) / 2, (h - ph) / 2, pw, ph}, Color::white(), &p);
-
-  Rect close = closeRect();
-  device.DrawRect(close, Color(0, 0, 0, 0.6f));
-  float arm = close.width * 0.3f, thickness = std::max(1.5f, close.width * 0.05f);
-  for (float angle : {0.785398f, -0.785398f})
-    DrawBar(device, close.center(), arm, thickness, angle, Color::white());
+  device.DrawRect({0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, Color::black());
+  device.DrawRect(pictureRect(), Color::white(), picture().get());
 }
 
 }  // namespace oil

@@ -1,7 +1,7 @@
 #pragma once
-// A full-screen house advert (the picture "Texture/Ads/Interstitial" fitted to the screen on
-// black) with a close control at the top right. Show() opens it; the close control or Escape
-// closes it; a tap elsewhere opens the house address when there is one. Shown once: load
+// A full-screen house advert: the picture "Texture/Ads/Interstitial" fitted into the safe area
+// on black, with the close button the picture carries at its top right. Show() opens it; the
+// close button or Escape closes it; a tap elsewhere opens the house address when there is one. Shown once: load
 // again to show again.
 #include <string>
 
@@ -18,7 +18,8 @@ class AdInterstitial final : public HouseAdvert {
   // Only when loaded; opening follows on a later frame.
   void Show();
   bool showing() const { return showing_ && !destroyed(); }
-  // The close control, inside the top-right corner of the safe area.
+  // Where the picture is drawn, and where its close button answers (screen pixels).
+  Rect pictureRect() const;
   Rect closeRect() const;
 
  protected:

@@ -105,7 +105,7 @@ TEST_F(AdvertTest, InterstitialClosesOnItsCloseControlAndLeadsToTheHouseAddressE
   EXPECT_TRUE(ad->showing());
   auto shot = world.engine().ReadScreen().value();
   Color cross = shot->GetPixel(static_cast<int>(c.x), static_cast<int>(c.y));
-  EXPECT_GT(cross.r, 0.9f);  // the white cross over the dark control
+  EXPECT_GT(cross.r, 0.9f);  // the white cross of the close button the picture carries
   // 1080 x 1920 fitted into 480 x 800: 450 wide, centred, black beside it.
   auto picture = Assets::Load<Texture>("Texture/Ads/Interstitial").value();
   EXPECT_LT(Distance(Mean(*shot, 15, 0, 450, 600), Mean(*picture, 0, 0, 1080, 1440)), 0.03f);
