@@ -99,8 +99,33 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::s
   SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
   if (tex) SDL_SetTextureBlendMode(tex, ToSdl(blend));
   SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+  if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
+    // SDL's software renderer draws pairs of triangles that make an axis-aligned rectangle
+    // as an unrotated copy, which loses a quarter-turned picture; single triangles keep it.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+      SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.data() + i, 3);
+    return;
+  }
   SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool RenderDevice::IsSoftware() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  // An edge along a screen axis whose texture coordinates run along the other axis.
+  auto turned = [&](int a, int b) {
+    const SDL_Vertex& p = vertices[static_cast<size_t>(a)];
+    const SDL_Vertex& q = vertices[static_cast<size_t>(b)];
+    bool horizontal = p.position.y == q.position.y, vertical = p.position.x == q.position.x;
+    return (horizontal && p.tex_coord.y != q.tex_coord.y) || (vertical && p.tex_coord.x != q.tex_coord.x);
+  };
+  for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    if (turned(indices[i], indices[i + 1]) || turned(indices[i + 1], indices[i + 2])) return true;
+  return false;
 }
 
 int GridCellsFor(float sidePixels) { return std::clamp(static_cast<int>(sidePixels / 192.0f) + 1, 1, 16); }

@@ -18,6 +18,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace oil {
 
@@ -72,6 +73,8 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   SDL_Texture* Upload(const Texture& texture);
+  bool IsSoftware() const;
+  static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

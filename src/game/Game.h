@@ -1,0 +1,224 @@
+#pragma once
+// The behaviour that runs the game. Its static fields are the shared game-state record that
+// drops, effects, buttons and services read and write directly; its member functions are
+// spread over Game*.cpp by concern (loop, layout, spawn, stir, combine, score, save, hint,
+// title, menus).
+//
+// World: the pool lies in the x-z plane under a camera looking straight down; after the
+// layout one world unit is one centimetre of the physical screen. A rectangle is
+// (x, y, width, height) with x and width along world x, y and height along world z.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/EnumNames.h"
+#include "platform/Material.h"
+#include "platform/Rect.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Texture.h"
+#include "platform/Vector.h"
+
+namespace oil {
+class ParticleSystem;
+class Text;
+}  // namespace oil
+class Indicator;
+class MyAdMob;
+class MyButton;
+class MyCanvas;
+class MyScroll;
+class Signboard;
+
+class Game : public oil::Behaviour {
+ public:
+  enum class SCENE : int32_t { LAUNCH = -2, INIT = -1, PLAY = 0, RECORD = 1, HINT = 2, PAUSE = 3, HELP = 4,
+                               TITLE = 5, LEVEL = 6, QUIT = 7 };
+  enum class Hint : int32_t { BANISH = 0, BURST = 1, DAMAGE = 2, COMBO = 3, DIFFERENT_SIZE = 4, HELP = 5,
+                              LEVEL = 6, LEVEL_UP = 7, PAUSE = 8, POINT = 9, RECORD = 10, RED_BUBBLE = 11,
+                              MAX = 12 };
+  // The game's own sounds; STIR is the first of five stir sounds (10 to 14).
+  enum class SE : int32_t { TITLE_CALL = 0, TITLE_FLASH = 1, NEW_RECORD = 2, BURST = 3, CANTCOMBINE = 4,
+                            SCORE_ADD = 5, LEVEL_UP = 6, BUBBLE = 7, BUBBLE_ALMIGHTY = 8, ENDING = 9, STIR = 10,
+                            MAX = 15 };
+  enum class BGM : int32_t { INST = 0, SONG = 1, MAX = 2 };
+
+  static constexpr float MAX_LEVEL = 99.9f;
+  static constexpr float DEFAULT_WALL_WIDTH = 0.5f;
+  static constexpr float INTERVAL_STIR_START = 0.5f;
+  static constexpr float INTERVAL_STIR_NEXT = 0.5f;
+  static constexpr float INTERVAL_STIR_NEXT_SOUND = 0.5f;
+  static constexpr float STIR_MIN_DISTANCE = 1.5f;
+  static constexpr float SPAWN_INTERVAL = 3.0f;
+  static constexpr float BGM_VOLUME = 0.6f;
+  // Build configuration: ids of the local game service and links to the game's pages.
+  inline static const std::string LEADERBOARD_SCORE = "oilpool.leaderboard.score";
+  inline static const std::string LEADERBOARD_LEVEL = "oilpool.leaderboard.level";
+  inline static const std::string LEADERBOARD_RECORD = "oilpool.leaderboard.record";
+  inline static const std::string LEADERBOARD_PLAY_TIME = "oilpool.leaderboard.playtime";
+  inline static const std::string ACHIEVEMENT_WELCOME = "oilpool.achievement.welcome";
+  inline static const std::string ACHIEVEMENT_TUTORIAL = "oilpool.achievement.tutorial";
+  inline static const std::string ACHIEVEMENT_BGM_OFF = "oilpool.achievement.bgmoff";
+  inline static const std::string ACHIEVEMENT_THANK_YOU = "oilpool.achievement.thankyou";
+  inline static const std::string ACHIEVEMENT_SINGING_VOICE = "oilpool.achievement.singingvoice";
+  inline static const std::string SHORT_URL_ANDROID = "https://oilpool.org/get/android";
+  inline static const std::string SHORT_URL_IOS = "https://oilpool.org/get/ios-ja";
+  inline static const std::string SHORT_URL_IOS_ENG = "https://oilpool.org/get/ios";
+
+  // The shared game-state record.
+  inline static std::string publishSite = "GOOGLE PLAY";
+  inline static std::string appleId = "0000000000";  // build configuration
+  inline static std::string ASIN = "B000000000";     // build configuration
+  inline static std::string version = "3.61";
+  inline static oil::Ref<MyAdMob> advertise;
+  inline static SCENE scene = SCENE::INIT;
+  inline static float sceneCount = 0;
+  inline static SCENE beforeScene = SCENE::PLAY;
+  inline static bool IsPause = false;
+  inline static float touchLock = 0;
+  inline static std::array<oil::Ref<Signboard>, 2> scrSignboard;
+  inline static std::array<oil::Ref<Signboard>, 1> scrDecal;
+  inline static oil::Rect screenArea;
+  inline static oil::Ref<MyCanvas> canvasTitle, canvasPlay, canvasPause, canvasLevel;
+  inline static oil::Ref<MyButton> menuButton, helpButton;
+  inline static oil::Ref<Indicator> indicatorTap;
+  inline static float quitCount = 0;
+  inline static float startLevel = 1;
+  inline static float clearLevel = 1;
+  inline static float level = -1;  // negative: no saved game
+  inline static std::string clearMessage;
+  inline static float playTime = 0;
+  inline static bool flagClear = false;
+  inline static float viewportPerCm = 0;
+  inline static oil::Vector2 posRuler{0, 0};
+  inline static oil::Rect rectSpawn;
+  inline static oil::Rect rectStir;
+  inline static float wallWidth = DEFAULT_WALL_WIDTH;
+  inline static oil::Ref<oil::GameObject> objWallLeft, objWallRight, objWallBottom;
+  inline static oil::Ref<oil::GameObject> objGoalLine;
+  inline static float limitCombineDistance = 0.2f;
+  inline static float limitDifferenceSize = 0.2f;
+  inline static float recordSize = 0;
+  inline static int32_t serialNumber = 0;
+  inline static float maxOilSize = 10;
+  inline static float minSpawnOilSize = 0.5f;
+  inline static float maxSpawnOilSize = 1.5f;
+  inline static float almightyOilSize = 0.5f;
+  inline static float burstPossibleSize = 3;
+  inline static int32_t combo = 0;
+  inline static int32_t comboScore = 0;
+  inline static bool NowBurst = false;
+  inline static std::array<oil::Ref<oil::GameObject>, 102> objScale;
+  inline static oil::Ref<oil::GameObject> objGauge;
+  inline static oil::Ref<oil::Text> txtLevel, txtScore, txtSize;
+  inline static int32_t score = 0;
+  inline static oil::Ref<MyScroll> scrollCombo;
+  inline static bool flagPopup = true;
+  inline static std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler, PfRulerEnd,
+      PfRulerGauge, PfScoreEffect, PfPopup;
+  inline static std::array<std::shared_ptr<oil::Template>, 2> PfBurst;
+  inline static std::shared_ptr<oil::Material> PfMatOil, PfMatWave;
+  inline static std::array<std::shared_ptr<oil::Texture>, 2> PfTexLevel;
+  inline static std::array<bool, static_cast<size_t>(Hint::MAX)> flgHint{};
+  inline static Hint nowHint = Hint::BANISH;
+  inline static int32_t hintDamageCount = 10;
+  inline static BGM nowBGM = BGM::INST;
+  inline static oil::Ref<oil::GameObject> menuConfirmSuspend, menuHelp, menuLanguageChange;
+
+  // Set in the scene.
+  oil::Ref<oil::GameObject> TitleCanvas, PlayCanvas, PauseCanvas, LevelCanvas;
+  int32_t warmUpFrame = 5;  // frames left before the layout
+  oil::Ref<oil::ParticleSystem> curObj;
+  oil::Vector3 stirBefPoint;  // zero: no stir step yet
+  float startStir = 0, beforeStir = 0, beforeStirSound = 0;
+  std::array<int16_t, 5> stirSoundTable{};
+  int16_t stirSoundIndex = 5;  // 5 forces a reshuffle
+  int32_t max = 30;            // drops placed at the start of a game
+  float countSpawn = 0;        // progress towards the next timed spawn, 0 to 1
+
+  static void Describe(oil::TypeBuilder<Game>& t);
+
+  // Layout of the play field for the physical screen (once, on the fifth frame).
+  void Start_Camera();
+  // Level roundings with the float remainder: a size that is itself a tenth may stay or move
+  // by a tenth depending on its float value (1.5 stays, 1.6 becomes 1.7; 2.3 becomes 2.2).
+  static float RoundUpToTenth(float size);
+  static float RoundDownToTenth(float lvl);
+
+  // Title and game start.
+  static void MakeResourceCache();
+  static void ToTitle();
+  void Update_Title();
+  void ToGameStart(bool flgNew);
+
+  // Spawning, stirring, combining.
+  oil::GameObject* OilGenerate(int16_t type, float scale, float size);
+  void OilGenerator();
+  void OilInitialize();
+  void OilStir();
+  void OilCombine();
+  static void DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id);
+
+  // Score, level and record.
+  static void AddScore(int32_t added);
+  static void DispScore(int32_t sco);
+  static int32_t GetExpNeedLevelUp(float lvl);
+  static void ToLevel(float adder);
+  static void ToLevelStart();
+  static void Update_Level();
+  static void DispLevel(float lvl);
+  static void ClearRuler();
+  static void DispRecord(float size);
+  static void ToNewRecord();
+  static void Update_Record();
+
+  // Saved progress.
+  static void LoadData();
+  static void SaveData();
+  static void SaveInit();
+  static void InitHint(bool flag);
+
+  // Hints.
+  static bool ToHint(Hint hnt, oil::Vector3 pos);
+  static void Update_Hint();
+
+  // Pause, help and system menus.
+  static void Update_Play();
+  static void ToPause();
+  static void Update_Pause();
+  static void ToHelp(bool flg);
+  static void ToSystemMenu();
+  static void ToLanguageChange();
+  static void ToQuit();
+  void Update_GUI();
+  static std::string GetTweetText();
+  static void SetSound();
+  static void SetMusic();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void UpdateScene();
+  void FindCursorEffect();
+  void UpdateCursorEffect();
+  void SetCursorParticleSize(float size);
+  static void EndBurstChain();
+  static void HintScoreOnce();
+};
+
+OIL_ENUM_NAMES(Game::SCENE, {"LAUNCH", Game::SCENE::LAUNCH}, {"INIT", Game::SCENE::INIT},
+               {"PLAY", Game::SCENE::PLAY}, {"RECORD", Game::SCENE::RECORD}, {"HINT", Game::SCENE::HINT},
+               {"PAUSE", Game::SCENE::PAUSE}, {"HELP", Game::SCENE::HELP}, {"TITLE", Game::SCENE::TITLE},
+               {"LEVEL", Game::SCENE::LEVEL}, {"QUIT", Game::SCENE::QUIT});
+OIL_ENUM_NAMES(Game::Hint, {"BANISH", Game::Hint::BANISH}, {"BURST", Game::Hint::BURST},
+               {"DAMAGE", Game::Hint::DAMAGE}, {"COMBO", Game::Hint::COMBO},
+               {"DIFFERENT_SIZE", Game::Hint::DIFFERENT_SIZE}, {"HELP", Game::Hint::HELP},
+               {"LEVEL", Game::Hint::LEVEL}, {"LEVEL_UP", Game::Hint::LEVEL_UP}, {"PAUSE", Game::Hint::PAUSE},
+               {"POINT", Game::Hint::POINT}, {"RECORD", Game::Hint::RECORD},
+               {"RED_BUBBLE", Game::Hint::RED_BUBBLE}, {"MAX", Game::Hint::MAX});
+OIL_ENUM_NAMES(Game::BGM, {"INST", Game::BGM::INST}, {"SONG", Game::BGM::SONG}, {"MAX", Game::BGM::MAX});

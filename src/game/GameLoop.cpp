@@ -1,0 +1,181 @@
+#include "game/Game.h"
+#include "game/Indicator.h"
+#include "game/ScreenFit.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "presentation/MUI.h"
+#include "presentation/Signboard.h"
+#include "services/Localize.h"
+#include "services/MyAdMob.h"
+#include "services/Ranking.h"
+#include "widgets/MyCanvas.h"
+#include "widgets/MyScroll.h"
+#include "widgets/MyTouch.h"
+
+void Game::Describe(oil::TypeBuilder<Game>& t) {
+  t.Field("TitleCanvas", &Game::TitleCanvas)
+      .Field("PlayCanvas", &Game::PlayCanvas)
+      .Field("PauseCanvas", &Game::PauseCanvas)
+      .Field("LevelCanvas", &Game::LevelCanvas)
+      .Field("warmUpFrame", &Game::warmUpFrame)
+      .Field("max", &Game::max);
+}
+OIL_REGISTER_COMPONENT(Game)
+
+namespace {
+
+// A new instance of the template at `path`, or none (logged) when there is no such template.
+oil::GameObject* MakeInstance(const std::string& path) {
+  auto source = oil::Assets::Load<oil::Template>(path);
+  if (!source) {
+    oil::Log::Error("Not found " + path);
+    return nullptr;
+  }
+  auto made = oil::Instantiate(*source.value());
+  if (!made) {
+    oil::Log::Error(made.error());
+    return nullptr;
+  }
+  return made.value();
+}
+
+template <class T>
+T* MakeComponent(const std::string& path) {
+  oil::GameObject* object = MakeInstance(path);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* ComponentOf(const oil::Ref<oil::GameObject>& object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The world rectangle that the whole screen shows, from the pixel corners.
+oil::Rect WorldRectOfScreen() {
+  oil::Camera& cam = *oil::Camera::main();
+  oil::Vector3 a = cam.ScreenToWorldPoint({0, 0, 0});
+  oil::Vector3 b = cam.ScreenToWorldPoint(
+      {static_cast<float>(oil::Screen::width), static_cast<float>(oil::Screen::height), 0});
+  return {a.x, a.z, b.x - a.x, b.z - a.z};
+}
+
+}  // namespace
+
+void Game::Start() {
+  MUI::planeMode = MUI::PLANE::XZ;
+  MUI::defaultScreenSize = {480, 800};
+  // Covered in white and clearing only very slowly: the title's own fade uncovers it.
+  MUI::FadeIn(1000, oil::Color::white());
+  Localize::LoadLanguageFile(false);
+  MUI::BalloonSetLanguage("(Eng)");
+  screenArea = WorldRectOfScreen();
+
+  scrSignboard[0] = MakeComponent<Signboard>("PreFab/Signboard/Signboard");
+  scrSignboard[1] = MakeComponent<Signboard>("PreFab/Signboard/Signboard");
+  for (auto& board : scrSignboard)
+    if (board) board->Init();
+  scrDecal[0] = MakeComponent<Signboard>("PreFab/Signboard/Signboard");
+
+  FindCursorEffect();
+  objWallLeft = oil::GameObject::Find("WallLeft");
+  objWallRight = oil::GameObject::Find("WallRight");
+  objWallBottom = oil::GameObject::Find("WallBottom");
+  objGoalLine = oil::GameObject::Find("GoalLine");
+
+  canvasTitle = ComponentOf<MyCanvas>(TitleCanvas);
+  canvasPlay = ComponentOf<MyCanvas>(PlayCanvas);
+  canvasPause = ComponentOf<MyCanvas>(PauseCanvas);
+  canvasLevel = ComponentOf<MyCanvas>(LevelCanvas);
+
+  indicatorTap = MakeComponent<Indicator>("PreFab/Indicator/Tap");
+  if (indicatorTap) indicatorTap->SetUp({0.85f, 0.15f}, 0.2f);
+
+  recordSize = 0;
+  MakeResourceCache();
+  ScreenFit::Setup({-5.5f, 0, -8}, {5.5f, 0, 9.5f}, "PoolFloor");
+  if (oil::GameObject* ads = oil::GameObject::Find("Ads")) advertise = ads->GetComponent<MyAdMob>();
+  LoadData();
+  Ranking::Auth();
+}
+
+void Game::Update() {
+  float dt = oil::Time::deltaTime;
+  if (scene == SCENE::QUIT) {
+    quitCount += dt;
+    if (quitCount >= 1) {
+      oil::Application::Quit();
+      return;
+    }
+  }
+  bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) || oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
+                 oil::Input::GetKeyDown(oil::KeyCode::Menu);
+  if (backKey && !MUI::IsDialog) {
+    ToSystemMenu();
+    return;
+  }
+
+  int32_t w = warmUpFrame;
+  warmUpFrame = w - 1;
+  if (w >= 2) return;
+  if (w == 1) {
+    Start_Camera();
+    ToTitle();
+    return;
+  }
+
+  MUI::TelopUpdate();
+  if (MUI::IsDialog) {
+    Update_GUI();
+    return;
+  }
+  UpdateScene();
+
+  if (!oil::Input::GetMouseButton(0) && touchLock > 0) {
+    touchLock -= dt;
+    if (touchLock <= 0) {
+      touchLock = 0;
+      MyTouch::selectedGameObject.Reset();
+    }
+  }
+  UpdateCursorEffect();
+  EndBurstChain();
+
+  if (scene == SCENE::PAUSE || scene == SCENE::HELP || IsPause) return;
+  HintScoreOnce();
+  OilGenerator();
+  if (scene == SCENE::TITLE) return;  // the title keeps spawning drops as a backdrop
+  AddScore(0);
+  if (touchLock > 0) return;
+  OilStir();
+  OilCombine();
+  playTime += dt;
+}
+
+void Game::UpdateScene() {
+  switch (scene) {
+    case SCENE::PLAY: Update_Play(); break;
+    case SCENE::RECORD: Update_Record(); break;
+    case SCENE::HINT: Update_Hint(); break;
+    case SCENE::PAUSE: Update_Pause(); break;
+    case SCENE::TITLE: Update_Title(); break;
+    case SCENE::LEVEL: Update_Level(); break;
+    case SCENE::HELP:
+    case SCENE::INIT:
+    case SCENE::LAUNCH:
+    case SCENE::QUIT: break;
+  }
+}
+
+void Game::EndBurstChain() {
+  // The chain has ended once its last burst effect is gone, not when its last drop burst.
+  if (!NowBurst || oil::GameObject::FindWithTag("Burst")) return;
+  if (scrollCombo) scrollCombo->AddLine("Total = " + std::to_string(comboScore) + "p");
+  NowBurst = false;
+}

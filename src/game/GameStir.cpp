@@ -1,0 +1,4 @@
+// Stirring by dragging through the pool; comes with the stirring module.
+#include "game/Game.h"
+
+void Game::OilStir() {}

@@ -1,0 +1,49 @@
+// Title screen, game start and the asset cache.
+#include "game/Game.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace {
+
+// The asset at `path`, or none (logged) when the path holds no asset of that kind.
+template <class A>
+std::shared_ptr<A> LoadOrNone(const std::string& path) {
+  auto loaded = oil::Assets::Load<A>(path);
+  if (loaded) return loaded.value();
+  oil::Log::Error("Not found " + path);
+  return nullptr;
+}
+
+}  // namespace
+
+void Game::MakeResourceCache() {
+  PfOil = LoadOrNone<oil::Template>("PreFab/Ball");
+  PfCursor = LoadOrNone<oil::Template>("PreFab/Cursor");
+  PfBurst[0] = LoadOrNone<oil::Template>("PreFab/BallBurst");
+  PfBurst[1] = LoadOrNone<oil::Template>("PreFab/BallBurstWave");
+  PfRulerStart = LoadOrNone<oil::Template>("PreFab/Ruler/RulerStart");
+  PfRuler = LoadOrNone<oil::Template>("PreFab/Ruler/Ruler");
+  PfRulerEnd = LoadOrNone<oil::Template>("PreFab/Ruler/RulerEnd");
+  PfRulerGauge = LoadOrNone<oil::Template>("PreFab/Ruler/RulerGauge");
+  PfWave = LoadOrNone<oil::Template>("PreFab/Wave");
+  PfScoreEffect = LoadOrNone<oil::Template>("PreFab/ScoreEffect");
+  PfPopup = LoadOrNone<oil::Template>("PreFab/Popup/Popup");
+  PfMatOil = LoadOrNone<oil::Material>("Material/Oil");
+  PfMatWave = LoadOrNone<oil::Material>("Material/Wave");
+  PfTexLevel[0] = LoadOrNone<oil::Texture>("Texture/Canvas/GameStart");
+  PfTexLevel[1] = LoadOrNone<oil::Texture>("Texture/Canvas/LevelUp");
+}
+
+// The scene change and the clock only: the title canvas, logo, telop and progress texts come
+// with the title module.
+void Game::ToTitle() {
+  scene = SCENE::TITLE;
+  oil::Time::timeScale = 1;
+}
+
+// The title's buttons come with the title module.
+void Game::Update_Title() {}
+
+// Starting a game comes with the title module.
+void Game::ToGameStart(bool flgNew) { (void)flgNew; }

@@ -1,0 +1,124 @@
+#pragma once
+// Screen-wide services on the scene object "System": screen facts (density, size in inches,
+// aspect, safe area), full-screen fades and flashes drawn as an overlay, fit rates between the
+// reference screen, GUI pixels, viewport and world units, and fitting the camera and a
+// background to the screen. Nearly all state is static so that any behaviour reaches it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Behaviour.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Rect.h"
+#include "platform/RectTransform.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Texture.h"
+#include "platform/Vector.h"
+
+class MyCanvas;
+
+class MUI : public oil::Behaviour {
+ public:
+  // The plane the main camera looks at.
+  enum class PLANE : int32_t { FREE = -1, XY = 0, XZ = 1 };
+  enum class TELOP_MODE : int32_t { NOP = -1, FADE_IN = 0, SCROLL = 1, FADE_OUT = 2 };
+
+  // Set on the behaviour in the scene.
+  oil::SystemLanguage TestLanguage = oil::SystemLanguage::Unknown;
+  float Dpi = 0;  // density to use when the platform reports none
+  int32_t tFrameRate = 60;
+
+  inline static oil::Ref<oil::Canvas> canvasGUI;  // on "CanvasGUI", parent of screen overlays
+  inline static PLANE planeMode = PLANE::FREE;
+  inline static oil::Vector2 defaultScreenSize{0, 0};  // reference size in GUI pixels
+  inline static float aspectRatio = 0;
+  inline static oil::Rect safeArea;          // screen pixels, from the bottom left
+  inline static oil::Rect safeAreaViewport;  // the same in viewport units
+  inline static float dpi = 0;
+  inline static float screenInch = 0;
+
+  inline static std::shared_ptr<oil::Texture> fadeTexture;
+  inline static float fadeSpeed = 1;
+  inline static float fadeCount = -1;
+  inline static oil::Color fadeColor = oil::Color::black();
+  inline static bool IsFade = false;
+  inline static bool IsFadeIn = false;
+
+  inline static std::shared_ptr<oil::Texture> flashTexture;
+  inline static float flashSpeed = 1;
+  inline static float flashCount = -1;
+  inline static oil::Color flashColor = oil::Color::black();
+  inline static bool IsFlash = false;
+  inline static bool flashStop = false;
+  inline static int32_t flashTurn = 0;
+
+  // Dialog state.
+  inline static oil::Ref<MyCanvas> scrDialog;
+  inline static bool IsDialog = false;
+  inline static std::string dialogKey;
+
+  // Toast, telop and balloon state.
+  inline static std::shared_ptr<oil::Template> PfToast;
+  inline static TELOP_MODE telopMode = TELOP_MODE::NOP;
+  inline static float telopSpeed = 500;
+  inline static float telopCount = 0;
+  inline static bool telopLoop = false;
+  inline static std::vector<std::string> balloonLanguage;
+
+  static void Describe(oil::TypeBuilder<MUI>& t);
+
+  // Fades: in runs from covered to clear and then stops; out covers and stays covered.
+  static void FadeIn(float sec, oil::Color col);
+  static void FadeOut(float sec, oil::Color col);
+  // Flashes in cycles of 2 / spd seconds; turn N >= 1 gives N cycles, 0 one, negative until
+  // FlashStop, which lets the running cycle finish.
+  static void FlashStart(float spd, oil::Color col, int32_t turn);
+  static void FlashStart(float spd, oil::Color col) { FlashStart(spd, col, -1); }
+  static void FlashStop() { flashStop = true; }
+  // One overlay pass of the fade and of the flash: advances by dt and gives the tint to draw
+  // with, or none when nothing is drawn.
+  static std::optional<oil::Color> AdvanceFade(float dt);
+  static std::optional<oil::Color> AdvanceFlash(float dt);
+
+  static void BgAdjustToFullScreen(const std::string& objectName);
+  static void CameraAdjust(oil::Vector3 posA, oil::Vector3 posB);
+  // Gives the raw image on obj square tiles, `loops` repeats along the shorter screen side.
+  static void SetUVRectByScreenAspect(oil::GameObject& obj, float loops);
+  static oil::Rect GetUVRectByScreenAspect(float loops);
+
+  static oil::Rect GetGuiRect(float x, float y, float w, float h);
+  static int32_t GetGuiPixelW(int32_t width);
+  static int32_t GetGuiPixelH(int32_t height);
+  static oil::Vector2 GetFitRate(float rateX, float rateY);
+  static float GetFitRateX(float rateX);
+  static float GetFitRateY(float rateY);
+  // True when the main camera looks down at the x-z plane (pitch of 45 degrees or more).
+  static bool IsCameraLookingDown();
+
+  static void GuiBatchTowColumns(const std::string& txt1, const std::string& txt2, const std::string& sty1,
+                                 const std::string& sty2, int32_t subjectWidth);
+
+  // The size of an interface rectangle.
+  static float GetWidth(const oil::RectTransform& rect) { return rect.sizeDelta().x; }
+  static float GetHeight(const oil::RectTransform& rect) { return rect.sizeDelta().y; }
+  static void SetWidth(oil::RectTransform& rect, float width) { rect.SetSizeDelta({width, rect.sizeDelta().y}); }
+  static void SetHeight(oil::RectTransform& rect, float height) { rect.SetSizeDelta({rect.sizeDelta().x, height}); }
+  static void SetSize(oil::RectTransform& rect, float width, float height) { rect.SetSizeDelta({width, height}); }
+
+  static void BalloonSetLanguage(const std::string& lang);
+  static void TelopUpdate();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnGUI() override;
+
+ private:
+  static void StartFade(float sec, oil::Color col, bool fadeIn);
+};

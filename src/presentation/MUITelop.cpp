@@ -1,0 +1,12 @@
+#include <sstream>
+
+#include "presentation/MUI.h"
+
+void MUI::BalloonSetLanguage(const std::string& lang) {
+  balloonLanguage.clear();
+  std::stringstream parts(lang);
+  for (std::string part; std::getline(parts, part, ',');) balloonLanguage.push_back(part);
+}
+
+// The scrolling telop comes with the telop module; until then there is none to run.
+void MUI::TelopUpdate() {}

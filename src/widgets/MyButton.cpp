@@ -1,0 +1,3 @@
+#include "widgets/MyButton.h"
+
+OIL_REGISTER_COMPONENT(MyButton)

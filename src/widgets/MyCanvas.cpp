@@ -1,0 +1,3 @@
+#include "widgets/MyCanvas.h"
+
+OIL_REGISTER_COMPONENT(MyCanvas)

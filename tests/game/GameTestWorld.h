@@ -1,0 +1,43 @@
+#pragma once
+// The real game scene in a headless test world, with the process-wide game state put back to
+// its start-up values first (the state outlives one world when tests share a process).
+#include "game/Game.h"
+#include "game/ScreenFit.h"
+#include "platform/Log.h"
+#include "presentation/MUI.h"
+#include "support/TestWorld.h"
+#include "widgets/MyTouch.h"
+
+namespace oil::test {
+
+class GameTestWorld : public TestWorld {
+ public:
+  // Frames the game waits before it lays out the field and shows the title.
+  static constexpr int kWarmUpFrames = 5;
+
+  explicit GameTestWorld(TestWorldOptions options = {}) : TestWorld(ResetFirst(options)) {
+    LoadScene("Scene/Game");
+  }
+
+  Game& game() { return *scene().FindObjectOfType<Game>(); }
+
+ private:
+  static TestWorldOptions ResetFirst(TestWorldOptions options) {
+    Game::scene = Game::SCENE::INIT;
+    Game::IsPause = false;
+    Game::touchLock = 0;
+    Game::NowBurst = false;
+    Game::comboScore = 0;
+    Game::wallWidth = Game::DEFAULT_WALL_WIDTH;
+    Game::viewportPerCm = 0;
+    MUI::IsDialog = false;
+    MUI::IsFade = false;
+    MUI::IsFlash = false;
+    ScreenFit::mode = ScreenFit::MODE::NOP;
+    ScreenFit::sceneInitCount = 3;
+    MyTouch::selectedGameObject.Reset();
+    return options;
+  }
+};
+
+}  // namespace oil::test
