@@ -1,0 +1,41 @@
+#pragma once
+// Demo behaviour of the physics scene: lets `count` drops fall into the pool one every
+// `interval` seconds at random points of `area` (x and z of the pool plane), each growing
+// from a speck to a random size, as the game's drops do. No game rules, only the physics.
+#include <memory>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Rect.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+namespace oil {
+
+class DropRain : public Behaviour {
+ public:
+  std::shared_ptr<Template> drop;
+  int count = 150;
+  float interval = 0.05f;
+  Rect area{-2, 0, 4, 2};
+  float minSize = 0.3f, maxSize = 0.6f;
+
+  static void Describe(TypeBuilder<DropRain>& t);
+
+ protected:
+  void Update() override;
+
+ private:
+  struct Falling {
+    Ref<GameObject> object;
+    float size;
+  };
+  void Spawn();
+  static void Grow(Falling& f);
+  std::vector<Falling> drops_;
+  float sinceLast_ = 0;
+  int made_ = 0;
+};
+
+}  // namespace oil
