@@ -65,6 +65,7 @@ void RenderDevice::Clear(Color c) {
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto& t = const_cast<Texture&>(texture);
+  if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
   if (t.gpuTexture && t.gpuVersion == t.version()) return static_cast<SDL_Texture*>(t.gpuTexture.get());
   if (!t.gpuTexture) {
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
@@ -73,6 +74,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
     t.gpuTexture = std::shared_ptr<void>(made, [alive](void* p) {
       if (auto a = alive.lock(); a && *a) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
     });
+    t.gpuDevice = id_;
   }
   auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
   SDL_UpdateTexture(sdl, nullptr, t.rgba().data(), t.width() * 4);

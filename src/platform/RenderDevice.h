@@ -82,6 +82,9 @@ class RenderDevice {
   int width_ = 0, height_ = 0;
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Tells this device's copies of textures from those of a device before it.
+  uint64_t id_ = ++lastId;
+  inline static uint64_t lastId = 0;
 };
 
 }  // namespace oil

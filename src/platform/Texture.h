@@ -43,9 +43,10 @@ class Texture : public Asset {
   Result<std::vector<uint8_t>> EncodeToPNG() const;
   Status SavePNG(const std::string& file) const;
 
-  // Renderer-side copy; owned by the renderer's cache.
+  // Renderer-side copy, valid only for the device that made it.
   std::shared_ptr<void> gpuTexture;
   uint64_t gpuVersion = 0;
+  uint64_t gpuDevice = 0;
 
  private:
   int width_, height_;

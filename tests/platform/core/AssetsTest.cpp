@@ -5,6 +5,7 @@
 #include "platform/EndOfFrame.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/RenderDevice.h"
 #include "platform/Template.h"
 #include "platform/TextAsset.h"
 #include "platform/Texture.h"
@@ -71,6 +72,28 @@ TEST(EndOfFrameTest, RunsAfterDrawingAndBeforeDestruction) {
   EXPECT_TRUE(ran);
   EXPECT_TRUE(sawObject);
   EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace oil
+
+namespace oil {
+namespace {
+
+TEST(TextureUploadTest, ATextureKeptAcrossTwoEnginesIsUploadedAgainForTheSecond) {
+  auto texture = std::make_shared<Texture>(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color(1, 0, 0, 1));
+  texture->Apply();
+  for (int run = 0; run < 2; ++run) {
+    test::TestWorld world;
+    RenderDevice& device = world.engine().device();
+    device.Clear(Color::black());
+    device.DrawRect({0, 0, 50, 50}, Color::white(), texture.get());
+    auto shot = device.ReadPixels({0, 0, 50, 50});
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    EXPECT_EQ(shot.value()->GetPixel(25, 25), Color(1, 0, 0, 1)) << "run " << run;
+  }
 }
 
 }  // namespace
