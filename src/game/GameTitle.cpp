@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "presentation/MUI.h"
 
 namespace {
 
@@ -35,11 +36,12 @@ void Game::MakeResourceCache() {
   PfTexLevel[1] = LoadOrNone<oil::Texture>("Texture/Canvas/LevelUp");
 }
 
-// The scene change and the clock only: the title canvas, logo, telop and progress texts come
-// with the title module.
+// The scene change, the clock and the screen fade that uncovers the pool; the title canvas,
+// logo, telop and progress texts come with the title module.
 void Game::ToTitle() {
   scene = SCENE::TITLE;
   oil::Time::timeScale = 1;
+  MUI::FadeIn(3, oil::Color::white());
 }
 
 // The title's buttons come with the title module.

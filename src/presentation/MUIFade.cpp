@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Gui.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "presentation/MUI.h"
@@ -9,9 +10,8 @@ namespace {
 
 // Draws a picture stretched over a GUI rectangle (origin top left) in a tint.
 void DrawGuiTexture(const oil::Rect& rect, const oil::Texture* texture, oil::Color tint) {
-  (void)rect;
-  (void)texture;
-  (void)tint;
+  oil::Gui::color = tint;
+  oil::Gui::DrawTexture(rect, texture);
 }
 
 oil::Rect WholeScreen() {

@@ -1,0 +1,51 @@
+// Fades and flashes reach the screen over the laid-out pool.
+#include <gtest/gtest.h>
+
+#include "GameTestWorld.h"
+
+namespace oil::test {
+namespace {
+
+Color Centre(TestWorld& world) {
+  auto shot = world.engine().ReadScreen();
+  EXPECT_TRUE(shot.ok());
+  return shot.ok() ? (*shot)->GetPixel(240, 400) : Color::clear();
+}
+
+TEST(ScreenFade, StartsCoveredInWhiteAndTheTitleUncoversThePool) {
+  TestWorldOptions quarterSecondFrames;
+  quarterSecondFrames.fixedDt = 0.25f;
+  GameTestWorld world(quarterSecondFrames);
+  world.RunFrames(1);
+  EXPECT_EQ(Centre(world), Color::white());
+  world.RunFrames(GameTestWorld::kWarmUpFrames + 12);  // the title's three-second fade has ended
+  EXPECT_FALSE(MUI::IsFade);
+  Color pool = Centre(world);
+  EXPECT_LT(pool.r, 0.9f);
+  EXPECT_GT(pool.g, pool.r) << "water is teal";
+}
+
+TEST(ScreenFade, FadeOutCoversTheScreenInItsColourAndStays) {
+  GameTestWorld world;
+  world.RunFrames(GameTestWorld::kWarmUpFrames);
+  MUI::FadeOut(0, Color(0, 0, 1, 1));
+  world.RunFrames(30);
+  EXPECT_EQ(Centre(world), Color(0, 0, 1, 1));
+}
+
+TEST(ScreenFade, FlashIsDrawnOverTheFade) {
+  GameTestWorld world;
+  world.RunFrames(GameTestWorld::kWarmUpFrames);
+  MUI::FadeOut(0, Color(0, 0, 1, 1));
+  // At 60 per second one frame of 1/60 s brings the flash to its peak.
+  MUI::FlashStart(60, Color(1, 0, 0, 1), 1);
+  world.RunFrames(1);
+  auto shot = world.engine().ReadScreen();
+  ASSERT_TRUE(shot.ok());
+  // The flash picture is opaque at the border and clear in the middle.
+  EXPECT_EQ((*shot)->GetPixel(1, 400), Color(1, 0, 0, 1));
+  EXPECT_EQ((*shot)->GetPixel(240, 400), Color(0, 0, 1, 1));
+}
+
+}  // namespace
+}  // namespace oil::test
