@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "platform/Assets.h"
+#include "platform/FontFace.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextAsset.h"
 #include "services/LanguageFile.h"
+#include "util/Utf8.h"
 
 namespace {
 
@@ -146,6 +148,12 @@ std::optional<std::vector<std::string>> Localize::LoadAdditionalText(const std::
   std::vector<std::string> texts = LanguageFile::ReadTexts(asset.value()->text, field, problems);
   for (const std::string& problem : problems) oil::Log::Error(path + " " + problem);
   return texts;
+}
+
+void Localize::MakeFontCache(oil::FontFace& font) {
+  for (const TextTable* table : {&textTable, &textTableMulti})
+    for (const TextTable::Entry& e : table->entries())
+      for (char32_t c : Utf8::Decode(e.text)) font.GetGlyph(static_cast<uint32_t>(c));
 }
 
 Localize* Localize::GetInstance() {

@@ -18,6 +18,10 @@
 #include "platform/Ref.h"
 #include "services/TextTable.h"
 
+namespace oil {
+class FontFace;
+}
+
 class Localize : public oil::Behaviour {
  public:
   // Columns of the multi-language files.
@@ -48,6 +52,9 @@ class Localize : public oil::Behaviour {
   // The texts of "Localize/" + fileName in line order and in the language of footerMulti;
   // none when there is no such file.
   static std::optional<std::vector<std::string>> LoadAdditionalText(const std::string& fileName);
+  // Renders the glyphs of every loaded text into the font's cache now, so that drawing them
+  // the first time doesn't stall. The face is the font at the size wanted.
+  static void MakeFontCache(oil::FontFace& font);
   // The behaviour on "Localizer", made when there is none (none without an active scene).
   static Localize* GetInstance();
   // Forgets the language and every text, as at program start.

@@ -1,6 +1,10 @@
 #include "util/MyObject.h"
 
+#include <string>
+
+#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Toggle.h"
 
 namespace {
 
@@ -73,4 +77,15 @@ void MyObject::DestroyAllByTag(std::string_view tag) {
   oil::Scene* scene = oil::Scene::active();
   if (!scene) return;
   for (oil::GameObject* o : scene->FindGameObjectsWithTag(tag)) scene->Destroy(o);
+}
+
+void MyObject::ToggleSet(const oil::GameObject& obj, int index) {
+  const oil::Transform& t = obj.transform();
+  oil::Toggle* toggle = index >= 0 && index < t.childCount() ? t.GetChild(index)->gameObject().GetComponent<oil::Toggle>()
+                                                             : nullptr;
+  if (!toggle) {
+    oil::Log::Error("\"" + obj.name + "\" has no toggle at child " + std::to_string(index));
+    return;
+  }
+  toggle->SetIsOn(true);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
+#include "platform/Toggle.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -89,6 +91,36 @@ TEST_F(MyObjectTest, DestroyAllByTagRemovesActiveTaggedObjectsAtTheEndOfTheFrame
   EXPECT_FALSE(top);
   EXPECT_TRUE(asleep) << "inactive objects are not searched";
   EXPECT_TRUE(other);
+}
+
+TEST_F(MyObjectTest, ToggleSetSwitchesOnTheToggleOfTheChildAtTheIndex) {
+  GameObject* group = Make("PanelBgmGroup", nullptr);
+  std::vector<oil::Toggle*> toggles;
+  for (const char* name : {"Off", "Inst", "Song"}) toggles.push_back(Make(name, group)->AddComponent<oil::Toggle>());
+  Make("Label", group);
+
+  MyObject::ToggleSet(*group, 2);
+  EXPECT_TRUE(toggles[2]->isOn());
+  MyObject::ToggleSet(*group, true);
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_FALSE(toggles[0]->isOn());
+  MyObject::ToggleSet(*group, false);
+  EXPECT_TRUE(toggles[0]->isOn());
+
+  oil::Log::StartRecording();
+  MyObject::ToggleSet(*group, 3);
+  MyObject::ToggleSet(*group, -1);
+  oil::Log::StopRecording();
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "\"PanelBgmGroup\" has no toggle at child 3"));
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "at child -1"));
+}
+
+TEST_F(MyObjectTest, ComponentFormsSearchBelowTheComponentsObject) {
+  GameObject* canvas = Make("Canvas", nullptr);
+  auto* marker = canvas->AddComponent<oil::Toggle>();
+  GameObject* message = Make("TextMessage", Make("Panel", canvas), "Msg");
+  EXPECT_EQ(MyObject::GetChildFromAll(*marker, "TextMessage"), message);
+  EXPECT_EQ(MyObject::GetChildsFromTag(*marker, "Msg"), (std::vector<GameObject*>{message}));
 }
 
 }  // namespace
