@@ -149,6 +149,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
+  if (!c.fixture_) return;  // its body is going away with it in this frame
   PlanarPose pose = PlanarPose::Of(c.transform());
   if (c.ownBody_ && Moved(pose, c.builtPose_)) c.ownBody_->SetTransform(ToB2(pose.planePosition()), pose.planeAngle());
   if (c.isTrigger != c.builtTrigger_) c.fixture_->SetSensor(c.builtTrigger_ = c.isTrigger);
@@ -176,7 +177,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
 void PhysicsWorld::WriteBack(Rigidbody& rb) {
   b2Body* b = rb.body_;
-  if (b->GetType() != b2_dynamicBody || !b->IsAwake()) return;
+  if (!b->IsAwake()) return;
   b2Vec2 p = b->GetPosition();
   float yaw = PlanarPose::YawFromPlaneAngle(b->GetAngle());
   Transform& t = rb.transform();

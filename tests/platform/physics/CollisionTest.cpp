@@ -70,6 +70,16 @@ TEST_F(CollisionTest, IgnoringWhileTouchingSeparatesTheContactAndCanBeUndone) {
   EXPECT_GT(gap, 0.95f);
 }
 
+TEST_F(CollisionTest, AKinematicBodyPushesWithoutBeingPushed) {
+  Rigidbody* pusher = test::MakeDrop(scene(), {-2, 0.5f, 0}, 1);
+  pusher->isKinematic = true;
+  pusher->SetVelocity({2, 0, 0});
+  Rigidbody* pushed = test::MakeDrop(scene(), {0, 0.5f, 0}, 1);
+  Steps(100);
+  EXPECT_NEAR(pusher->transform().position().x, 2, 1e-3);
+  EXPECT_GT(pushed->transform().position().x, 2.9f);
+}
+
 TEST_F(CollisionTest, AGrowingCirclePushesItsNeighboursApart) {
   Rigidbody* grower = test::MakeDrop(scene(), {0, 0.5f, 0}, 1);
   const Vector3 around[] = {{1.2f, 0.5f, 0}, {-1.2f, 0.5f, 0}, {0, 0.5f, 1.2f}, {0, 0.5f, -1.2f}};
