@@ -12,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/EndOfFrame.h"
 #include "platform/FileSystem.h"
+#include "platform/Gui.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/NextFrame.h"
@@ -46,6 +47,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   auto device = RenderDevice::Create(desc);
   if (!device) return Error{device.error()};
   e->device_ = std::move(device.value());
+  if (Status s = UiSystem::Start(); !s) return Error{s.error()};
 
   float displayDpi = e->device_->DisplayDpi();
   Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
@@ -197,7 +199,9 @@ void Engine::Draw() {
   device_->Clear(Color::black());
   for (Camera* camera : Camera::allCameras()) worldRenderer_.Draw(*scene_, *device_, *camera);
   ui_.Draw(*scene_, *device_);
+  Gui::BeginFrame(*device_);
   scene_->CallOnGUI();
+  Gui::EndFrame();
 }
 
 void Engine::RunFrame() {

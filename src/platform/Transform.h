@@ -30,7 +30,10 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    OnLocalPositionChanged();
+  }
   Vector3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
   Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
@@ -57,15 +60,18 @@ class Transform : public Component {
   Vector3 forward() const { return TransformDirection(Vector3::forward()); }
   Vector3 right() const { return TransformDirection(Vector3::right()); }
 
-  void Translate(Vector3 delta) { localPosition_ += delta; }
+  void Translate(Vector3 delta) { SetLocalPosition(localPosition_ + delta); }
   void Rotate(Vector3 eulerDegrees);  // in local space, after the present rotation
 
  protected:
   // Lets a rectangle transform keep its own layout values across a reparent.
   virtual void OnParentChanged(bool /*worldPositionStays*/) {}
+  // Lets a rectangle transform follow positions written through the plain transform calls.
+  virtual void OnLocalPositionChanged() {}
 
  private:
   friend class Scene;
+  friend class RectTransform;  // binds the inherited rotation and scale as content fields
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

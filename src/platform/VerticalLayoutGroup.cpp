@@ -1,0 +1,5 @@
+#include "platform/VerticalLayoutGroup.h"
+
+namespace oil {
+OIL_REGISTER_COMPONENT(VerticalLayoutGroup)
+}  // namespace oil
