@@ -13,6 +13,7 @@
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
+#include "services/Music.h"
 #include "services/MyAdMob.h"
 #include "services/Ranking.h"
 #include "widgets/MyCanvas.h"
@@ -64,6 +65,20 @@ oil::Rect WorldRectOfScreen() {
   oil::Vector3 b = cam.ScreenToWorldPoint(
       {static_cast<float>(oil::Screen::width), static_cast<float>(oil::Screen::height), 0});
   return {a.x, a.z, b.x - a.x, b.z - a.z};
+}
+
+// The runner's "--start play": straight from the warm-up into a new game, in the state that
+// the game start and the game-start screen's "Next" leave (filled pool, PLAY, not paused).
+// Hints count as seen so that nothing stops a scripted game.
+void StartPlayFromRunner(Game& game) {
+  Game::SaveInit();
+  Game::InitHint(true);
+  Game::scene = Game::SCENE::PLAY;
+  Game::IsPause = false;
+  Game::hintDamageCount = 10;
+  game.OilInitialize();
+  Music::Play(Game::nowBGM, 1, Game::BGM_VOLUME);
+  MUI::FadeIn(0.5f, oil::Color::white());
 }
 
 }  // namespace
@@ -126,7 +141,10 @@ void Game::Update() {
   if (w >= 2) return;
   if (w == 1) {
     Start_Camera();
-    ToTitle();
+    if (oil::Application::startMode == "play")
+      StartPlayFromRunner(*this);
+    else
+      ToTitle();
     return;
   }
 

@@ -1,13 +1,49 @@
-// Drop spawning; comes with the drop and spawning modules.
+// New drops: the one maker, the timed spawn and the filled pool of a new game.
+#include <algorithm>
+
 #include "game/Game.h"
+#include "game/Oil.h"
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "services/Sound.h"
 
 oil::GameObject* Game::OilGenerate(int16_t type, float scale, float size) {
-  (void)type;
-  (void)scale;
-  (void)size;
-  return nullptr;
+  if (!PfOil) return nullptr;
+  auto made = oil::Instantiate(*PfOil);
+  if (!made) {
+    oil::Log::Error(made.error());
+    return nullptr;
+  }
+  oil::GameObject* ball = made.value();
+  float x = oil::Random::Range(rectSpawn.xMin() + 0.5f, rectSpawn.xMax() - 0.5f);
+  float z = oil::Random::Range(rectSpawn.yMin() + 0.5f, rectSpawn.yMax() - 0.5f);
+  ball->transform().SetPosition({x, 0.5f, z});
+  ball->transform().SetLocalScale({scale, scale, std::min(1.0f, scale)});
+  ball->transform().SetLocalEulerAngles({-90, 0, 0});
+  ball->name = "Ball";
+  if (Oil* drop = ball->GetComponent<Oil>()) {
+    drop->type = type;
+    drop->defaultScale = size;
+  }
+  return ball;
 }
 
-void Game::OilGenerator() {}
+void Game::OilGenerator() {
+  countSpawn += oil::Time::deltaTime / SPAWN_INTERVAL;
+  if (countSpawn < 1) return;
+  OilGenerate(Oil::TYPE_NORMAL, 0.1f, oil::Random::Range(minSpawnOilSize, maxSpawnOilSize));
+  countSpawn = 0;
+  if (scene != SCENE::TITLE) Sound::Play(SE::BUBBLE);  // the title's backdrop fills silently
+}
 
-void Game::OilInitialize() {}
+void Game::OilInitialize() {
+  for (oil::GameObject* drop : oil::GameObject::FindGameObjectsWithTag("Oil")) drop->scene().Destroy(drop);
+  for (int32_t i = 0; i < max; ++i) {
+    float r = oil::Random::Range(minSpawnOilSize, maxSpawnOilSize);
+    OilGenerate(Oil::TYPE_NORMAL, r, r);
+  }
+}
