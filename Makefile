@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
-.PHONY: play test build setup bench fuzz clean
+.PHONY: play test build setup bench sanitize clean
 
 setup:
 	@scripts/setup-deps.sh
@@ -25,8 +25,15 @@ play: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The whole suite again under the address and undefined-behaviour sanitizers.
+sanitize: setup
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOILPOOL_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 900
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-sanitize
