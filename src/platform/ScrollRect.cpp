@@ -96,9 +96,9 @@ float ScrollRect::Overshoot(int axis, float shift) const {
   return 0;
 }
 
-Vector2 ScrollRect::LocalPointer(const PointerEventData& e) const {
+Vector2 ScrollRect::LocalPoint(Vector2 screen) const {
   RectTransform* view = viewRect();
-  return view ? view->InverseTransformPoint({e.position.x, e.position.y, 0}).xy() : e.position;
+  return view ? view->InverseTransformPoint({screen.x, screen.y, 0}).xy() : screen;
 }
 
 void ScrollRect::MoveContentTo(Vector2 anchored) {
@@ -121,7 +121,8 @@ void ScrollRect::OnPointerDown(PointerEventData&) { velocity_ = {}; }
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
   dragging_ = true;
-  pointerStart_ = LocalPointer(e);
+  // From where the press began, so that the content stays under the finger.
+  pointerStart_ = LocalPoint(e.pressPosition);
   contentStart_ = content->anchoredPosition();
   onBeginDrag.Invoke();
 }
@@ -129,7 +130,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
   RectTransform* c = content.Get();
   if (!dragging_ || !c) return;
-  Vector2 p = contentStart_ + (LocalPointer(e) - pointerStart_);
+  Vector2 p = contentStart_ + (LocalPoint(e.position) - pointerStart_);
   Vector2 now = c->anchoredPosition();
   for (int axis = 0; axis < 2; ++axis) {
     if (!Scrolls(axis)) continue;

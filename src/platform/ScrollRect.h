@@ -63,7 +63,7 @@ class ScrollRect : public Behaviour, public PointerHandler {
   void SetNormalizedPosition(int axis, float value);
   // How far the content lies beyond the allowed range (positive: too far to the left/down).
   float Overshoot(int axis, float contentShift) const;
-  Vector2 LocalPointer(const PointerEventData& e) const;
+  Vector2 LocalPoint(Vector2 screen) const;  // in the viewport's local units
   void MoveContentTo(Vector2 anchored);
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
 

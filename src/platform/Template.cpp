@@ -39,9 +39,22 @@ Status CheckTransform(const Json& t, const std::string& file, const std::string&
   return {};
 }
 
+// Children nest at most this deep: the checks and the build recurse once per level.
+constexpr int kMaxNesting = 100;
+
+Status CheckObjectTree(const Json& o, const std::string& file, const std::string& place, int depth);
+
 }  // namespace
 
 Status Template::CheckObject(const Json& o, const std::string& file, const std::string& place) {
+  return CheckObjectTree(o, file, place, 0);
+}
+
+namespace {
+
+Status CheckObjectTree(const Json& o, const std::string& file, const std::string& place, int depth) {
+  if (depth > kMaxNesting)
+    return Error{ContentError(file, place, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep")};
   if (Status s = Expect(o.is_object(), file, place, "an object"); !s) return s;
   for (auto& [key, value] : o.items()) {
     std::string at = place + "/" + key;
@@ -79,7 +92,7 @@ Status Template::CheckObject(const Json& o, const std::string& file, const std::
       }
     } else if (key == "children") {
       s = Expect(value.is_array(), file, at, "an array of objects");
-      for (size_t i = 0; s && i < value.size(); ++i) s = CheckObject(value[i], file, at + "/" + std::to_string(i));
+      for (size_t i = 0; s && i < value.size(); ++i) s = CheckObjectTree(value[i], file, at + "/" + std::to_string(i), depth + 1);
     } else {
       s = Error{ContentError(file, at, "unknown key (expected name, tag, layer, active, transform, rect, "
                                        "template, components or children)")};
@@ -90,6 +103,8 @@ Status Template::CheckObject(const Json& o, const std::string& file, const std::
     return Error{ContentError(file, place, "an object has either \"transform\" or \"rect\", not both")};
   return {};
 }
+
+}  // namespace
 
 Result<std::shared_ptr<Template>> Template::FromJson(Json root, const std::string& file,
                                                      const std::string& place) {

@@ -31,6 +31,7 @@ void Toggle::Set(bool value, bool notify) {
   if (value == isOn_) return;
   ToggleGroup* g = group.Get();
   bool grouped = g && g->isActiveAndEnabled() && isActiveAndEnabled();
+  if (grouped) g->Register(*this);  // a group given after the toggle woke
   if (!value && grouped && !g->allowSwitchOff) {
     // Refused when this is the one toggle on.
     bool otherOn = false;

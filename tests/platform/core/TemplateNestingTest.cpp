@@ -1,0 +1,27 @@
+// Object trees nested without end are refused at load with the place, instead of running
+// the checks and the build out of stack.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Template.h"
+
+namespace oil {
+namespace {
+
+Json Nested(int levels) {
+  Json leaf = Json::object();
+  for (int i = 0; i < levels; ++i) leaf = Json{{"children", Json::array({leaf})}};
+  return leaf;
+}
+
+TEST(TemplateNestingTest, DeepTreesLoadAndTooDeepOnesFailWithThePlace) {
+  EXPECT_TRUE(Template::FromJson(Nested(100), "deep.json").ok());
+  auto tooDeep = Template::FromJson(Nested(5000), "deep.json");
+  ASSERT_FALSE(tooDeep.ok());
+  EXPECT_NE(tooDeep.error().find("deep.json: /children/0/children/0"), std::string::npos) << tooDeep.error();
+  EXPECT_NE(tooDeep.error().find("levels deep"), std::string::npos) << tooDeep.error();
+}
+
+}  // namespace
+}  // namespace oil

@@ -1,0 +1,93 @@
+// Text measurement and setting: preferred sizes, line breaks, decoding, and the font search.
+#include <gtest/gtest.h>
+
+#include "platform/FontLibrary.h"
+#include "platform/Text.h"
+#include "platform/TextLayout.h"
+#include "platform/ui/UiFixture.h"
+
+namespace oil {
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Scene::SetActive(&scene); }
+  void TearDown() override { Scene::SetActive(nullptr); }
+  Text* MakeText(const std::string& s, Vector2 size = {1000, 100}) {
+    Canvas* canvas = test::MakeCanvas(scene);
+    auto* t = test::MakeElement(canvas->transform(), "Text", {.size = size})->gameObject().AddComponent<Text>();
+    t->text = s;
+    t->fontSize = 20;
+    return t;
+  }
+  Scene scene;
+};
+
+TEST_F(TextTest, PreferredWidthGrowsWithTheString) {
+  EXPECT_EQ(MakeText("")->preferredWidth(), 0);
+  const std::vector<std::vector<const char*>> series = {
+      {"i", "in", "Oil", "Oilpool", "Oilpool drops"}, {"油", "油の池", "油の池へようこそ"}};
+  for (const auto& strings : series) {
+    float last = 0;
+    for (const char* s : strings) {
+      float w = MakeText(s)->preferredWidth();
+      EXPECT_GT(w, last) << s;
+      last = w;
+    }
+  }
+}
+
+TEST_F(TextTest, LineBreaksAndWrapping) {
+  Text* one = MakeText("Oilpool");
+  Text* two = MakeText("Oilpool\nOilpool");
+  EXPECT_FLOAT_EQ(two->preferredWidth(), one->preferredWidth());
+  EXPECT_GT(two->preferredHeight(), one->preferredHeight() * 1.9f);
+
+  // Narrow rectangles wrap between words, and between Japanese characters without spaces.
+  for (const char* s : {"oil drops in a pool of clear water", "油の池に透明な水の雫が浮かぶ"}) {
+    Text* wide = MakeText(s);
+    Text* narrow = MakeText(s, {wide->preferredWidth() / 3, 100});
+    EXPECT_GE(narrow->preferredHeight(), wide->preferredHeight() * 2.9f) << s;
+    narrow->horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_FLOAT_EQ(narrow->preferredHeight(), wide->preferredHeight()) << s;
+  }
+}
+
+TEST(TextLayoutTest, BreakLinesNeverStartsALineWithAClosingMark) {
+  auto library = FontLibrary::Get();
+  ASSERT_TRUE(library.ok()) << library.error();
+  FontFace& face = *library.value()->Face(20);
+  std::u32string text = TextLayout::Decode("あいう。えお");
+  float upToThird = 0;
+  for (int i = 0; i < 3; ++i) upToThird += face.GetGlyph(text[static_cast<size_t>(i)]).advance;
+  auto lines = TextLayout::BreakLines(face, text, upToThird + 1);  // room for three
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_NE(text[lines[1].begin], U'。');
+}
+
+TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
+  struct Case {
+    std::string in;
+    std::u32string out;
+  } cases[] = {{"Oil", U"Oil"},
+               {"油の池", U"油の池"},
+               {"\xF0\x9F\x98\x80", U"\U0001F600"},
+               {"a\xFF" "b", U"a\uFFFDb"},
+               {"\xE6\xB2", U"\uFFFD\uFFFD"},          // cut short
+               {"\xC0\x80", U"\uFFFD\uFFFD"},          // overlong NUL
+               {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}};  // a surrogate
+  for (const Case& c : cases) EXPECT_EQ(TextLayout::Decode(c.in), c.out) << c.in;
+}
+
+TEST(FontLibraryTest, FindsAJapaneseFontAndNamesWhatIsMissing) {
+  auto found = FontLibrary::FindFont(FontLibrary::kFamily, {'A', 0x3042});
+  ASSERT_TRUE(found.ok()) << found.error();
+  EXPECT_FALSE(found->path.empty());
+  // A private-use code point no font covers: the error names the family looked for.
+  auto missing = FontLibrary::FindFont("Nonexistent Family", {0x10FFFD});
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().find("Nonexistent Family"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace oil
