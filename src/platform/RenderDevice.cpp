@@ -99,8 +99,13 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::s
     sdl[i].tex_coord = {v.uv.x, v.uv.y};
   }
   SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
-  if (tex) SDL_SetTextureBlendMode(tex, ToSdl(blend));
-  SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+  // An opaque picture drawn opaque needs no blending, which the software renderer does slowly.
+  SDL_BlendMode mode = ToSdl(blend);
+  if (blend == BlendMode::Alpha && (!texture || texture->IsOpaque()) &&
+      std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.0f; }))
+    mode = SDL_BLENDMODE_NONE;
+  if (tex) SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
   if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
     // SDL's software renderer draws pairs of triangles that make an axis-aligned rectangle
     // as an unrotated copy, which loses a quarter-turned picture; single triangles keep it.
@@ -141,6 +146,7 @@ void AppendGridIndices(int cells, std::vector<int>& indices) {
 }
 
 void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode blend, Rect uv) {
+  if (texture && DrawCopy(r, c, *texture, blend, uv)) return;
   int cells = texture ? GridCellsFor(std::max(std::fabs(r.width), std::fabs(r.height))) : 1;
   static thread_local std::vector<Vertex> grid;
   static thread_local std::vector<int> indices;
@@ -153,6 +159,32 @@ void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode b
     }
   AppendGridIndices(cells, indices);
   DrawTriangles(texture, blend, grid, indices);
+}
+
+// An upright textured rectangle as a scaled copy: many times faster than triangles in the
+// software renderer. Texture coordinates running backwards flip the picture.
+bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
+  float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+  float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+  if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || r.width == 0 || r.height == 0) return false;
+  SDL_Texture* tex = Upload(texture);
+  if (!tex) return false;
+  SDL_BlendMode mode = ToSdl(blend);
+  if (blend == BlendMode::Alpha && c.a >= 1.0f && texture.IsOpaque()) mode = SDL_BLENDMODE_NONE;
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetTextureColorMod(tex, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b));
+  SDL_SetTextureAlphaMod(tex, Color::ToByte(c.a));
+  float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))), std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
+  bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
+  float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
+  SDL_FRect dst{left, static_cast<float>(height_) - bottom - std::fabs(r.height), std::fabs(r.width), std::fabs(r.height)};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
 }
 
 void RenderDevice::SetClip(const Rect* r) {

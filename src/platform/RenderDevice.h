@@ -73,6 +73,7 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   SDL_Texture* Upload(const Texture& texture);
+  bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   bool IsSoftware() const;
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 

@@ -61,6 +61,18 @@ Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<uint8_t>& byt
   return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "from memory");
 }
 
+bool Texture::IsOpaque() const {
+  if (opaqueCheckedVersion_ != version_) {
+    opaque_ = format_ == TextureFormat::RGB24;
+    if (!opaque_) {
+      opaque_ = true;
+      for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+    }
+    opaqueCheckedVersion_ = version_;
+  }
+  return opaque_;
+}
+
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);

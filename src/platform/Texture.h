@@ -39,6 +39,8 @@ class Texture : public Asset {
   // Marks the pixels changed so that the next draw uploads them.
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
+  // Every pixel fully opaque (checked once per version): drawing may skip blending.
+  bool IsOpaque() const;
 
   Result<std::vector<uint8_t>> EncodeToPNG() const;
   Status SavePNG(const std::string& file) const;
@@ -53,6 +55,8 @@ class Texture : public Asset {
   TextureFormat format_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
+  mutable uint64_t opaqueCheckedVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace oil

@@ -1,6 +1,8 @@
 // Fades and flashes reach the screen over the laid-out pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameTestWorld.h"
 
 namespace oil::test {
@@ -42,9 +44,13 @@ TEST(ScreenFade, FlashIsDrawnOverTheFade) {
   world.RunFrames(1);
   auto shot = world.engine().ReadScreen();
   ASSERT_TRUE(shot.ok());
-  // The flash picture is opaque at the border and clear in the middle.
-  EXPECT_EQ((*shot)->GetPixel(1, 400), Color(1, 0, 0, 1));
-  EXPECT_EQ((*shot)->GetPixel(240, 400), Color(0, 0, 1, 1));
+  // The flash picture is opaque at the border and clear in the middle (blending in 8 bits may
+  // leave a step of rounding).
+  auto near = [](Color a, Color b) {
+    return std::fabs(a.r - b.r) <= 2 / 255.0f && std::fabs(a.g - b.g) <= 2 / 255.0f && std::fabs(a.b - b.b) <= 2 / 255.0f;
+  };
+  EXPECT_TRUE(near((*shot)->GetPixel(1, 400), Color(1, 0, 0, 1)));
+  EXPECT_TRUE(near((*shot)->GetPixel(240, 400), Color(0, 0, 1, 1)));
 }
 
 }  // namespace
