@@ -1,15 +1,41 @@
-// The luminous wake that follows the finger.
+// The luminous wake that follows the finger. Each press gets its own effect; on release the
+// effect stops emitting and its Cursor behaviour removes it once the trail has faded.
+#include "game/Cursor.h"
 #include "game/Game.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Random.h"
+#include "widgets/MyTouch.h"
 
 void Game::FindCursorEffect() {
   if (oil::GameObject* cursor = oil::GameObject::Find("Cursor")) curObj = cursor->GetComponent<oil::ParticleSystem>();
 }
 
-// Following the finger needs the touch module's test for interface elements under the
-// pointer and the trail's own clean-up behaviour; it comes with them.
-void Game::UpdateCursorEffect() {}
+void Game::UpdateCursorEffect() {
+  if (oil::Input::GetMouseButton(0) && !MyTouch::IsPointerOverGameObjectAll()) {
+    oil::Vector3 p = MyTouch::PointerWorldPoint(1.5f);
+    if (!curObj && PfCursor) {
+      auto made = oil::Instantiate(*PfCursor, p, oil::Quaternion::identity());
+      if (made)
+        curObj = made.value()->GetComponent<oil::ParticleSystem>();
+      else
+        oil::Log::Error(made.error());
+    } else if (curObj) {
+      curObj->transform().SetPosition(p);
+    }
+    if (!curObj) return;
+    if (!curObj->isPlaying()) curObj->Play();
+    if (oil::Input::GetMouseButtonDown(0)) curObj->Emit(oil::Random::Range(2, 5));
+    return;
+  }
+  if (!curObj) return;
+  curObj->Stop();
+  if (auto* fade = curObj->gameObject().GetComponent<Cursor>()) fade->SetEnabled(true);
+  curObj.Reset();
+}
 
 void Game::SetCursorParticleSize(float size) {
   if (curObj) curObj->startSize = size;

@@ -1,10 +1,63 @@
 #include "game/Indicator.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Mathf.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "util/Mathm.h"
+
+void Indicator::Describe(oil::TypeBuilder<Indicator>& t) {
+  t.Field("texture", &Indicator::texture).Field("termChange", &Indicator::termChange);
+}
 OIL_REGISTER_COMPONENT(Indicator)
 
-// Placing needs the marker's raw image on the interface canvas, which comes with the
-// small scene behaviours.
+void Indicator::Awake() {
+  cmpRaw = gameObject().GetComponent<oil::RawImage>();
+  maxRepeat = termChange * static_cast<float>(texture.size());
+  if (!cmpRaw || maxRepeat <= 0)
+    oil::Log::Error("Indicator on " + gameObject().name + ": needs a raw image, frames and a positive termChange");
+  oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
+  if (!gui) {
+    oil::Log::Error("Not found CanvasGUI");
+    return;
+  }
+  canGUI = gui->GetComponent<oil::Canvas>();
+  transform().SetParent(&gui->transform(), false);
+}
+
 void Indicator::SetUp(oil::Vector2 pos, float wid) {
-  (void)pos;
-  (void)wid;
+  oil::Vector2 at = Mathm::GetNewGuiPos(pos);
+  transform().SetLocalPosition({at.x, at.y, 0});
+  float side = static_cast<float>(oil::Screen::width) * wid;
+  if (auto* rect = dynamic_cast<oil::RectTransform*>(&transform())) rect->SetSizeDelta({side, side});
+  count = 0;
+  SetActive(false);
+}
+
+void Indicator::SetActive(bool flg) {
+  gameObject().SetActive(flg);
+  SetEnabled(flg);
+}
+
+void Indicator::Update() {
+  float dt = oil::Time::deltaTime;
+  if (cmpRaw && maxRepeat > 0) {
+    count += dt;
+    float t = oil::Mathf::Repeat(count, maxRepeat);
+    int last = static_cast<int>(texture.size()) - 1;
+    int i = std::min(static_cast<int>(t / termChange), last);  // t may reach maxRepeat itself
+    cmpRaw->texture = texture[static_cast<size_t>(i)];
+    nowPattrern = i;
+    cmpRaw->SetEnabled(true);
+  }
+  float pulse = 1 + 0.05f * std::cos(3 * sclCount);
+  transform().SetLocalScale({pulse, pulse, 1});
+  sclCount += dt;
 }

@@ -20,6 +20,7 @@ class Behaviour : public Component {
 
  private:
   friend class Scene;
+  friend class ComponentRegistry;  // the "enabled" content field
   bool enabled_ = true;
   bool started_ = false;
 };

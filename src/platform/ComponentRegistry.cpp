@@ -1,5 +1,7 @@
 #include "platform/ComponentRegistry.h"
 
+#include "platform/Behaviour.h"
+
 namespace oil {
 namespace {
 
@@ -36,5 +38,18 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
 }
 
 void ComponentRegistry::SetTypeName(Component& c, const char* name) { c.typeName_ = name; }
+
+// Bound while the tree is being built, before anything wakes, so the switch is set directly:
+// SetEnabled would wake the behaviour early.
+void ComponentRegistry::AddEnabledField(TypeInfo& info) {
+  info.fields.push_back(FieldInfo{
+      "enabled", FieldCodec<bool>::expected, [](const Json& j) { return FieldCodec<bool>::Check(j); },
+      [](Component& c, const Json& j, BindContext& ctx) {
+        return FieldCodec<bool>::Bind(j, static_cast<Behaviour&>(c).enabled_, ctx);
+      },
+      [](Component& dst, const Component& src, const RemapTable&) {
+        static_cast<Behaviour&>(dst).enabled_ = static_cast<const Behaviour&>(src).enabled_;
+      }});
+}
 
 }  // namespace oil

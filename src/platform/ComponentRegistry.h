@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/FieldCodec.h"
 
 namespace oil {
+
+class Behaviour;
 
 struct FieldInfo {
   std::string name;
@@ -78,6 +81,8 @@ class ComponentRegistry {
       SetTypeName(*c, name);
       return c;
     };
+    // Content can leave a behaviour switched off: "enabled": false.
+    if constexpr (std::is_base_of_v<Behaviour, T>) AddEnabledField(info);
     TypeBuilder<T> builder(info);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
     return true;
@@ -90,6 +95,7 @@ class ComponentRegistry {
 
  private:
   static TypeInfo& Add(const char* name);
+  static void AddEnabledField(TypeInfo& info);
   static void SetTypeName(Component& c, const char* name);
 };
 

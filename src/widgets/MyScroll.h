@@ -1,7 +1,8 @@
 #pragma once
-// A scroll view of text lines (the combo log). Its rows and scrolling come with the scroll
-// view module; what exists so far is what the game controller calls.
+// A scroll view of text lines (the combo log). Until the scroll view's rows are drawn, the
+// log keeps its lines and writes each one to the debug log.
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ComponentRegistry.h"
@@ -10,4 +11,10 @@ class MyScroll : public oil::Behaviour {
  public:
   // Adds the lines of mes (split at line feeds); "" only scrolls up one row.
   void AddLine(const std::string& mes);
+
+  // Every line added so far, oldest first; an empty entry is a row scrolled up.
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
 };

@@ -1,0 +1,19 @@
+#include "game/Cursor.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/TrailRenderer.h"
+
+OIL_REGISTER_COMPONENT(Cursor)
+
+void Cursor::Awake() {
+  float trail = 0;
+  if (auto* wake = gameObject().GetComponentInChildren<oil::TrailRenderer>(true)) trail = wake->time;
+  counter = trail + 2.5f;
+}
+
+void Cursor::Update() {
+  counter -= oil::Time::deltaTime;
+  if (counter <= 0) oil::Destroy(&gameObject());
+}

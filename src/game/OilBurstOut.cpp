@@ -1,0 +1,54 @@
+// A drop bursts: its effect (with a ring wave for a scoring burst), and for a scoring burst
+// the points, the praise popup, the combo-log line and the score token that carries the
+// points to the score text. The points count only when the token lands.
+#include "game/BurstScore.h"
+#include "game/FloatingLabel.h"
+#include "game/Game.h"
+#include "game/Oil.h"
+#include "game/OilBurst.h"
+#include "game/ScoreEffect.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "services/Localize.h"
+#include "widgets/MyScroll.h"
+
+namespace {
+
+// A new instance of `source` at `pos`, unrotated, or none (logged).
+oil::GameObject* MakeAt(const std::shared_ptr<oil::Template>& source, oil::Vector3 pos) {
+  if (!source) return nullptr;
+  auto made = oil::Instantiate(*source, pos, oil::Quaternion::identity());
+  if (!made) {
+    oil::Log::Error(made.error());
+    return nullptr;
+  }
+  return made.value();
+}
+
+}  // namespace
+
+void Oil::Burst(bool flgScore, bool flgChain) {
+  IsBurst = true;
+  oil::Vector3 p = transform().position();
+  float s = size();
+  oil::GameObject* effect = MakeAt(Game::PfBurst[flgChain ? 1 : 0], p);
+  if (effect) effect->transform().SetLocalScale(transform().localScale());
+
+  if (flgScore) {
+    std::string text = BurstScore::PopupText(s, Game::combo, Game::level, Localize::GetText("Unit"));
+    FloatingLabel::Show(p, text);
+    oil::Log::Info(text);
+    if (Game::scrollCombo) Game::scrollCombo->AddLine(BurstScore::LogLine(s, Game::combo, Game::level));
+    int32_t pts = BurstScore::Points(s * static_cast<float>(Game::combo) - Game::level);
+    Game::comboScore += pts;
+    if (oil::GameObject* token = MakeAt(Game::PfScoreEffect, p))
+      if (auto* flight = token->GetComponent<ScoreEffect>()) flight->SetUp(p, s * 0.25f, pts);
+    Game::DispRecord(defaultScale);
+  }
+
+  if (effect)
+    if (auto* burst = effect->GetComponent<OilBurst>()) burst->flgChain = flgChain;
+  oil::Destroy(&gameObject());
+}
