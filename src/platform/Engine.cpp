@@ -195,6 +195,14 @@ void Engine::FixedSteps() {
   }
 }
 
+// A game that asks the screen never to sleep keeps the screen saver away while it runs.
+void Engine::ApplySleepTimeout() {
+  if (!sdlVideo_ || Screen::sleepTimeout == appliedSleepTimeout_) return;
+  if (Screen::sleepTimeout == Screen::NeverSleep) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+  appliedSleepTimeout_ = Screen::sleepTimeout;
+}
+
 void Engine::Draw() {
   device_->Clear(Color::black());
   for (Camera* camera : Camera::allCameras()) worldRenderer_.Draw(*scene_, *device_, *camera);
@@ -212,6 +220,7 @@ void Engine::RunFrame() {
   scene_->StartPending();
   FixedSteps();
   scene_->UpdateBehaviours();
+  ApplySleepTimeout();
   audio_->Update(Time::unscaledDeltaTime);
   Draw();
   EndOfFrame::RunPending();

@@ -12,6 +12,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/Result.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/UiSystem.h"
 #include "platform/WorldRenderer.h"
 
@@ -63,6 +64,7 @@ class Engine {
   void PollEvents();
   void FixedSteps();
   void Draw();
+  void ApplySleepTimeout();
   float MeasureFrameSeconds();
 
   inline static Engine* currentEngine = nullptr;
@@ -76,6 +78,7 @@ class Engine {
   float physicsAccumulator_ = 0;
   uint64_t lastCounter_ = 0;
   bool sdlVideo_ = false;
+  int appliedSleepTimeout_ = Screen::SystemSetting;
 };
 
 }  // namespace oil
