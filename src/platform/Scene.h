@@ -2,14 +2,16 @@
 // The scene owns every game object and runs the lifecycle of their components.
 //
 // One frame, in this order (Engine::RunFrame drives it):
-//   1. poll input, then the service completions posted to NextFrame
+//   1. poll input, then the service completions posted to NextFrame, then route pointer
+//      events to interface elements
 //   2. Start() of every behaviour not started yet, in creation order
 //   3. fixed physics steps of 0.02 s from the accumulated time
 //   4. Update() of every enabled behaviour on an active object, in creation order;
-//      objects made during Update start on the next frame
-//   5. draw the world (main camera), the effect layer, the UI canvases, then OnGUI()
+//      objects made during Update start on the next frame; then the sound sources advance
+//   5. draw the world (each camera by depth), the UI canvases, then OnGUI()
 //   6. end-of-frame callbacks (screen capture)
-//   7. destroy what was marked during the frame (children with their parent)
+//   7. destroy what was marked during the frame (children with their parent), then write
+//      the settings changed in the frame
 //   8. present and pace to the target frame rate
 #include <functional>
 #include <memory>
