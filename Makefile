@@ -17,8 +17,9 @@ play: build
 		$(BUILD_DIR)/oilpool; \
 	else \
 		echo "No display: running headless."; \
-		$(BUILD_DIR)/oilpool --headless --frames 300 --fixed-dt 0.0166667 --seed 1 \
-			--screen 1080x1920 --dpi 432 --screenshot $(SHOT) && \
+		$(BUILD_DIR)/oilpool --headless --start play --script assets/Demo/Play.txt --frames 790 \
+			--fixed-dt 0.0166667 --seed 1 --screen 1080x1920 --dpi 432 \
+			--data-dir $(BUILD_DIR)/demo-data --screenshot $(SHOT) && \
 		echo "Screenshot written to $(SHOT)"; \
 	fi
 
