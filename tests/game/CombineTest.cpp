@@ -162,6 +162,7 @@ TEST(Combine, ASmallDropBurstsOnTheTapThatEmptiesItsHitPoints) {
   }
   world.Tap(0.2f, 0);
   EXPECT_TRUE(world.Drops().empty());
+  EXPECT_EQ(Game::hintDamageCount, 10 - hp) << "every tap on a small drop counts towards the damage hint";
 }
 
 }  // namespace
