@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Json.h"
 #include "platform/Texture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -121,6 +122,29 @@ TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
   ASSERT_TRUE(png.ok()) << png.error();
   EXPECT_EQ(png.value()->width(), 450);
   EXPECT_GT(DistinctColours(*png.value()), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo that `make play` shows where there is no display: a short game with stirring,
+// merges and a burst chain whose points land on the score. The script aims at pool points, so
+// a screen of the same centimetres at half the pixels plays it too, four times faster (not to
+// the same digit: the layout's float arithmetic starts from other pixel counts).
+TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
+  oil::test::TemporaryDirectory dir;
+  ProgramRun r = RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
+                            "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
+                            dir.Path() + " --dump-state " + dir.File("state.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n" << r.output;
+  auto state = nlohmann::json::parse(ReadAll(dir.File("state.json")), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  const auto& game = state["Game"];
+  EXPECT_EQ(game["scene"], "PLAY");
+  EXPECT_GT(game["score"].get<int>(), 400) << "every token of the chain has landed";
+  EXPECT_GT(game["serialNumber"].get<int>(), 30) << "stirring and spawning laid drops beyond the first 30";
 }
 
 }  // namespace
