@@ -59,13 +59,16 @@ TEST(MainLoop, TouchLockRunsDownOnlyWhileThePointerIsUp) {
   world.RunFrames(GameTestWorld::kWarmUpFrames + 1);
   GameObject* selected = world.scene().Find("PoolFloor");
   Game::touchLock = 0.25f;
-  MyTouch::selectedGameObject = selected;
 
-  world.Script("f1 press 500 900\nf41 release 500 900");
+  world.Script("f1 press 240 400\nf41 release 240 400");
   world.RunFrames(40);
   EXPECT_EQ(Game::touchLock, 0.25f) << "ran down while held";
 
-  world.RunFrames(1 + 10);  // the release frame and ten more
+  world.RunFrames(1);  // the release frame
+  // The touch tracker owns the selection while the pointer is held; once it is up, a
+  // selection stays until the lock has run out.
+  MyTouch::selectedGameObject = selected;
+  world.RunFrames(10);
   EXPECT_NEAR(Game::touchLock, 0.25f - 11 * Time::deltaTime, 1e-5f);
   EXPECT_EQ(MyTouch::selectedGameObject.Get(), selected);
 
