@@ -14,7 +14,7 @@ build: setup
 
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
-		$(BUILD_DIR)/oilpool; \
+		$(BUILD_DIR)/oilpool --start play; \
 	else \
 		echo "No display: running headless."; \
 		$(BUILD_DIR)/oilpool --headless --start play --script assets/Demo/Play.txt --frames 790 \
