@@ -1,5 +1,6 @@
 #include "game/FloatingLabel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/Camera.h"
@@ -44,7 +45,10 @@ FloatingLabel* FloatingLabel::Show(oil::Vector3 pos, const std::string& text, in
   txt->verticalOverflow = oil::VerticalWrapMode::Overflow;
   txt->raycastTarget = false;
   auto* rim = object->AddComponent<oil::Outline>();
-  rim->effectColor = {0.02f, 0.16f, 0.2f, 0.8f};
+  rim->effectColor = {0.02f, 0.16f, 0.2f, 0.85f};
+  // A rim that grows with the text, so that white words read on light water at any size.
+  float rimWidth = std::max(1.0f, w * 0.0025f);
+  rim->effectDistance = {rimWidth, -rimWidth};
 
   oil::Vector3 v = cam->WorldToViewportPoint(pos);
   label->cmpTxt = txt;
