@@ -55,7 +55,7 @@ def score_token():
     diffuse = np.clip(n @ light, 0, 1)
     half = light + np.array([0, 0, 1], np.float32)
     half /= np.linalg.norm(half)
-    spec = np.clip(n @ half, 0, 1) ** 140
+    specular = np.clip(n @ half, 0, 1) ** 140
     body = raster.mix((0.78, 0.47, 0.12), palette.GOLD, diffuse ** 0.8)
     body = raster.mix(body, (1.0, 0.97, 0.88), diffuse ** 5)
     # pearly sheen: a pink-to-aqua play of colour towards the rim
@@ -65,7 +65,7 @@ def score_token():
     # light bounced up from the water on the lower right
     bounce = np.clip(n @ np.array([0.55, 0.6, 0.3], np.float32), 0, 1) ** 3
     body = body + 0.18 * bounce[..., None] * np.array([0.7, 1.0, 0.95], np.float32)
-    body = raster.mix(body, (1, 1, 1), raster.smoothstep(0.25, 0.6, spec))
+    body = raster.mix(body, (1, 1, 1), raster.smoothstep(0.25, 0.6, specular))
     disc = np.clip(R - r + 0.75, 0, 1.5) / 1.5
     pearl = raster.fill(np.clip(body, 0, 1), disc)
     halo = raster.fill(palette.GOLD, 0.32 * np.exp(-((r - R) / 10) ** 2) * (r > R - 2)

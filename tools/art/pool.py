@@ -59,13 +59,13 @@ def wall():
     half = light + np.array([0, 0, 1], np.float32)
     half /= np.linalg.norm(half)
     facing = np.clip(n @ half, 0, 1)
-    spec = 0.12 * facing ** 16 + 0.5 * facing ** 220
+    specular = 0.12 * facing ** 16 + 0.5 * facing ** 220
     rng = np.random.RandomState(21)
     grain = raster.gaussian_blur(rng.normal(0, 1, (h, w)).astype(np.float32), 1.2, wrap=(True, False))
     grain = np.repeat(raster.gaussian_blur(grain[::8], 1.0, wrap=(True, False)), 8, axis=0)
     base = np.array(palette.ENAMEL, np.float32)
     shade = 0.62 + 0.42 * diffuse + 0.03 * grain
-    colour = base * shade[..., None] + spec[..., None]
+    colour = base * shade[..., None] + specular[..., None]
     # the glaze picks up the water's colour on the shoulder turned away from the light
     water_side = np.clip(n[..., 0], 0, 1) ** 2
     colour = raster.mix(colour, np.array(palette.TEAL) * 1.2, 0.22 * water_side)
