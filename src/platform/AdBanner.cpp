@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/AdService.h"
-#include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "platform/Screen.h"
 
 namespace oil {
@@ -13,7 +13,8 @@ AdBanner* AdBanner::Create(const std::string& adUnitId) {
   return scene ? scene->CreateObject("AdBanner")->AddComponent<AdBanner>(adUnitId) : nullptr;
 }
 
-AdBanner::AdBanner(std::string adUnitId) : HouseAdvert(std::move(adUnitId), "Texture/Ads/Banner") {}
+AdBanner::AdBanner(std::string adUnitId)
+    : HouseAdvert(std::move(adUnitId), "Texture/Ads/Banner", kSortingOrder) {}
 
 float AdBanner::heightInPixels() const {
   if (!picture()) return 0;
@@ -25,15 +26,18 @@ Rect AdBanner::screenRect() const {
   return {0, Screen::safeArea.y, static_cast<float>(Screen::width), heightInPixels()};
 }
 
-void AdBanner::Update() {
-  if (!OnScreen() || !TappedIn(screenRect()) || AdService::houseUrl.empty()) return;
+std::optional<Rect> AdBanner::screenArea() const {
+  if (!visible_ || state() != State::Loaded) return std::nullopt;
+  return screenRect();
+}
+
+void AdBanner::Draw(RenderDevice& device) { device.DrawRect(screenRect(), Color::white(), picture().get()); }
+
+void AdBanner::OnTap(Vector2) {
+  if (AdService::houseUrl.empty()) return;
   Post(Event::Opening);
   FollowTap();
   Post(Event::Closed);
-}
-
-void AdBanner::OnGUI() {
-  if (OnScreen()) Engine::current()->device().DrawRect(screenRect(), Color::white(), picture().get());
 }
 
 }  // namespace oil

@@ -1,7 +1,8 @@
 #pragma once
 // A house banner across the bottom of the screen (the full width, its height from the
-// picture "Texture/Ads/Banner"), shown once loaded unless hidden. A tap on it opens the house
-// address when there is one: opening, left application, then closed.
+// picture "Texture/Ads/Banner"), shown once loaded unless hidden. While shown it takes the
+// pointer over itself only. A tap on it opens the house address when there is one: opening,
+// left application, then closed.
 #include <string>
 
 #include "platform/HouseAdvert.h"
@@ -23,11 +24,13 @@ class AdBanner final : public HouseAdvert {
   Rect screenRect() const;
 
  protected:
-  void Update() override;
-  void OnGUI() override;
+  std::optional<Rect> screenArea() const override;
+  void Draw(RenderDevice& device) override;
+  void OnTap(Vector2 position) override;
 
  private:
-  bool OnScreen() const { return visible_ && state() == State::Loaded && !destroyed(); }
+  // Above the game's interface and the game service's lists, below full-screen adverts.
+  static constexpr int kSortingOrder = 31000;
   bool visible_ = true;
 };
 

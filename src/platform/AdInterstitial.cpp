@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/AdService.h"
-#include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "platform/Screen.h"
 
 namespace oil {
@@ -24,7 +24,7 @@ AdInterstitial* AdInterstitial::Create(const std::string& adUnitId) {
 }
 
 AdInterstitial::AdInterstitial(std::string adUnitId)
-    : HouseAdvert(std::move(adUnitId), "Texture/Ads/Interstitial") {}
+    : HouseAdvert(std::move(adUnitId), "Texture/Ads/Interstitial", kSortingOrder) {}
 
 void AdInterstitial::Show() {
   if (!IsLoaded() || destroyed()) return;
@@ -50,21 +50,29 @@ Rect AdInterstitial::closeRect() const {
   return {centre.x - side / 2, centre.y - side / 2, side, side};
 }
 
-void AdInterstitial::Update() {
-  if (!showing()) return;
-  if (Input::GetKeyDown(KeyCode::Escape) || TappedIn(closeRect())) {
-    showing_ = false;
-    Post(Event::Closed);
-  } else if (TappedIn({0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)})) {
-    FollowTap();
-  }
+void AdInterstitial::Close() {
+  showing_ = false;
+  Post(Event::Closed);
 }
 
-void AdInterstitial::OnGUI() {
-  if (!showing()) return;
-  RenderDevice& device = Engine::current()->device();
-  device.DrawRect({0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, Color::black());
+void AdInterstitial::Update() {
+  if (showing() && Input::GetKeyDown(KeyCode::Escape)) Close();
+}
+
+std::optional<Rect> AdInterstitial::screenArea() const {
+  if (!showing_) return std::nullopt;
+  return Rect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+
+void AdInterstitial::Draw(RenderDevice& device) {
+  device.DrawRect(*screenArea(), Color::black());
   device.DrawRect(pictureRect(), Color::white(), picture().get());
+}
+
+void AdInterstitial::OnTap(Vector2 position) {
+  if (!showing_) return;
+  if (closeRect().Contains(position)) Close();
+  else FollowTap();
 }
 
 }  // namespace oil

@@ -1,8 +1,8 @@
 #pragma once
 // A full-screen house advert: the picture "Texture/Ads/Interstitial" fitted into the safe area
 // on black, with the close button the picture carries at its top right. Show() opens it; the
-// close button or Escape closes it; a tap elsewhere opens the house address when there is one. Shown once: load
-// again to show again.
+// close button or Escape closes it; a tap elsewhere opens the house address when there is
+// one. While it shows it takes the whole pointer. Shown once: load again to show again.
 #include <string>
 
 #include "platform/HouseAdvert.h"
@@ -24,9 +24,14 @@ class AdInterstitial final : public HouseAdvert {
 
  protected:
   void Update() override;
-  void OnGUI() override;
+  std::optional<Rect> screenArea() const override;
+  void Draw(RenderDevice& device) override;
+  void OnTap(Vector2 position) override;
 
  private:
+  // Above everything else that takes the pointer.
+  static constexpr int kSortingOrder = 32000;
+  void Close();
   bool showing_ = false;
 };
 

@@ -131,23 +131,27 @@ std::string GameService::Title(const std::string& id) {
   return found == titles_.end() ? id : found->second;
 }
 
+std::string GameService::PlayerLine() {
+  return signedIn_ ? "Signed in as " + userName() : "Not signed in";
+}
+
 void GameService::ShowLeaderboards(const std::string& leaderboardId) {
-  std::vector<GameServiceOverlay::Row> rows;
+  GameServiceOverlay::Listing listing{"Leaderboards", PlayerLine(), "No scores yet", {}};
   for (const std::string& id : leaderboardIds()) {
     if (!leaderboardId.empty() && id != leaderboardId) continue;
-    std::optional<std::int64_t> best = BestScore(id);
-    rows.push_back({Title(id), best ? std::to_string(*best) : "-", 1.0f});
+    if (std::optional<std::int64_t> best = BestScore(id)) listing.rows.push_back({Title(id), std::to_string(*best)});
   }
-  GameServiceOverlay::Open("Leaderboards", std::move(rows));
+  GameServiceOverlay::Open(std::move(listing));
 }
 
 void GameService::ShowAchievements() {
-  std::vector<GameServiceOverlay::Row> rows;
+  GameServiceOverlay::Listing listing{"Achievements", PlayerLine(), "No achievements yet", {}};
   for (const std::string& id : achievementIds()) {
     double p = Progress(id);
-    rows.push_back({Title(id), p >= 100.0 ? "Unlocked" : Format(std::floor(p)) + "%", static_cast<float>(p / 100.0)});
+    listing.rows.push_back(
+        {Title(id), p >= 100.0 ? "Unlocked" : Format(std::floor(p)) + "%", static_cast<float>(p / 100.0)});
   }
-  GameServiceOverlay::Open("Achievements", std::move(rows));
+  GameServiceOverlay::Open(std::move(listing));
 }
 
 }  // namespace oil

@@ -55,6 +55,8 @@ class GameService {
 
  private:
   static void Finish(const Completion& done, bool success);
+  // Who the lists are shown for.
+  static std::string PlayerLine();
   static bool Check(const std::string& what, const std::string& id);
   static void Remember(const std::string& listKey, const std::string& id);
   static std::vector<std::string> List(const std::string& listKey);

@@ -3,16 +3,17 @@
 #include "platform/AdService.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/NextFrame.h"
-#include "platform/Ref.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 namespace oil {
 
-HouseAdvert::HouseAdvert(std::string adUnitId, std::string picturePath)
-    : adUnitId_(std::move(adUnitId)), picturePath_(std::move(picturePath)) {}
+HouseAdvert::HouseAdvert(std::string adUnitId, std::string picturePath, int sortingOrder)
+    : adUnitId_(std::move(adUnitId)), picturePath_(std::move(picturePath)), sortingOrder_(sortingOrder) {}
 
 void HouseAdvert::Load() {
   if (destroyed_ || state_ == State::Loading) return;
@@ -33,6 +34,7 @@ void HouseAdvert::Load() {
 void HouseAdvert::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  PlaceTapArea(std::nullopt);
   oil::Destroy(&gameObject());
 }
 
@@ -63,9 +65,39 @@ void HouseAdvert::Deliver(Event event, const std::string& reason) {
   }
 }
 
-bool HouseAdvert::TappedIn(Rect screenArea) {
-  Vector3 p = Input::mousePosition();
-  return Input::GetMouseButtonUp(0) && screenArea.Contains({p.x, p.y});
+void HouseAdvert::OnGUI() {
+  std::optional<Rect> area = destroyed_ ? std::nullopt : screenArea();
+  PlaceTapArea(area);
+  if (area) Draw(Engine::current()->device());
+}
+
+void HouseAdvert::OnDisable() { PlaceTapArea(std::nullopt); }
+
+void HouseAdvert::PlaceTapArea(const std::optional<Rect>& area) {
+  TapArea* tap = tapArea_.Get();
+  if (!area) {
+    if (tap) tap->gameObject().SetActive(false);
+    return;
+  }
+  if (!tap) {
+    // A pixel-sized canvas of its own: its bottom left corner is the screen's.
+    GameObject* canvas = gameObject().scene().CreateObject(gameObject().name + "Input", std::make_unique<RectTransform>());
+    canvas->transform().SetParent(&transform(), false);
+    canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder_;
+    GameObject* element = gameObject().scene().CreateObject("TapArea", std::make_unique<RectTransform>());
+    element->transform().SetParent(&canvas->transform(), false);
+    tap = element->AddComponent<TapArea>();
+    tap->onTap = [this](Vector2 at) {
+      if (!destroyed_) OnTap(at);
+    };
+    tapArea_ = tap;
+  }
+  auto& rect = static_cast<RectTransform&>(tap->transform());
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({area->width, area->height});
+  rect.SetAnchoredPosition({area->x, area->y});
+  tap->gameObject().SetActive(true);
 }
 
 void HouseAdvert::FollowTap() {

@@ -1,13 +1,19 @@
 #pragma once
 // What banners and full-screen adverts share: a house picture loaded on request, events
 // posted to the next frame, taps that lead to the house address. Each advert lives on its
-// own scene object and draws itself in OnGUI, over the interface.
+// own scene object and draws itself in OnGUI, over the interface. Where it draws, it takes
+// the pointer through the event system (a tap area on a canvas of its own above the game's
+// interface), so the game underneath does not see those taps.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/AdListener.h"
 #include "platform/Behaviour.h"
 #include "platform/Rect.h"
+#include "platform/Ref.h"
+#include "platform/RenderDevice.h"
+#include "platform/TapArea.h"
 #include "platform/Texture.h"
 
 namespace oil {
@@ -26,7 +32,8 @@ class HouseAdvert : public Behaviour {
   void Destroy();
 
  protected:
-  HouseAdvert(std::string adUnitId, std::string picturePath);
+  // `sortingOrder`: of the canvas that takes the pointer where the advert is drawn.
+  HouseAdvert(std::string adUnitId, std::string picturePath, int sortingOrder);
   enum class Event { Loaded, FailedToLoad, Opening, Closed, LeftApplication };
   enum class State { Ready, Loading, Loaded, Failed, Used };
 
@@ -36,17 +43,29 @@ class HouseAdvert : public Behaviour {
   // The picture once a load has succeeded (before the loaded event arrives).
   const std::shared_ptr<Texture>& picture() const { return picture_; }
   void Post(Event event, std::string reason = "");
-  // The primary pointer was released inside `screenArea` this frame.
-  static bool TappedIn(Rect screenArea);
   // Opens the house address, when there is one, and reports leaving the application.
   void FollowTap();
 
+  // Where the advert is on screen (pixels), or none while it shows nothing.
+  virtual std::optional<Rect> screenArea() const = 0;
+  virtual void Draw(RenderDevice& device) = 0;
+  // A press and release on the advert, at the release's screen position.
+  virtual void OnTap(Vector2 position) = 0;
+
+  // Draws the advert and lets it take the pointer exactly where it was drawn, from the
+  // next input on.
+  void OnGUI() final;
+  void OnDisable() override;
+
  private:
   void Deliver(Event event, const std::string& reason);
+  void PlaceTapArea(const std::optional<Rect>& area);
 
   std::string adUnitId_;
   std::string picturePath_;
   std::shared_ptr<Texture> picture_;
+  int sortingOrder_;
+  Ref<TapArea> tapArea_;
   State state_ = State::Ready;
   bool destroyed_ = false;
 };

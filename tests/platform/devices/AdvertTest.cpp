@@ -10,6 +10,7 @@
 #include "platform/AdService.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/EventSystem.h"
 #include "platform/Time.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
@@ -97,6 +98,7 @@ TEST_F(AdvertTest, InterstitialClosesOnItsCloseControlAndLeadsToTheHouseAddressE
   ad->Load();
   world.RunFrames(1);
   ad->Show();
+  world.RunFrames(1);  // on screen: from now on it takes the pointer
   Rect close = ad->closeRect();
   Vector2 c = close.center();
   world.Script("f1 press 100 300\nf2 release 100 300\nf3 press " + std::to_string(c.x) + " " + std::to_string(c.y) +
@@ -112,7 +114,7 @@ TEST_F(AdvertTest, InterstitialClosesOnItsCloseControlAndLeadsToTheHouseAddressE
   EXPECT_LT(Distance(Mean(*shot, 0, 0, 14, 800), Color::black()), 0.001f);
   world.RunFrames(3);
   EXPECT_FALSE(ad->showing());
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"loaded@1", "opening@2", "left@4", "closed@6"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"loaded@1", "opening@2", "left@5", "closed@7"}));
   EXPECT_EQ(Application::openedUrls().back(), "https://oilpool.example/");
 }
 
@@ -126,6 +128,50 @@ TEST_F(AdvertTest, BannerTapGoesToTheHouseAddressOnlyWhenThereIsOne) {
   AdService::houseUrl = "https://oilpool.example/";
   world.RunFrames(3);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"loaded@1", "opening@7", "left@7", "closed@7"}));
+}
+
+TEST_F(AdvertTest, BannerTakesThePointerOnlyOverItselfWhileShown) {
+  AdBanner* banner = AdBanner::Create("banner-unit");
+  banner->Load();
+  world.RunFrames(2);  // loaded, then drawn
+  struct Case {
+    bool shown;
+    float x, y;
+    bool over;
+  };
+  for (Case c : {Case{true, 240, 30, true}, Case{true, 2, 74, true}, Case{true, 240, 77, false},
+                 Case{true, 240, 400, false}, Case{false, 240, 30, false}}) {
+    if (c.shown) banner->Show();
+    else banner->Hide();
+    world.RunFrames(1);
+    world.Script("f1 move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nf2 touch 7 down " +
+                 std::to_string(c.x) + " " + std::to_string(c.y) + "\nf3 touch 7 up " + std::to_string(c.x) + " " +
+                 std::to_string(c.y));
+    world.RunFrames(1);
+    EXPECT_EQ(EventSystem::IsPointerOverGameObject(), c.over) << c.x << " " << c.y << " shown " << c.shown;
+    world.RunFrames(1);
+    EXPECT_EQ(EventSystem::IsPointerOverGameObject(7), c.over) << c.x << " " << c.y << " shown " << c.shown;
+    world.RunFrames(1);
+  }
+}
+
+TEST_F(AdvertTest, InterstitialTakesThePointerEverywhereWhileItShows) {
+  AdInterstitial* ad = AdInterstitial::Create("interstitial-unit");
+  ad->Load();
+  world.Script("f1 move 100 300");
+  world.RunFrames(1);
+  EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+  ad->Show();
+  world.RunFrames(2);
+  EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+  Vector2 c = ad->closeRect().center();
+  std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+  world.Script("f1 press " + at + "\nf2 release " + at + "\nf3 move 100 300");
+  world.RunFrames(2);
+  EXPECT_FALSE(ad->showing());
+  EXPECT_TRUE(EventSystem::IsPointerOverGameObject()) << "the closing tap is the advert's";
+  world.RunFrames(1);
+  EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
 TEST_F(AdvertTest, LoadFailuresGiveTheReason) {

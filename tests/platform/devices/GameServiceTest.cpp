@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
 #include "platform/GameService.h"
 #include "platform/GameServiceOverlay.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/NextFrame.h"
+#include "platform/RectTransform.h"
 #include "platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
@@ -151,14 +155,25 @@ TEST_F(GameServiceTest, TheTapThatOpensTheOverlayDoesNotCloseIt) {
   EXPECT_TRUE(GameServiceOverlay::IsOpen());
 }
 
-TEST_F(GameServiceTest, OverlayIsDrawnOverTheFrame) {
+TEST_F(GameServiceTest, OverlayIsDrawnAndHitAboveTheGamesInterface) {
+  // A white button-like element covering the screen on a high canvas of the game.
+  GameObject* game = world.scene().CreateObject("GameCanvas", std::make_unique<RectTransform>());
+  game->AddComponent<Canvas>()->sortingOrder = 1000;
+  GameObject* element = world.scene().CreateObject("Cover", std::make_unique<RectTransform>());
+  element->transform().SetParent(&game->transform(), false);
+  auto& rect = static_cast<RectTransform&>(element->transform());
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  element->AddComponent<Image>();
+
   GameService::ShowLeaderboards();
+  world.Script("f1 move 10 10");
   world.RunFrames(1);
-  auto shot = world.engine().ReadScreen().value();
-  Color band = shot->GetPixel(240, 700);  // title band below the top tenth
-  EXPECT_NEAR(band.r, 0.18f, 0.01f);
-  EXPECT_NEAR(band.g, 0.42f, 0.01f);
-  EXPECT_NEAR(band.b, 0.68f, 0.01f);
+  Color corner = world.engine().ReadScreen().value()->GetPixel(10, 10);
+  EXPECT_LT(corner.r, 0.5f);  // white under the dimmed screen
+  GameObject* over = EventSystem::PointerOver();
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(Canvas::RootOf(*over)->gameObject().name, "GameServiceOverlay");
 }
 
 }  // namespace
