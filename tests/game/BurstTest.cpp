@@ -66,17 +66,20 @@ TEST(Burst, ScoreRisesOnlyAsEachTokenLands) {
 TEST(Burst, WaveSetsOffBigDropsOnlyAndRaisesTheChain) {
   BurstTestWorld world;
   Oil* start = world.Drop(4.0f, 0, 0);
-  Oil* big = world.Drop(3.0f, 3.5f, 0);     // reached by the ring late in its second
-  Oil* small = world.Drop(2.5f, -1.5f, 0);  // covered at once, but below burstPossibleSize
+  // Weak handles: a burst drop is removed at the end of its frame.
+  Ref<Oil> big = world.Drop(3.0f, 3.5f, 0);     // reached by the ring late in its second
+  Ref<Oil> small = world.Drop(2.5f, -1.5f, 0);  // covered at once, but below burstPossibleSize
   world.RunFrames(1);
   start->Burst(true, true);
   world.RunFrames(2);
+  ASSERT_TRUE(small && big);
   EXPECT_FALSE(small->IsBurst);
   EXPECT_FALSE(big->IsBurst);
   EXPECT_EQ(Game::combo, 1);
 
   world.RunFrames(kFramesPerSecond);
-  EXPECT_TRUE(big->IsBurst);
+  EXPECT_FALSE(big) << "burst and removed";
+  ASSERT_TRUE(small);
   EXPECT_FALSE(small->IsBurst);
   EXPECT_EQ(Game::combo, 2);
   // The second link scores 3.0 x 2 = 6.0 against 1.6.
@@ -88,7 +91,7 @@ TEST(Burst, DropReachedByTwoWavesInOneFrameCountsOnce) {
   BurstTestWorld world;
   Oil* left = world.Drop(4.0f, -4, 0);
   Oil* right = world.Drop(4.0f, 4, 0);
-  Oil* middle = world.Drop(3.0f, 0, 0);
+  Ref<Oil> middle = world.Drop(3.0f, 0, 0);
   world.RunFrames(1);
   Log::StartRecording();
   left->Burst(true, true);
@@ -96,7 +99,7 @@ TEST(Burst, DropReachedByTwoWavesInOneFrameCountsOnce) {
   world.RunFrames(kFramesPerSecond + 5);
   Log::StopRecording();
 
-  EXPECT_TRUE(middle->IsBurst);
+  EXPECT_FALSE(middle) << "burst and removed";
   EXPECT_EQ(Game::combo, 2);
   EXPECT_EQ(Count(Log::Recorded(), "COMBO = 2"), 1);
   EXPECT_EQ(Count(Log::Recorded(), "COMBO = 3"), 0);

@@ -9,10 +9,13 @@
 namespace oil {
 namespace {
 
+// Parsed from text, as a file would be: building it by copies would itself recurse.
 Json Nested(int levels) {
-  Json leaf = Json::object();
-  for (int i = 0; i < levels; ++i) leaf = Json{{"children", Json::array({leaf})}};
-  return leaf;
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return Json::parse(text);
 }
 
 TEST(TemplateNestingTest, DeepTreesLoadAndTooDeepOnesFailWithThePlace) {
