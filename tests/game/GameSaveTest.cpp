@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include "game/Game.h"
 #include "platform/SettingsStore.h"
+#include "support/CrashAfter.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -171,24 +168,10 @@ TEST_F(GameSaveTest, HintShownAfterTheLastSaveShowsAgainUnlessInitHintMarkedIt) 
   for (bool shown : Game::flgHint) EXPECT_FALSE(shown);
 }
 
-// Runs `body` in a forked child that is then killed, like a crash: no normal exit, no
-// end-of-frame write after it.
-void KilledAfter(const std::function<void()>& body) {
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    body();
-    ::raise(SIGKILL);
-    ::_exit(99);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-}
 
 TEST_F(GameSaveTest, KillRightAfterALevelScreenKeepsItsLevelAndScore) {
   ASSERT_TRUE(SettingsStore::Close());
-  KilledAfter([&] {
+  oil::test::CrashAfter([&] {
     if (!SettingsStore::Open(path)) ::_exit(2);
     Game::LoadData();
     LevelScreen(6.4f, 31000, 1200);
@@ -203,7 +186,7 @@ TEST_F(GameSaveTest, KillRightAfterALevelScreenKeepsItsLevelAndScore) {
 // The ending dialog writes "Clear" and flushes at once; new games keep it.
 TEST_F(GameSaveTest, ClearFlushedAtOnceSurvivesAKillAndNewGames) {
   ASSERT_TRUE(SettingsStore::Close());
-  KilledAfter([&] {
+  oil::test::CrashAfter([&] {
     if (!SettingsStore::Open(path)) ::_exit(2);
     SettingsStore::SetInt("Clear", 1);
     if (!SettingsStore::Save()) ::_exit(3);

@@ -11,25 +11,12 @@
 
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "support/CrashAfter.h"
 #include "support/TemporaryDirectory.h"
 
 namespace oil {
 namespace {
 
-// Runs `body` in a forked child that kills itself afterwards, like a crash.
-void CrashAfter(const std::function<void()>& body) {
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    body();
-    ::raise(SIGKILL);
-    ::_exit(99);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-      << "child failed, status " << status;
-}
 
 // Saves a counter, a text naming it and padding that spans several pages, over and over,
 // reporting "finished N" after each completed Save().
@@ -106,7 +93,7 @@ TEST_P(SettingsStoreFrame, EndOfFrameWritesTheFramesChangesTogether) {
   SettingsStore::SetInt("old", 1);
   ASSERT_TRUE(SettingsStore::Close());
 
-  CrashAfter([&] {
+  test::CrashAfter([&] {
     if (!SettingsStore::Open(path)) ::_exit(2);
     SettingsStore::SetInt("score", 40);
     SettingsStore::SetString("name", "pool");
