@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/AdService.h"
-#include "platform/Input.h"
+#include "platform/BackKey.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 
@@ -30,6 +30,7 @@ void AdInterstitial::Show() {
   if (!IsLoaded() || destroyed()) return;
   SetUsed();
   showing_ = true;
+  BackKey::Push(*this, [this] { Close(); });
   Post(Event::Opening);
 }
 
@@ -52,12 +53,10 @@ Rect AdInterstitial::closeRect() const {
 
 void AdInterstitial::Close() {
   showing_ = false;
+  BackKey::Remove(*this);
   Post(Event::Closed);
 }
 
-void AdInterstitial::Update() {
-  if (showing() && Input::GetKeyDown(KeyCode::Escape)) Close();
-}
 
 std::optional<Rect> AdInterstitial::screenArea() const {
   if (!showing_) return std::nullopt;

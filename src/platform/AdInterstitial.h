@@ -23,7 +23,6 @@ class AdInterstitial final : public HouseAdvert {
   Rect closeRect() const;
 
  protected:
-  void Update() override;
   std::optional<Rect> screenArea() const override;
   void Draw(RenderDevice& device) override;
   void OnTap(Vector2 position) override;

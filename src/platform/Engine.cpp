@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/AudioDevice.h"
+#include "platform/BackKey.h"
 #include "platform/Camera.h"
 #include "platform/EndOfFrame.h"
 #include "platform/FileSystem.h"
@@ -80,6 +81,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Time::Reset();
   Input::Reset();
   EndOfFrame::Clear();
+  BackKey::Clear();
   NextFrame::Clear();
   Random::InitState(c.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   e->scene_ = std::make_unique<Scene>();
@@ -217,6 +219,7 @@ void Engine::RunFrame() {
   PollEvents();
   NextFrame::RunPending();
   ui_.ProcessInput(*scene_);
+  BackKey::Route();
   scene_->StartPending();
   FixedSteps();
   scene_->UpdateBehaviours();

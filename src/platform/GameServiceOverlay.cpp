@@ -4,10 +4,10 @@
 
 #include "platform/AdBanner.h"
 #include "platform/Assets.h"
+#include "platform/BackKey.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
@@ -15,7 +15,6 @@
 #include "platform/Shadow.h"
 #include "platform/TapArea.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 
 namespace oil {
 namespace {
@@ -92,7 +91,7 @@ void GameServiceOverlay::Open(Listing listing) {
   canvas->FitToScreen();
   auto* overlay = root->AddComponent<GameServiceOverlay>();
   overlay->listing_ = std::move(listing);
-  overlay->openedFrame_ = Time::frameCount;
+  BackKey::Push(*overlay, [overlay] { overlay->Close(); });
   overlay->Build();
   open_ = overlay;
 }
@@ -100,12 +99,11 @@ void GameServiceOverlay::Open(Listing listing) {
 void GameServiceOverlay::Close() {
   if (closed_) return;
   closed_ = true;
+  BackKey::Remove(*this);
   Destroy(&gameObject());
 }
 
 void GameServiceOverlay::Update() {
-  // The key press that opened it must not close it again.
-  if (!closed_ && Time::frameCount != openedFrame_ && Input::GetKeyDown(KeyCode::Escape)) Close();
   if (!closed_) Layout();
 }
 

@@ -59,7 +59,6 @@ class GameServiceOverlay : public Behaviour, public PointerHandler {
   Listing listing_;
   Ref<RectTransform> safe_, panel_, list_;
   float listHeight_ = 0;  // of all rows, or of the empty line
-  int openedFrame_ = 0;
   bool closed_ = false;
 };
 

@@ -52,6 +52,8 @@ class Input {
   static void FingerUp(int fingerId, Vector2 position);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
+  // Takes this frame's press of a key away from everyone who asks after this call.
+  static void ConsumeKeyDown(KeyCode key) { keys_[static_cast<int>(key)].down = false; }
   static void Reset();
 
  private:

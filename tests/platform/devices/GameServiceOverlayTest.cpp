@@ -172,3 +172,33 @@ TEST_F(GameServiceOverlayTest, ALongListScrollsByDragsThatDoNotCloseIt) {
 
 }  // namespace
 }  // namespace oil
+
+namespace oil {
+namespace {
+
+// What the game sees of the back key in each frame.
+class BackKeyProbe : public Behaviour {
+ public:
+  std::vector<bool> pressed;
+
+ protected:
+  void Update() override { pressed.push_back(Input::GetKeyDown(KeyCode::Escape)); }
+};
+
+TEST(BackKeyTest, TheTopmostLayerTakesTheBackKeyAwayFromTheGame) {
+  test::TestWorld world;
+  auto* game = world.scene().CreateObject("game")->AddComponent<BackKeyProbe>();
+  GameService::SignOut();
+  GameService::SignIn();
+  world.RunFrames(1);
+  GameService::ShowLeaderboards();
+  world.Script("f2 key Escape\nf5 key Escape\n");
+  world.RunFrames(6);
+  EXPECT_FALSE(GameServiceOverlay::IsOpen());
+  // The first press closed the overlay unseen; the second, with no layer left, is the game's.
+  EXPECT_EQ(game->pressed, (std::vector<bool>{false, false, false, false, false, true, false}));
+  GameService::SignOut();
+}
+
+}  // namespace
+}  // namespace oil
