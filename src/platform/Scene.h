@@ -3,7 +3,7 @@
 //
 // One frame, in this order (Engine::RunFrame drives it):
 //   1. poll input, then the service completions posted to NextFrame, then route pointer
-//      events to interface elements
+//      events to interface elements and the back key to the topmost modal layer
 //   2. Start() of every behaviour not started yet, in creation order
 //   3. fixed physics steps of 0.02 s from the accumulated time
 //   4. Update() of every enabled behaviour on an active object, in creation order;
