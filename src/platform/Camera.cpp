@@ -24,19 +24,20 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 }
 OIL_REGISTER_COMPONENT(Camera)
 
+void Camera::OnEnable() { enabled_.push_back(this); }
+
+void Camera::OnDisable() { std::erase(enabled_, this); }
+
 Camera* Camera::main() {
-  Scene* scene = Scene::active();
-  if (!scene) return nullptr;
-  for (Camera* c : scene->FindObjectsOfType<Camera>())
-    if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+  for (Camera* c : enabled_)
+    if (&c->gameObject().scene() == Scene::active() && c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  if (Scene* scene = Scene::active())
-    for (Camera* c : scene->FindObjectsOfType<Camera>())
-      if (c->enabled()) out.push_back(c);
+  for (Camera* c : enabled_)
+    if (&c->gameObject().scene() == Scene::active()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -53,6 +53,15 @@ class Camera : public Behaviour {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const;
   Ray ViewportPointToRay(Vector3 viewport) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Cameras enabled on active objects, in the order they were enabled: the searches above
+  // are asked many times a frame and must not walk the scene.
+  inline static std::vector<Camera*> enabled_;
 };
 
 }  // namespace oil

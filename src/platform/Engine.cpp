@@ -207,7 +207,7 @@ void Engine::ApplySleepTimeout() {
 
 void Engine::Draw() {
   device_->Clear(Color::black());
-  for (Camera* camera : Camera::allCameras()) worldRenderer_.Draw(*scene_, *device_, *camera);
+  worldRenderer_.Draw(*scene_, *device_, Camera::allCameras());
   ui_.Draw(*scene_, *device_);
   Gui::BeginFrame(*device_);
   scene_->CallOnGUI();

@@ -6,7 +6,13 @@
 
 namespace oil {
 
-void WorldRenderer::Draw(const Scene& scene, RenderDevice& device, const Camera& camera) {
+void WorldRenderer::Draw(const Scene& scene, RenderDevice& device, const std::vector<Camera*>& cameras) {
+  // One walk of the scene serves every camera.
+  renderers_ = scene.FindObjectsOfType<Renderer>();
+  for (const Camera* camera : cameras) DrawFor(device, *camera);
+}
+
+void WorldRenderer::DrawFor(RenderDevice& device, const Camera& camera) {
   if (camera.clearBackground) {
     Rect r = camera.pixelRect();
     device.SetClip(&r);
@@ -15,7 +21,7 @@ void WorldRenderer::Draw(const Scene& scene, RenderDevice& device, const Camera&
   }
   Matrix4x4 toCamera = camera.worldToCameraMatrix();
   items_.clear();
-  for (Renderer* r : scene.FindObjectsOfType<Renderer>()) {
+  for (Renderer* r : renderers_) {
     if (!r->enabled() || !(camera.cullingMask & (1u << r->gameObject().layer))) continue;
     float distance = toCamera.MultiplyPoint3x4(r->transform().position()).z;
     items_.push_back({distance, r->sortingOrder, r->GetInstanceID(), r});
