@@ -16,10 +16,12 @@ GameObject* Scene::CreateObject(std::string name, std::unique_ptr<Transform> tra
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), std::move(transform)));
   GameObject* object = objects_.back().get();
   roots_.push_back(&object->transform());
+  TouchStructure();
   return object;
 }
 
 void Scene::RegisterComponent(Component& c) {
+  TouchStructure();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
   if (buildDepth_ == 0) Reconcile(c);
 }
@@ -53,6 +55,7 @@ void Scene::ReconcileTree(GameObject& object) {
 void Scene::ActivateTree(GameObject& root) { ReconcileTree(root); }
 
 void Scene::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
+  TouchStructure();
   if (object.activeInHierarchy() != wasActive && buildDepth_ == 0) ReconcileTree(object);
 }
 
@@ -175,6 +178,7 @@ void Scene::DestroyNow(GameObject& object) {
   auto it = std::find_if(objects_.begin(), objects_.end(),
                          [&](const auto& o) { return o.get() == &object; });
   objects_.erase(it);
+  TouchStructure();  // after the callbacks above, which may have searched the scene
 }
 
 void Scene::DestroyMarked() {
@@ -194,6 +198,7 @@ void Scene::DestroyMarked() {
         DestroyComponentNow(*c);
         auto& list = c->gameObject().components_;
         list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
+        TouchStructure();
       }
     }
   }
@@ -205,6 +210,7 @@ void Scene::Clear() {
   while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
   objects_.clear();
   behaviours_.clear();
+  TouchStructure();
   marked_.clear();
   clearing_ = false;
 }

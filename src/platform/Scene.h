@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -51,10 +53,20 @@ class Scene {
       if (T* t = r->gameObject().GetComponentInChildren<T>(false)) return t;
     return nullptr;
   }
+  // Every component of type T on an active object, in tree order. The engine asks this
+  // several times a frame, so the answer is kept until the scene's structure changes.
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
+    CachedSearch& cached = searches_[std::type_index(typeid(T))];
+    if (cached.version != structureVersion_) {
+      std::vector<T*> found;
+      for (Transform* r : roots_) r->gameObject().CollectInChildren(found, false);
+      cached.found.assign(found.begin(), found.end());
+      cached.version = structureVersion_;
+    }
     std::vector<T*> out;
-    for (Transform* r : roots_) r->gameObject().CollectInChildren(out, false);
+    out.reserve(cached.found.size());
+    for (Component* c : cached.found) out.push_back(static_cast<T*>(c));
     return out;
   }
 
@@ -81,6 +93,8 @@ class Scene {
   void RemoveRoot(Transform* t);
   std::vector<Transform*>& rootsMutable() { return roots_; }
   void RegisterComponent(Component& c);
+  // Objects or components came or went, moved in the tree or changed their active state.
+  void TouchStructure() { ++structureVersion_; }
 
  private:
   void ReconcileTree(GameObject& object);
@@ -95,6 +109,12 @@ class Scene {
   std::vector<Object*> marked_;
   int buildDepth_ = 0;
   bool clearing_ = false;
+  struct CachedSearch {
+    uint64_t version = 0;
+    std::vector<Component*> found;
+  };
+  uint64_t structureVersion_ = 1;
+  mutable std::unordered_map<std::type_index, CachedSearch> searches_;
 };
 
 // Destroy through the active scene, as game code writes it.

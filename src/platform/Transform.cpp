@@ -66,6 +66,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  gameObject().scene().TouchStructure();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -55,6 +55,38 @@ TEST_F(SceneSearchTest, ComponentSearchesFollowTreeOrder) {
   EXPECT_EQ(a->GetComponentsInChildren<Behaviour>(true).size(), 2u);
 }
 
+// A search that asks during OnDestroy must not leave the dying component in later answers.
+class SearchingOnDestroy : public Behaviour {
+ protected:
+  void OnDestroy() override { seenWhileDying = gameObject().scene().FindObjectsOfType<Behaviour>().size(); }
+
+ public:
+  size_t seenWhileDying = 0;
+};
+
+TEST_F(SceneSearchTest, TypeSearchesFollowEveryChangeOfTheTree) {
+  GameObject* a = Make("a");
+  GameObject* b = Make("b");
+  auto* first = a->AddComponent<Behaviour>();
+  auto* second = b->AddComponent<Behaviour>();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{first, second}));
+  b->transform().SetAsFirstSibling();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first})) << "root order";
+  a->transform().SetParent(&b->transform());
+  a->transform().SetAsFirstSibling();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first}));
+
+  GameObject* c = Make("c");
+  c->AddComponent<SearchingOnDestroy>();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>().size(), 3u);
+  scene.Destroy(c);
+  scene.DestroyMarked();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first}));
+  scene.Destroy(first);
+  scene.DestroyMarked();
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), std::vector<Behaviour*>{second});
+}
+
 TEST_F(SceneSearchTest, ReparentingKeepsWorldOrLocalValues) {
   GameObject* parent = Make("parent");
   parent->transform().SetLocalPosition({10, 0, 0});
