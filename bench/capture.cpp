@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Engine.h"
-#include "platform/ScreenCapture.h"
+#include "platform/render/ScreenCapture.h"
 #include "support/TestWorld.h"
 
 namespace oil {

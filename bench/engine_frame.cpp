@@ -2,7 +2,7 @@
 // their frame cost as a ratio to the empty frame.
 #include <benchmark/benchmark.h>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "support/TestWorld.h"
 
 namespace {

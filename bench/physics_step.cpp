@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 

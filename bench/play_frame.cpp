@@ -9,10 +9,10 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Random.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/scene/Assets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

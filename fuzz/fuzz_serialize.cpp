@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../tests/services/SerialSamples.h"
-#include "platform/SettingsStore.h"
+#include "platform/io/SettingsStore.h"
 #include "services/Base64.h"
 #include "services/MIOSerialize.h"
 

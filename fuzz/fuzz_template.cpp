@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Instantiate.h"
-#include "platform/Json.h"
-#include "platform/SceneFile.h"
-#include "platform/Template.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/core/Json.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Rect.h"
-#include "platform/Result.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Result.h"
 
 struct CommandLine {
   bool headless = false;

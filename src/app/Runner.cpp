@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "platform/Application.h"
-#include "platform/EndOfFrame.h"
+#include "platform/device/Application.h"
+#include "platform/core/EndOfFrame.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/StateDump.h"
+#include "platform/core/Log.h"
+#include "platform/scene/StateDump.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
-#include "platform/Application.h"
+#include "platform/device/Application.h"
 
 int main(int argc, char** argv) {
   auto cmd = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,9 +1,9 @@
 #include "game/AutoDestruct.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 
 OIL_REGISTER_COMPONENT(AutoDestruct)
 

@@ -1,9 +1,9 @@
 #include "game/Cursor.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TrailRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/TrailRenderer.h"
 
 OIL_REGISTER_COMPONENT(Cursor)
 

@@ -1,8 +1,8 @@
 #pragma once
 // Removes a finished finger-trail effect. The cursor asset carries this behaviour switched
 // off; the game switches it on when the finger lifts, so the trail fades before its object goes.
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 class Cursor : public oil::Behaviour {
  public:

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Time.h"
 
 namespace oil {
 

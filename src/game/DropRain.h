@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Rect.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
 
 namespace oil {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/Outline.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/core/Time.h"
 #include "util/Mathm.h"
 
 OIL_REGISTER_COMPONENT(FloatingLabel)

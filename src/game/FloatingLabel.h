@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Vector.h"
 
 namespace oil {
 class Text;

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/EnumNames.h"
-#include "platform/Material.h"
-#include "platform/Rect.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/core/EnumNames.h"
+#include "platform/render/Material.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Vector.h"
 
 namespace oil {
 class ParticleSystem;

@@ -2,12 +2,12 @@
 // effect stops emitting and its Cursor behaviour removes it once the trail has faded.
 #include "game/Cursor.h"
 #include "game/Game.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Input.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Random.h"
 #include "widgets/MyTouch.h"
 
 void Game::FindCursorEffect() {

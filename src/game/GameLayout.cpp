@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "presentation/MUI.h"
 
 namespace {

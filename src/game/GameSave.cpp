@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/SettingsStore.h"
 #include "services/MySys.h"
 
 using oil::SettingsStore;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/Game.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "services/Sound.h"
 
 int32_t Game::GetExpNeedLevelUp(float lvl) {

@@ -3,12 +3,12 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Time.h"
 #include "services/Sound.h"
 
 oil::GameObject* Game::OilGenerate(int16_t type, float scale, float size) {

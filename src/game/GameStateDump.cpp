@@ -1,6 +1,6 @@
 // The "Game" section of --dump-state: every plain value of the shared record, by name.
 #include "game/Game.h"
-#include "platform/StateDump.h"
+#include "platform/scene/StateDump.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/device/Input.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "services/Sound.h"
 #include "widgets/MyTouch.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/RawImage.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Time.h"
 #include "util/Mathm.h"
 
 void Indicator::Describe(oil::TypeBuilder<Indicator>& t) {

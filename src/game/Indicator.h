@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
-#include "platform/Texture.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Vector.h"
 
 namespace oil {
 class Canvas;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "game/Game.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Time.h"
 
 void Oil::Describe(oil::TypeBuilder<Oil>& t) {
   t.Field("type", &Oil::type).Field("defaultScale", &Oil::defaultScale).Field("colorExtra", &Oil::colorExtra);

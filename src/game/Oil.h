@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Vector.h"
 
 namespace oil {
 class AudioSource;

@@ -4,14 +4,14 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Renderer.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
 #include "services/Sound.h"
 
 void OilBurst::Describe(oil::TypeBuilder<OilBurst>& t) { t.Field("flgChain", &OilBurst::flgChain); }

@@ -4,9 +4,9 @@
 // burst sends out a ring wave for one second; every big drop that the ring reaches bursts in
 // turn, one link further down the chain. The object itself goes once its particles have died
 // (AutoDestruct), and takes its wave with it.
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
 
 namespace oil {
 class GameObject;

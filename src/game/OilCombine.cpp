@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "game/Oil.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Time.h"
 
 namespace {
 

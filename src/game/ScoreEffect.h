@@ -3,10 +3,10 @@
 // the score text in three seconds, shrinks away and adds its points when it lands.
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Vector.h"
 
 namespace oil {
 class GameObject;

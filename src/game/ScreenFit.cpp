@@ -1,6 +1,6 @@
 #include "game/ScreenFit.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/MUI.h"
 
 OIL_REGISTER_COMPONENT(ScreenFit)

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/EnumNames.h"
-#include "platform/Ref.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Vector.h"
 
 class ScreenFit : public oil::Behaviour {
  public:

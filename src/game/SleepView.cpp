@@ -1,9 +1,9 @@
 #include "game/SleepView.h"
 
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/physics/Rigidbody.h"
 
 void SleepView::Describe(oil::TypeBuilder<SleepView>& t) { t.Field("target", &SleepView::target); }
 OIL_REGISTER_COMPONENT(SleepView)

@@ -2,10 +2,10 @@
 // A visual aid: darkens and half-hides an object while its rigid body sleeps, and gives its
 // colours back when it wakes. `target` is the object whose renderer is tinted; none tints
 // the own renderer.
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
 
 namespace oil {
 class GameObject;

@@ -6,22 +6,22 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/AudioDevice.h"
-#include "platform/BackKey.h"
-#include "platform/Camera.h"
-#include "platform/EndOfFrame.h"
-#include "platform/FileSystem.h"
-#include "platform/Gui.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Random.h"
-#include "platform/SceneFile.h"
-#include "platform/Screen.h"
-#include "platform/SettingsStore.h"
-#include "platform/Time.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Assets.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/device/BackKey.h"
+#include "platform/render/Camera.h"
+#include "platform/core/EndOfFrame.h"
+#include "platform/io/FileSystem.h"
+#include "platform/ui/Gui.h"
+#include "platform/device/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/NextFrame.h"
+#include "platform/core/Random.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/device/Screen.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/core/Time.h"
 
 namespace oil {
 

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/InputScript.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rect.h"
-#include "platform/RenderDevice.h"
-#include "platform/Result.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/UiSystem.h"
-#include "platform/WorldRenderer.h"
+#include "platform/device/InputScript.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Rect.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/core/Result.h"
+#include "platform/scene/Scene.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace oil {
 

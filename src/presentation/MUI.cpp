@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Assets.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 
 void MUI::Describe(oil::TypeBuilder<MUI>& t) {
   t.Field("TestLanguage", &MUI::TestLanguage).Field("Dpi", &MUI::Dpi).Field("tFrameRate", &MUI::tFrameRate);

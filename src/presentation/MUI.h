@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Rect.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Texture.h"
-#include "platform/Vector.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Color.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/core/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Vector.h"
 
 class MyCanvas;
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Gui.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/ui/Gui.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Time.h"
 #include "presentation/MUI.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RawImage.h"
-#include "platform/Renderer.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RawImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/device/Screen.h"
 #include "presentation/MUI.h"
 
 namespace {

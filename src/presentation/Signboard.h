@@ -2,8 +2,8 @@
 // A sequencer of timed actions (fades, moves, zooms, sounds) on one interface picture, made
 // from the template "PreFab/Signboard/Signboard". The action queue and its playback come with
 // the signboard module; what exists so far is what the game controller's start-up calls.
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 class Signboard : public oil::Behaviour {
  public:

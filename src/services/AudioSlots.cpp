@@ -1,8 +1,8 @@
 #include "services/AudioSlots.h"
 
-#include "platform/Assets.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
 
 AudioSlots::Slots AudioSlots::Make(oil::GameObject& obj, int count) {
   Slots slots;

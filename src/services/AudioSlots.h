@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 class AudioSlots {
  public:

@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Assets.h"
-#include "platform/FontFace.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextAsset.h"
+#include "platform/scene/Assets.h"
+#include "platform/ui/FontFace.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/scene/TextAsset.h"
 #include "services/LanguageFile.h"
 #include "util/Utf8.h"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 #include "services/TextTable.h"
 
 namespace oil {

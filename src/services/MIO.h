@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/FileSystem.h"
-#include "platform/GameObject.h"
-#include "platform/HttpResponse.h"
-#include "platform/Ref.h"
-#include "platform/Result.h"
-#include "platform/Texture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/io/HttpResponse.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Result.h"
+#include "platform/render/Texture.h"
 #include "services/SerialReader.h"
 #include "services/SerialWriter.h"
 

@@ -1,5 +1,5 @@
-#include "platform/WebRequest.h"
-#include "platform/WebTexture.h"
+#include "platform/io/WebRequest.h"
+#include "platform/render/WebTexture.h"
 #include "services/MIO.h"
 
 namespace {

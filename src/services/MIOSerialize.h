@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Result.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Result.h"
+#include "platform/io/SettingsStore.h"
 #include "services/Base64.h"
 #include "services/MIO.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "services/AudioSlots.h"
 
 class Music : public oil::Behaviour {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/Screen.h"
-#include "platform/SettingsStore.h"
+#include "platform/device/Screen.h"
+#include "platform/io/SettingsStore.h"
 
 using oil::DeviceOrientation;
 

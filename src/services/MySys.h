@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/DeviceSensors.h"
+#include "platform/device/DeviceSensors.h"
 
 class MySys {
  public:

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 #include "services/SerialFormat.h"
 
 class SerialReader {

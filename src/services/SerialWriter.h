@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 #include "services/SerialFormat.h"
 
 class SerialWriter {

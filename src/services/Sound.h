@@ -10,9 +10,9 @@
 #include <type_traits>
 
 #include "game/Game.h"
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "services/AudioSlots.h"
 
 class Sound : public oil::Behaviour {

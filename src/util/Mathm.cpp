@@ -6,10 +6,10 @@
 #include <limits>
 #include <utility>
 
-#include "platform/Camera.h"
-#include "platform/Mathf.h"
-#include "platform/Random.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
+#include "platform/device/Screen.h"
 
 namespace {
 

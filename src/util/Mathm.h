@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Result.h"
-#include "platform/Vector.h"
+#include "platform/core/Result.h"
+#include "platform/core/Vector.h"
 
 class Mathm {
  public:

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Toggle.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 class MyObject {
  public:

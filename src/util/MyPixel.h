@@ -4,9 +4,9 @@
 // origin as Texture::GetPixel. An array whose size doesn't match the sizes given is an error.
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Result.h"
-#include "platform/Texture.h"
+#include "platform/core/Color.h"
+#include "platform/core/Result.h"
+#include "platform/render/Texture.h"
 #include "util/Color32.h"
 
 class MyPixel {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 void MySprite::Describe(oil::TypeBuilder<MySprite>& t) {
   t.Field("count", &MySprite::count)

@@ -4,11 +4,11 @@
 // setPatternPingpong) before Play.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Ref.h"
-#include "platform/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Ref.h"
+#include "platform/core/Vector.h"
 
 class MySprite : public oil::Behaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "util/NumberFormat.h"
 #include "util/Utf8.h"
 

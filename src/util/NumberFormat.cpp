@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

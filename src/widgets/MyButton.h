@@ -1,6 +1,6 @@
 #pragma once
 // A button of a canvas. Its presses and sprite states come with the button module.
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 class MyButton : public oil::Behaviour {};

@@ -1,7 +1,7 @@
 #include "widgets/MyPinch.h"
 
-#include "platform/Input.h"
-#include "platform/Mathf.h"
+#include "platform/device/Input.h"
+#include "platform/core/Mathf.h"
 
 void MyPinch::Describe(oil::TypeBuilder<MyPinch>& t) {
   t.Field("minValue", &MyPinch::minValue).Field("maxValue", &MyPinch::maxValue);

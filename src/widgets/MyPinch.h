@@ -2,8 +2,8 @@
 // A two-finger pinch-zoom tracker: `scale` follows the ratio of the fingers' distance to
 // their distance when the second finger came down, clamped to [minValue, maxValue]. A new
 // pinch starts from the scale where the last one ended.
-#include "platform/Behaviour.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 class MyPinch : public oil::Behaviour {
  public:

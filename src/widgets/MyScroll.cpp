@@ -1,6 +1,6 @@
 #include "widgets/MyScroll.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 OIL_REGISTER_COMPONENT(MyScroll)
 

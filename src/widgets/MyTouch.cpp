@@ -1,11 +1,11 @@
 #include "widgets/MyTouch.h"
 
-#include "platform/Camera.h"
-#include "platform/EventSystem.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Physics.h"
-#include "platform/Random.h"
-#include "platform/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Random.h"
+#include "platform/physics/RaycastHit.h"
 #include "presentation/MUI.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Json.h"
-#include "platform/Texture.h"
+#include "platform/core/Json.h"
+#include "platform/render/Texture.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/BurstScore.h"
 #include "game/OilBurst.h"
 #include "game/ScoreEffect.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 
 namespace oil::test {
 namespace {

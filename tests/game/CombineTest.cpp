@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "PoolTestWorld.h"
-#include "platform/AudioSource.h"
-#include "platform/Physics.h"
-#include "platform/SphereCollider.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "services/Sound.h"
 
 namespace oil::test {

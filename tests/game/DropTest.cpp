@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "PoolTestWorld.h"
-#include "platform/Renderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace oil::test {
 namespace {

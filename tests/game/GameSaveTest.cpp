@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/SettingsStore.h"
+#include "platform/io/SettingsStore.h"
 #include "support/CrashAfter.h"
 #include "support/TemporaryDirectory.h"
 

@@ -3,7 +3,7 @@
 // its start-up values first (the state outlives one world when tests share a process).
 #include "game/Game.h"
 #include "game/ScreenFit.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "presentation/MUI.h"
 #include "support/TestWorld.h"
 #include "widgets/MyTouch.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameTestWorld.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace oil::test {
 namespace {

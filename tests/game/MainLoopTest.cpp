@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "GameTestWorld.h"
-#include "platform/StateDump.h"
-#include "platform/Time.h"
+#include "platform/scene/StateDump.h"
+#include "platform/core/Time.h"
 
 namespace oil::test {
 namespace {

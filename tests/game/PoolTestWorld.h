@@ -7,9 +7,9 @@
 
 #include "GameTestWorld.h"
 #include "game/Oil.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/device/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace oil::test {
 

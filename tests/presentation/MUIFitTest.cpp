@@ -1,10 +1,10 @@
 // Fit rates, GUI rectangles and pixels, and fitting the camera and a background.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/RawImage.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/device/Screen.h"
 #include "presentation/MUI.h"
 #include "support/TestWorld.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/SettingsStore.h"
 #include "services/LanguageFile.h"
 #include "services/Localize.h"
 #include "support/TestWorld.h"

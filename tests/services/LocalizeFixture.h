@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/SettingsStore.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Assets.h"
+#include "platform/io/SettingsStore.h"
 #include "services/Localize.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FontLibrary.h"
+#include "platform/ui/FontLibrary.h"
 #include "services/Localize.h"
 #include "support/TestWorld.h"
 

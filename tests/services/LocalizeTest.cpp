@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LocalizeFixture.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/SettingsStore.h"
 
 namespace {
 

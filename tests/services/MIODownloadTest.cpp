@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "services/MIO.h"
 #include "support/LocalHttpServer.h"
 #include "support/TemporaryDirectory.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/SettingsStore.h"
+#include "platform/io/SettingsStore.h"
 #include "support/TestWorld.h"
 
 namespace {

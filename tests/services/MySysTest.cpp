@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Screen.h"
-#include "platform/SettingsStore.h"
+#include "platform/device/Screen.h"
+#include "platform/io/SettingsStore.h"
 #include "SettingsFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // An open settings store in a fresh folder for each test.
 #include <gtest/gtest.h>
 
-#include "platform/SettingsStore.h"
+#include "platform/io/SettingsStore.h"
 #include "support/TemporaryDirectory.h"
 
 class SettingsFixture : public ::testing::Test {

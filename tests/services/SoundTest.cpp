@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/scene/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/io/SettingsStore.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 

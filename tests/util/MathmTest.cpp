@@ -7,10 +7,10 @@
 #include <limits>
 #include <numeric>
 
-#include "platform/Camera.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/device/Screen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Toggle.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Toggle.h"
 #include "support/TestWorld.h"
 
 namespace {

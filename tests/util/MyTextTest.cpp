@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

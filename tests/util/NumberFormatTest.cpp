@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TestWorld.h"
 #include "widgets/MyPinch.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/Mathf.h"
-#include "platform/Random.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
 
 namespace oil {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PoolObjects.h"
-#include "platform/Physics.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/TestWorld.h"
 
 namespace oil {

@@ -1,7 +1,7 @@
 // What the pool plane and rays see of a collider on a scaled, turned object.
 #include <gtest/gtest.h>
 
-#include "platform/Footprint.h"
+#include "platform/physics/Footprint.h"
 
 namespace oil {
 namespace {

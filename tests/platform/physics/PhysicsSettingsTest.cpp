@@ -1,8 +1,8 @@
 // The "physics" section of a scene file.
 #include <gtest/gtest.h>
 
-#include "platform/PhysicsWorld.h"
-#include "platform/SceneFile.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneFile.h"
 #include "support/TestWorld.h"
 
 namespace oil {

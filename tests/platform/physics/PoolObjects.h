@@ -1,9 +1,9 @@
 #pragma once
 // Small builders for physics tests: drops (round bodies) and walls (fixed boxes).
-#include "platform/BoxCollider.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace oil::test {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PoolObjects.h"
-#include "platform/Camera.h"
-#include "platform/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Physics.h"
 #include "support/TestWorld.h"
 
 namespace oil {

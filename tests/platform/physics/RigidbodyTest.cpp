@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PoolObjects.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/TestWorld.h"
 
 namespace oil {

@@ -2,9 +2,9 @@
 // groups above it, and a switched-off group says nothing.
 #include <gtest/gtest.h>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/UiDrawList.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiFixture.h"
 
 namespace oil {

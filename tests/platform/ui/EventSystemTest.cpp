@@ -2,11 +2,11 @@
 // into scrolls, and whether a pointer or finger is over the interface.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 // row of two labels, and nothing drawn outside OnGUI.
 #include <gtest/gtest.h>
 
-#include "platform/Gui.h"
+#include "platform/ui/Gui.h"
 #include "support/TestWorld.h"
 
 namespace oil {

@@ -1,7 +1,7 @@
 // Anchors, pivots and the reference-resolution scale: where elements land on real screens.
 #include <gtest/gtest.h>
 
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
 #include "support/TestWorld.h"
 #include "platform/ui/UiFixture.h"
 

@@ -2,9 +2,9 @@
 // inertia, and the drag events content binds to.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ScrollRect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TestWorld.h"
 

@@ -1,9 +1,9 @@
 // Text measurement and setting: preferred sizes, line breaks, decoding, and the font search.
 #include <gtest/gtest.h>
 
-#include "platform/FontLibrary.h"
-#include "platform/Text.h"
-#include "platform/TextLayout.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UiFixture.h"
 
 namespace oil {

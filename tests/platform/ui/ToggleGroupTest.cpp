@@ -2,9 +2,9 @@
 // every change.
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
-#include "platform/Toggle.h"
-#include "platform/ToggleGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiFixture.h"
 
 namespace oil {

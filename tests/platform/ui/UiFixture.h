@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
 
 namespace oil::test {
 

@@ -2,11 +2,11 @@
 // operations of components, and load-time errors for bindings that cannot work.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Instantiate.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace oil {
 namespace {

@@ -1,5 +1,0 @@
-#include "platform/HorizontalLayoutGroup.h"
-
-namespace oil {
-OIL_REGISTER_COMPONENT(HorizontalLayoutGroup)
-}  // namespace oil

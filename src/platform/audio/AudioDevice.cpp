@@ -1,0 +1,107 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/audio/OpenAlVoice.h"
+#include "platform/audio/SilentVoice.h"
+
+namespace oil {
+namespace {
+
+// Why the silent device is wanted, or "" when OpenAL should be tried.
+std::string SilentRequest() {
+  const char* value = std::getenv("OILPOOL_AUDIO");
+  if (!value || !*value) return "";
+  if (std::string(value) == "silent") return "OILPOOL_AUDIO=silent";
+  Log::Warning(std::string("OILPOOL_AUDIO=\"") + value + "\" is not known (only \"silent\" is); sound is on");
+  return "";
+}
+
+}  // namespace
+
+Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output, const std::string& deviceName) {
+  std::unique_ptr<AudioDevice> made(new AudioDevice());
+  std::string silentReason = output == AudioOutput::Silent ? "asked for" : "";
+  if (output == AudioOutput::Auto) silentReason = SilentRequest();
+  if (silentReason.empty()) {
+    made->device_ = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (made->device_) made->context_ = alcCreateContext(made->device_, nullptr);
+    if (made->context_ && alcMakeContextCurrent(made->context_)) {
+      const ALCchar* name = alcGetString(made->device_, ALC_DEVICE_SPECIFIER);
+      Log::Info(std::string("sound output: OpenAL on \"") + (name ? name : "?") + "\"");
+      return made;
+    }
+    std::string what = made->device_ ? "cannot start OpenAL on the sound device"
+                                     : "no sound device opens" + (deviceName.empty() ? "" : " as \"" + deviceName + "\"");
+    if (made->context_) alcDestroyContext(made->context_);
+    if (made->device_) alcCloseDevice(made->device_);
+    made->context_ = nullptr;
+    made->device_ = nullptr;
+    if (output == AudioOutput::OpenAl) return Error{what};
+    silentReason = what;
+  }
+  Log::Info("sound output: silent (" + silentReason + "); play state follows the clock");
+  return made;
+}
+
+AudioDevice::~AudioDevice() {
+  *alive_ = false;
+  if (activeDevice == this) activeDevice = nullptr;
+  if (!context_) return;
+  if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+std::unique_ptr<AudioVoice> AudioDevice::CreateVoice() {
+  if (silent()) return CreateSilentVoice();
+  alGetError();
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() == AL_NO_ERROR) return std::make_unique<OpenAlVoice>(source, *this, alive_);
+  if (!reportedNoChannel_) Log::Error("the sound output has no channel left; further sounds are silent");
+  reportedNoChannel_ = true;
+  return CreateSilentVoice();
+}
+
+std::unique_ptr<AudioVoice> AudioDevice::CreateSilentVoice() {
+  auto voice = std::make_unique<SilentVoice>(this, alive_);
+  silentVoices_.push_back(voice.get());
+  return voice;
+}
+
+void AudioDevice::ForgetSilentVoice(SilentVoice* voice) { std::erase(silentVoices_, voice); }
+
+void AudioDevice::Update(float seconds) {
+  for (SilentVoice* voice : silentVoices_) voice->Advance(seconds);
+}
+
+ALuint AudioDevice::BufferFor(AudioClip& clip) {
+  if (clip.deviceBuffer && clip.deviceBufferOwner.lock() == alive_)
+    return *static_cast<ALuint*>(clip.deviceBuffer.get());
+  alGetError();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  const auto& samples = clip.samples();
+  alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
+               clip.frequency());
+  if (ALenum error = alGetError(); error != AL_NO_ERROR) {
+    if (buffer) alDeleteBuffers(1, &buffer);
+    Log::Error("sound " + clip.path() + " cannot be handed to the sound output (OpenAL error " +
+               std::to_string(error) + "); it stays silent");
+    return 0;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  clip.deviceBuffer = std::shared_ptr<void>(new ALuint(buffer), [alive](void* p) {
+    auto* id = static_cast<ALuint*>(p);
+    if (auto a = alive.lock(); a && *a) alDeleteBuffers(1, id);
+    delete id;
+  });
+  clip.deviceBufferOwner = alive_;
+  return buffer;
+}
+
+}  // namespace oil

@@ -1,0 +1,64 @@
+#pragma once
+// The sound output that audio sources play on: OpenAL Soft on a sound device, or a silent
+// device when there is none (servers, CI) or when asked for. On the silent device every
+// voice is a clock advanced by frame time, so play state, position and clip ends behave as
+// with sound. The engine makes one at start-up, advances it once per frame and closes it at
+// exit; audio sources reach it through active(). Main thread only.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioVoice.h"
+#include "platform/core/Result.h"
+
+namespace oil {
+
+class SilentVoice;
+
+enum class AudioOutput {
+  Auto,    // OpenAL on the sound device; silent when none opens or OILPOOL_AUDIO=silent
+  Silent,  // no sound, play state on the clock
+  OpenAl,  // OpenAL or an error (tests of the output itself)
+};
+
+class AudioDevice {
+ public:
+  // Opens `deviceName` ("" for the system's default). Logs one line saying which output is in
+  // use. Only OpenAl can fail.
+  static Result<std::unique_ptr<AudioDevice>> Create(AudioOutput output, const std::string& deviceName = "");
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  // The device new audio sources play on; none before the engine starts.
+  static AudioDevice* active() { return activeDevice; }
+  static void SetActive(AudioDevice* device) { activeDevice = device; }
+
+  bool silent() const { return context_ == nullptr; }
+  // A voice on the output, or a silent one when the output has no channel left.
+  std::unique_ptr<AudioVoice> CreateVoice();
+  // Once per frame: advances the silent voices by `seconds` of real time.
+  void Update(float seconds);
+
+  // For voices: the output's copy of `clip`, made on first use; 0 when it cannot be made.
+  ALuint BufferFor(AudioClip& clip);
+  void ForgetSilentVoice(SilentVoice* voice);
+
+ private:
+  AudioDevice() = default;
+  std::unique_ptr<AudioVoice> CreateSilentVoice();
+
+  inline static AudioDevice* activeDevice = nullptr;
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  std::vector<SilentVoice*> silentVoices_;
+  bool reportedNoChannel_ = false;
+  // Cleared when the output closes, so that voices and buffers outliving it let go quietly.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace oil

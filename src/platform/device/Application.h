@@ -1,0 +1,63 @@
+#pragma once
+// The program as the device sees it: identity, language, data folder, pacing, quitting and
+// opening outside addresses.
+#include <string>
+#include <vector>
+
+#include "platform/core/EnumNames.h"
+
+namespace oil {
+
+enum class SystemLanguage {
+  Unknown, English, Japanese, French, German, Spanish, Portuguese, Italian, Russian, Dutch,
+  Indonesian, Korean, ChineseSimplified, ChineseTraditional,
+};
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+
+class Application {
+ public:
+  inline static std::string productName = "Oilpool";
+  inline static std::string identifier = "org.oilpool.game";
+  inline static std::string version = OILPOOL_VERSION;
+  inline static RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  inline static SystemLanguage systemLanguage = SystemLanguage::English;
+  // Where settings and saved files live ($XDG_DATA_HOME/oilpool or --data-dir).
+  inline static std::string persistentDataPath;
+  inline static int targetFrameRate = 60;
+  // True in a run without a window (tests, --headless): outside addresses are only logged.
+  inline static bool isHeadless = false;
+  // What the runner was asked to start straight into (--start), "" for the normal start.
+  inline static std::string startMode;
+
+  // Opens an http(s) or store address in the user's browser (never through a shell).
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& openedUrls() { return openedUrls_; }
+  // Asks the engine to end the program after this frame.
+  static void Quit() { quitRequested_ = true; }
+  static bool quitRequested() { return quitRequested_; }
+  static void ResetQuit() { quitRequested_ = false; }
+
+  // "ja_JP.UTF-8", "Japanese", "ja" and the like; Unknown when not recognised.
+  static SystemLanguage ParseLanguage(const std::string& name);
+  // The language of the user's environment (LC_ALL, LC_MESSAGES, LANG).
+  static SystemLanguage DetectSystemLanguage();
+  // $XDG_DATA_HOME/oilpool, or ~/.local/share/oilpool.
+  static std::string DefaultDataPath();
+
+ private:
+  inline static bool quitRequested_ = false;
+  inline static std::vector<std::string> openedUrls_;
+};
+
+}  // namespace oil
+
+OIL_ENUM_NAMES(oil::SystemLanguage, {"Unknown", oil::SystemLanguage::Unknown},
+               {"English", oil::SystemLanguage::English}, {"Japanese", oil::SystemLanguage::Japanese},
+               {"French", oil::SystemLanguage::French}, {"German", oil::SystemLanguage::German},
+               {"Spanish", oil::SystemLanguage::Spanish}, {"Portuguese", oil::SystemLanguage::Portuguese},
+               {"Italian", oil::SystemLanguage::Italian}, {"Russian", oil::SystemLanguage::Russian},
+               {"Dutch", oil::SystemLanguage::Dutch}, {"Indonesian", oil::SystemLanguage::Indonesian},
+               {"Korean", oil::SystemLanguage::Korean},
+               {"ChineseSimplified", oil::SystemLanguage::ChineseSimplified},
+               {"ChineseTraditional", oil::SystemLanguage::ChineseTraditional});

@@ -1,0 +1,70 @@
+#pragma once
+// Timed input for tests, demos and --script. One event a line; '#' starts a comment.
+//
+//   <when> <action> [arguments]
+//   when:    f<N> (in frame N, counting from 1) or <S>s (in the first frame at or after S
+//            seconds of unscaled time)
+//   actions: press X Y | move X Y | release [X Y]      primary pointer at screen pixels
+//            press world X Z | move world X Z | release world X Z    a point on the pool (y = 0)
+//            touch ID down|move|up X Y                 a finger at screen pixels
+//            key NAME                                  down in this frame, up in the next
+//            drag X0 Y0 X1 Y1 N                        press, N frames of moves, release
+//                                                      (frame timing only)
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device/Input.h"
+#include "platform/core/Result.h"
+#include "platform/core/Vector.h"
+
+namespace oil {
+
+struct ScriptEvent {
+  enum class Kind { Press, Move, Release, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
+  int frame = 0;        // > 0 for frame timing
+  float seconds = -1;   // >= 0 for time timing
+  Kind kind = Kind::Press;
+  bool world = false;   // position is a world x, z on the pool plane
+  bool hasPosition = true;
+  Vector2 position;
+  int fingerId = 0;
+  KeyCode key = KeyCode::None;
+};
+
+class InputScript {
+ public:
+  static Result<InputScript> Parse(const std::string& text, const std::string& name);
+  static Result<InputScript> LoadFile(const std::string& file);
+  static InputScript FromEvents(std::vector<ScriptEvent> events);
+
+  // Feeds Input with every event due by this frame. worldToScreen turns pool points into
+  // screen pixels (through the main camera at that moment).
+  // Events due in the same frame are fed in the order they were written.
+  template <class WorldToScreen>
+  void Apply(int frame, float seconds, WorldToScreen worldToScreen) {
+    for (size_t i = 0; i < events_.size(); ++i) {
+      if (done_[i] || !Due(events_[i], frame, seconds)) continue;
+      done_[i] = true;
+      ++doneCount_;
+      ScriptEvent e = events_[i];
+      if (e.world) e.position = worldToScreen(e.position);
+      Feed(e);
+    }
+  }
+  bool finished() const { return doneCount_ >= events_.size(); }
+  const std::vector<ScriptEvent>& events() const { return events_; }
+
+ private:
+  static bool Due(const ScriptEvent& e, int frame, float seconds) {
+    return e.frame > 0 ? e.frame <= frame : e.seconds <= seconds + 1e-6f;
+  }
+  void Feed(const ScriptEvent& e);
+
+  std::vector<ScriptEvent> events_;
+  std::vector<bool> done_;
+  size_t doneCount_ = 0;
+  Vector2 lastPointer_;
+};
+
+}  // namespace oil

@@ -1,0 +1,57 @@
+#pragma once
+// The SQLite file behind SettingsStore: opens and checks it, loads every key, writes changes.
+// Owns its connection; closing (destruction) leaves the file complete.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Result.h"
+#include "platform/io/SettingValue.h"
+
+struct sqlite3;
+
+namespace oil {
+
+// Why a file could not be used: damaged or foreign files can be moved aside, other
+// failures (permissions, locks, disk) must not cost the player the file.
+enum class SettingsFileProblem { Unreadable, Unavailable };
+
+struct SettingsFileError {
+  SettingsFileProblem problem;
+  std::string message;
+};
+
+class SettingsDatabase {
+ public:
+  // Opens `filePath`, creating an empty store when it doesn't exist, and reads every key.
+  // Fails when the file is not a sound store of ours or cannot be opened at all.
+  static std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> Open(
+      const std::string& filePath);
+
+  ~SettingsDatabase();
+  SettingsDatabase(const SettingsDatabase&) = delete;
+  SettingsDatabase& operator=(const SettingsDatabase&) = delete;
+
+  // The keys read when the file was opened.
+  const std::map<std::string, SettingValue>& Loaded() const { return loaded_; }
+
+  // Writes the changed keys in one transaction: a key mapped to nothing is deleted;
+  // `clearFirst` erases every key before writing. All or nothing.
+  Status Write(const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst);
+
+ private:
+  SettingsDatabase(sqlite3* db, std::string filePath) : db_(db), filePath_(std::move(filePath)) {}
+  std::optional<SettingsFileError> CheckIntegrity();
+  std::optional<SettingsFileError> ReadAll();
+  std::optional<SettingsFileError> UseDurableJournal();
+  Status Execute(const char* sql);
+  Status WriteChange(const std::string& key, const std::optional<SettingValue>& value);
+  std::string Failure(const std::string& what) const;
+
+  sqlite3* db_;
+  std::string filePath_;
+  std::map<std::string, SettingValue> loaded_;
+};
+
+}  // namespace oil

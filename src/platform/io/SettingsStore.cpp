@@ -1,0 +1,155 @@
+#include "platform/io/SettingsStore.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace oil {
+namespace {
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Moves the file and its log companions (which belong to it) out of the way, never over an
+// earlier moved-aside file. Returns the new name of the file.
+Result<std::string> MoveAside(const std::string& filePath) {
+  std::string base = filePath + ".corrupt-" + Timestamp();
+  std::string target = base;
+  for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+  if (std::rename(filePath.c_str(), target.c_str()) != 0)
+    return Error{"cannot move settings store '" + filePath + "' to '" + target +
+                 "': " + std::strerror(errno)};
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    std::string from = filePath + companion;
+    if (std::filesystem::exists(from)) std::rename(from.c_str(), (target + companion).c_str());
+  }
+  return target;
+}
+
+}  // namespace
+
+Status SettingsStore::Open(const std::string& filePath) {
+  if (IsOpen()) {
+    if (Status closed = Close(); !closed) Log::Error(closed.error());
+  }
+  auto opened = SettingsDatabase::Open(filePath);
+  if (auto* failure = std::get_if<SettingsFileError>(&opened)) {
+    if (failure->problem == SettingsFileProblem::Unavailable) return Error{failure->message};
+    Result<std::string> moved = MoveAside(filePath);
+    if (!moved) return Error{failure->message + "; " + moved.error()};
+    Log::Error(failure->message + "; moved it to '" + moved.value() +
+               "' and started a fresh store at '" + filePath + "'");
+    opened = SettingsDatabase::Open(filePath);
+    if (auto* again = std::get_if<SettingsFileError>(&opened)) return Error{again->message};
+  }
+  database = std::move(std::get<std::unique_ptr<SettingsDatabase>>(opened));
+  values = database->Loaded();
+  changedKeys.clear();
+  clearPending = false;
+  lastWriteError.clear();
+  return Status::Ok();
+}
+
+Status SettingsStore::Close() {
+  Status saved = IsOpen() ? Save() : Status::Ok();
+  database.reset();
+  values.clear();
+  changedKeys.clear();
+  clearPending = false;
+  return saved;
+}
+
+template <class T>
+T SettingsStore::Get(const std::string& key, const T& defaultValue) {
+  auto found = values.find(key);
+  if (found == values.end()) return defaultValue;
+  const T* value = std::get_if<T>(&found->second);
+  return value ? *value : defaultValue;
+}
+
+std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t defaultValue) {
+  return Get(key, defaultValue);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) {
+  return Get(key, defaultValue);
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) {
+  return Get(key, defaultValue);
+}
+
+void SettingsStore::Set(const std::string& key, SettingValue value) {
+  auto found = values.find(key);
+  if (found != values.end() && found->second == value) return;
+  values[key] = std::move(value);
+  changedKeys.insert(key);
+}
+
+void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
+  Set(key, value);
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  if (std::isnan(value)) {
+    Log::Error("settings key '" + key + "': NaN cannot be stored; the key keeps its value");
+    return;
+  }
+  Set(key, value);
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
+
+bool SettingsStore::HasKey(const std::string& key) {
+  return values.count(key) != 0;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  if (values.erase(key) != 0) changedKeys.insert(key);
+}
+
+void SettingsStore::DeleteAll() {
+  values.clear();
+  changedKeys.clear();
+  clearPending = true;
+}
+
+Status SettingsStore::Save() {
+  if (!IsOpen()) return Error{"settings store is not open; nothing can be saved"};
+  if (changedKeys.empty() && !clearPending) return Status::Ok();
+  std::map<std::string, std::optional<SettingValue>> changes;
+  for (const std::string& key : changedKeys) {
+    auto found = values.find(key);
+    changes[key] = found == values.end() ? std::nullopt : std::optional(found->second);
+  }
+  if (Status written = database->Write(changes, clearPending); !written) return written;
+  changedKeys.clear();
+  clearPending = false;
+  return Status::Ok();
+}
+
+void SettingsStore::EndOfFrame() {
+  if (!IsOpen()) return;
+  Status saved = Save();
+  if (saved) {
+    lastWriteError.clear();
+  } else if (saved.error() != lastWriteError) {
+    lastWriteError = saved.error();
+    Log::Error(lastWriteError);
+  }
+}
+
+}  // namespace oil

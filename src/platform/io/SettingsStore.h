@@ -1,0 +1,62 @@
+#pragma once
+// The persistent key-value store of player settings: 32-bit ints, floats and UTF-8 strings.
+//
+// Values live in memory; the file (SQLite, in the data directory) is written by Save(), by
+// Close() and by EndOfFrame(), each time with the changed keys in one transaction, so a crash
+// loses at most the changes of the frame it happened in. A key holds one type at a time:
+// setting it with another type replaces it, and reading it as another type gives the default.
+// A file that is damaged or not a store is moved aside to "<file>.corrupt-<YYYYMMDD-HHMMSS>",
+// logged as an error, and replaced by a fresh store. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/core/Result.h"
+#include "platform/io/SettingValue.h"
+#include "platform/io/SettingsDatabase.h"
+
+namespace oil {
+
+class SettingsStore {
+ public:
+  // Opens (or creates) the store at `filePath` and loads every key, replacing what is in
+  // memory. Closes the store open before, saving it. Fails, leaving the store closed, when the
+  // file can neither be used nor be moved aside (for instance a directory without write access).
+  static Status Open(const std::string& filePath);
+  // Saves and closes; memory is emptied. The store is closed even when the save fails.
+  static Status Close();
+  static bool IsOpen() { return database != nullptr; }
+
+  static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, std::int32_t value);
+  // NaN cannot be stored: it is logged as an error and the key is left as it was.
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  // Writes the keys changed since the last write, deletions included, in one transaction.
+  // On failure the changes stay pending for the next write.
+  static Status Save();
+  // Called by the engine at the end of every frame: writes this frame's changes, if any.
+  // A failure is logged (once until the next success) and retried next frame.
+  static void EndOfFrame();
+
+ private:
+  static void Set(const std::string& key, SettingValue value);
+  template <class T>
+  static T Get(const std::string& key, const T& defaultValue);
+
+  inline static std::map<std::string, SettingValue> values;
+  inline static std::set<std::string> changedKeys;
+  inline static bool clearPending = false;
+  inline static std::unique_ptr<SettingsDatabase> database;
+  inline static std::string lastWriteError;
+};
+
+}  // namespace oil

@@ -1,0 +1,361 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/CollisionFilter.h"
+#include "platform/scene/ContentError.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/Transform.h"
+
+namespace oil {
+
+struct PhysicsWorld::Impl {
+  b2World world{b2Vec2(0, 0)};
+  CollisionFilter filter;
+  PhysicsSettings settings;
+  std::vector<Rigidbody*> bodies;
+  std::vector<Collider*> colliders;
+};
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kSmallest = 0.001f;  // Box2D cannot work with empty shapes
+
+const bool registered = SceneSettings::Register(
+    "physics", [](const Json& section, const std::string& file, const std::string& place) -> Status {
+      PhysicsWorld* w = PhysicsWorld::active();
+      if (!w) return Error{ContentError(file, place, "no physics world is running")};
+      auto parsed = PhysicsSettings::Parse(section, w->settings(), file, place);
+      if (!parsed) return Error{parsed.error()};
+      w->SetSettings(parsed.value());
+      return {};
+    });
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
+
+// Game code moved the object since the body last saw it.
+bool Moved(const PlanarPose& now, const PlanarPose& before) {
+  return !Near(now.position.x, before.position.x) || !Near(now.position.z, before.position.z) ||
+         !Near(now.yaw, before.yaw);
+}
+
+// Its colliders' outlines changed.
+bool Reshaped(const PlanarPose& now, const PlanarPose& before) {
+  return !(now.scale == before.scale) || !Near(now.tilt.x, before.tilt.x) || !Near(now.tilt.y, before.tilt.y);
+}
+
+Rigidbody* OwnerOf(b2Body* body) { return reinterpret_cast<Rigidbody*>(body->GetUserData().pointer); }
+
+b2Fixture* CreateFixture(b2Body* body, Collider& c, const Footprint& f, const PhysicsSettings& s) {
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  b2FixtureDef def;
+  if (f.box) {
+    polygon.SetAsBox(std::max(f.halfSize.x, kSmallest), std::max(f.halfSize.y, kSmallest), ToB2(f.center), f.angle);
+    def.shape = &polygon;
+  } else {
+    circle.m_p = ToB2(f.center);
+    circle.m_radius = std::max(f.radius, kSmallest);
+    def.shape = &circle;
+  }
+  def.density = 1;
+  def.friction = s.friction;
+  def.restitution = s.bounciness;
+  def.isSensor = c.isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  return body->CreateFixture(&def);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  impl_->world.SetContactFilter(&impl_->filter);
+  SetSettings(impl_->settings);
+  activeWorld = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world forget their bodies; Box2D frees them with the world.
+  for (Rigidbody* rb : impl_->bodies) {
+    rb->body_ = nullptr;
+    rb->world_ = nullptr;
+  }
+  for (Collider* c : impl_->colliders) {
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+    c->world_ = nullptr;
+  }
+  if (activeWorld == this) activeWorld = nullptr;
+}
+
+const PhysicsSettings& PhysicsWorld::settings() const { return impl_->settings; }
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
+  impl_->settings = s;
+  impl_->world.SetGravity(ToB2(s.PlaneGravity()));
+}
+
+size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(impl_->world.GetBodyCount()); }
+
+template <class T>
+void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
+  size_t i = item.index_;
+  list[i] = list.back();
+  list[i]->index_ = i;
+  list.pop_back();
+}
+
+void PhysicsWorld::Step(float dt) {
+  SyncTransforms();
+  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  for (Rigidbody* rb : impl_->bodies) WriteBack(*rb);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody* rb : impl_->bodies) SyncBody(*rb);
+  for (Collider* c : impl_->colliders) SyncCollider(*c);
+  for (Rigidbody* rb : impl_->bodies)
+    if (rb->massDirty_ || rb->mass != rb->appliedMass_) ApplyMass(*rb);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (rb.isKinematic != rb.appliedKinematic_) {
+    b->SetType(rb.isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    rb.appliedKinematic_ = rb.isKinematic;
+    rb.massDirty_ = true;
+  }
+  if (rb.drag != rb.appliedDrag_) b->SetLinearDamping(rb.appliedDrag_ = rb.drag);
+  if (rb.angularDrag != rb.appliedAngularDrag_) b->SetAngularDamping(rb.appliedAngularDrag_ = rb.angularDrag);
+  if (rb.useGravity != rb.appliedGravity_) {
+    rb.appliedGravity_ = rb.useGravity;
+    b->SetGravityScale(rb.useGravity ? 1.0f : 0.0f);
+  }
+  PlanarPose pose = PlanarPose::Of(rb.transform());
+  if (Moved(pose, rb.syncedPose_)) b->SetTransform(ToB2(pose.planePosition()), pose.planeAngle());
+  rb.syncedPose_ = pose;
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+  if (!c.fixture_) return;  // its body is going away with it in this frame
+  PlanarPose pose = PlanarPose::Of(c.transform());
+  if (c.ownBody_ && Moved(pose, c.builtPose_)) c.ownBody_->SetTransform(ToB2(pose.planePosition()), pose.planeAngle());
+  if (c.isTrigger != c.builtTrigger_) c.fixture_->SetSensor(c.builtTrigger_ = c.isTrigger);
+  ColliderShape shape = c.Shape();
+  bool resized = !(shape == c.builtShape_) || Reshaped(pose, c.builtPose_);
+  c.builtPose_ = pose;
+  if (!resized) return;
+
+  c.builtShape_ = shape;
+  Footprint f = Footprint::InBodyFrame(shape, pose);
+  b2Body* body = c.fixture_->GetBody();
+  if (!f.box && c.fixture_->GetType() == b2Shape::e_circle) {
+    // A drop grows every frame: resize in place rather than rebuild.
+    auto* circle = static_cast<b2CircleShape*>(c.fixture_->GetShape());
+    circle->m_p = ToB2(f.center);
+    circle->m_radius = std::max(f.radius, kSmallest);
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes its bounds for rays and contacts
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+  } else {
+    body->DestroyFixture(c.fixture_);
+    c.fixture_ = CreateFixture(body, c, f, impl_->settings);
+  }
+  if (Rigidbody* rb = OwnerOf(body)) rb->massDirty_ = true;
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (!b->IsAwake()) return;
+  b2Vec2 p = b->GetPosition();
+  float yaw = PlanarPose::YawFromPlaneAngle(b->GetAngle());
+  Transform& t = rb.transform();
+  if (!t.parent()) {
+    Vector3 position = t.localPosition();
+    position.x = p.x;
+    position.z = p.y;
+    t.SetLocalPosition(position);
+    Vector3 euler = t.localEulerAngles();
+    euler.y = yaw;
+    t.SetLocalEulerAngles(euler);
+    rb.syncedPose_.position = position;
+    rb.syncedPose_.yaw = yaw;
+  } else {
+    Vector3 position = t.position();
+    t.SetPosition({p.x, position.y, p.y});
+    t.SetRotation(Quaternion::Euler({rb.syncedPose_.tilt.x, yaw, rb.syncedPose_.tilt.y}));
+    rb.syncedPose_ = PlanarPose::Of(t);
+  }
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody& rb) {
+  rb.massDirty_ = false;
+  rb.appliedMass_ = rb.mass;
+  b2Body* b = rb.body_;
+  if (b->GetType() != b2_dynamicBody) return;
+  // Shapes give the spread of the mass (density 1); the Rigidbody gives how much there is.
+  b->ResetMassData();
+  b2MassData md;
+  b->GetMassData(&md);
+  float mass = std::max(rb.mass, 1e-4f);
+  float arm = b2Dot(md.center, md.center);
+  float centralInertia = md.I - md.mass * arm;
+  md.I = md.mass > 0 ? centralInertia * mass / md.mass + mass * arm : 0;
+  md.mass = mass;
+  b->SetMassData(&md);
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
+  if (rb.world_) return;
+  PlanarPose pose = PlanarPose::Of(rb.transform());
+  b2BodyDef def;
+  def.type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+  def.position = ToB2(pose.planePosition());
+  def.angle = pose.planeAngle();
+  def.awake = !rb.sleeping_;
+  if (!rb.sleeping_) {
+    def.linearVelocity = {rb.velocity_.x, rb.velocity_.z};
+    def.angularVelocity = -rb.angularVelocity_.y;
+  }
+  def.linearDamping = rb.drag;
+  def.angularDamping = rb.angularDrag;
+  def.gravityScale = rb.useGravity ? 1.0f : 0.0f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = impl_->world.CreateBody(&def);
+  rb.world_ = this;
+  rb.index_ = impl_->bodies.size();
+  impl_->bodies.push_back(&rb);
+  rb.appliedDrag_ = rb.drag;
+  rb.appliedAngularDrag_ = rb.angularDrag;
+  rb.appliedGravity_ = rb.useGravity;
+  rb.appliedKinematic_ = rb.isKinematic;
+  rb.syncedPose_ = pose;
+  // Colliders that stood as walls until now move onto the body.
+  for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
+    if (c->world_ != this) continue;
+    DestroyFixture(*c);
+    BuildFixture(*c, PlanarPose::Of(c->transform()));
+  }
+  ApplyMass(rb);
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
+  if (rb.world_ != this) return;
+  b2Body* b = rb.body_;
+  b2Vec2 v = b->GetLinearVelocity();
+  rb.velocity_ = {v.x, 0, v.y};
+  rb.angularVelocity_ = {0, -b->GetAngularVelocity(), 0};
+  rb.sleeping_ = !b->IsAwake();
+  std::vector<Collider*> carried;
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+    carried.push_back(reinterpret_cast<Collider*>(f->GetUserData().pointer));
+  for (Collider* c : carried) DestroyFixture(*c);
+  impl_->world.DestroyBody(b);
+  rb.body_ = nullptr;
+  rb.world_ = nullptr;
+  RemoveFrom(impl_->bodies, rb);
+  // Colliders that stay without their body become walls, as they would be without it.
+  for (Collider* c : carried) {
+    GameObject& o = c->gameObject();
+    if (o.activeInHierarchy() && !o.IsMarkedForDestroy() && !c->IsMarkedForDestroy())
+      BuildFixture(*c, PlanarPose::Of(c->transform()));
+  }
+}
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  if (c.world_) return;
+  c.world_ = this;
+  c.index_ = impl_->colliders.size();
+  impl_->colliders.push_back(&c);
+  BuildFixture(c, PlanarPose::Of(c.transform()));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+  if (c.world_ != this) return;
+  DestroyFixture(c);
+  RemoveFrom(impl_->colliders, c);
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::BuildFixture(Collider& c, const PlanarPose& pose) {
+  b2Body* body;
+  Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
+  if (rb && rb->body_) {
+    body = rb->body_;
+    rb->massDirty_ = true;
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(pose.planePosition());
+    def.angle = pose.planeAngle();
+    body = c.ownBody_ = impl_->world.CreateBody(&def);
+  }
+  c.builtShape_ = c.Shape();
+  c.builtPose_ = pose;
+  c.builtTrigger_ = c.isTrigger;
+  c.fixture_ = CreateFixture(body, c, Footprint::InBodyFrame(c.builtShape_, pose), impl_->settings);
+}
+
+void PhysicsWorld::DestroyFixture(Collider& c) {
+  if (c.fixture_) {
+    b2Body* body = c.fixture_->GetBody();
+    if (Rigidbody* rb = OwnerOf(body)) rb->massDirty_ = true;
+    body->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+  }
+  if (c.ownBody_) {
+    impl_->world.DestroyBody(c.ownBody_);
+    c.ownBody_ = nullptr;
+  }
+}
+
+void PhysicsWorld::SetIgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  impl_->filter.SetIgnored(a, b, ignore);
+  // Existing contacts are dropped, or new ones found, in the next step.
+  if (a.fixture_) a.fixture_->Refilter();
+  if (b.fixture_) b.fixture_->Refilter();
+}
+
+bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const {
+  return impl_->filter.IsIgnored(a, b);
+}
+
+void PhysicsWorld::ForgetIgnoredPairs(const Collider& c) { impl_->filter.Forget(c); }
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance) {
+  SyncTransforms();
+  // Candidates lie under the ray's shadow on the pool plane; each is then met in 3D.
+  struct Query : b2QueryCallback {
+    std::vector<Collider*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      found.push_back(reinterpret_cast<Collider*>(f->GetUserData().pointer));
+      return true;
+    }
+  } query;
+  Vector3 end = ray.GetPoint(std::max(maxDistance, 0.0f));
+  constexpr float margin = 0.01f;
+  b2AABB box;
+  box.lowerBound = {std::min(ray.origin.x, end.x) - margin, std::min(ray.origin.z, end.z) - margin};
+  box.upperBound = {std::max(ray.origin.x, end.x) + margin, std::max(ray.origin.z, end.z) + margin};
+  impl_->world.QueryAABB(&query, box);
+
+  std::vector<RaycastHit> hits;
+  for (Collider* c : query.found)
+    if (auto t = c->WorldFootprint().Raycast(ray, maxDistance)) hits.push_back({c, ray.GetPoint(*t), *t});
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+}  // namespace oil

@@ -1,0 +1,220 @@
+#include "platform/render/RenderDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace oil {
+
+Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  if (desc.headless) {
+    d->width_ = desc.width > 0 ? desc.width : 480;
+    d->height_ = desc.height > 0 ? desc.height : 800;
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->width_, d->height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->surface_) return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
+    return d;
+  }
+  int w = desc.width, h = desc.height;
+  if (w <= 0 || h <= 0) {
+    // Portrait, nine tenths of the display's height.
+    SDL_DisplayMode mode;
+    int screenH = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 900;
+    h = screenH * 9 / 10;
+    w = h * 9 / 16;
+  }
+  d->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (desc.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer_) return Error{std::string("cannot make a renderer: ") + SDL_GetError()};
+  d->RefreshSize();
+  return d;
+}
+
+RenderDevice::~RenderDevice() {
+  *alive_ = false;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+float RenderDevice::DisplayDpi() const {
+  if (!window_) return 0;
+  float ddpi = 0;
+  int index = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayDPI(index < 0 ? 0 : index, &ddpi, nullptr, nullptr) != 0) return 0;
+  return ddpi;
+}
+
+void RenderDevice::RefreshSize() {
+  if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+void RenderDevice::Clear(Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* RenderDevice::Upload(const Texture& texture) {
+  auto& t = const_cast<Texture&>(texture);
+  if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
+  if (t.gpuTexture && t.gpuVersion == t.version()) return static_cast<SDL_Texture*>(t.gpuTexture.get());
+  if (!t.gpuTexture) {
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    if (!made) return nullptr;
+    std::weak_ptr<bool> alive = alive_;
+    t.gpuTexture = std::shared_ptr<void>(made, [alive](void* p) {
+      if (auto a = alive.lock(); a && *a) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
+    });
+    t.gpuDevice = id_;
+  }
+  auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
+  SDL_UpdateTexture(sdl, nullptr, t.rgba().data(), t.width() * 4);
+  SDL_SetTextureScaleMode(sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  t.gpuVersion = t.version();
+  return sdl;
+}
+
+static SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+  if (vertices.empty()) return;
+  // Converted each call into SDL's top-left pixels; reused to avoid allocations.
+  static thread_local std::vector<SDL_Vertex> sdl;
+  sdl.resize(vertices.size());
+  float h = static_cast<float>(height_);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    sdl[i].position = {v.position.x, h - v.position.y};
+    sdl[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+    sdl[i].tex_coord = {v.uv.x, v.uv.y};
+  }
+  SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
+  // An opaque picture drawn opaque needs no blending, which the software renderer does slowly.
+  SDL_BlendMode mode = ToSdl(blend);
+  if (blend == BlendMode::Alpha && (!texture || texture->IsOpaque()) &&
+      std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.0f; }))
+    mode = SDL_BLENDMODE_NONE;
+  if (tex) SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
+    // SDL's software renderer draws pairs of triangles that make an axis-aligned rectangle
+    // as an unrotated copy, which loses a quarter-turned picture; single triangles keep it.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+      SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.data() + i, 3);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+bool RenderDevice::IsSoftware() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  // An edge along a screen axis whose texture coordinates run along the other axis.
+  auto turned = [&](int a, int b) {
+    const SDL_Vertex& p = vertices[static_cast<size_t>(a)];
+    const SDL_Vertex& q = vertices[static_cast<size_t>(b)];
+    bool horizontal = p.position.y == q.position.y, vertical = p.position.x == q.position.x;
+    return (horizontal && p.tex_coord.y != q.tex_coord.y) || (vertical && p.tex_coord.x != q.tex_coord.x);
+  };
+  for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    if (turned(indices[i], indices[i + 1]) || turned(indices[i + 1], indices[i + 2])) return true;
+  return false;
+}
+
+int GridCellsFor(float sidePixels) { return std::clamp(static_cast<int>(sidePixels / 192.0f) + 1, 1, 16); }
+
+void AppendGridIndices(int cells, std::vector<int>& indices) {
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      int a = j * (cells + 1) + i, b = a + 1, c = a + cells + 2, d = a + cells + 1;
+      indices.insert(indices.end(), {a, b, c, a, c, d});
+    }
+}
+
+void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode blend, Rect uv) {
+  if (texture && DrawCopy(r, c, *texture, blend, uv)) return;
+  int cells = texture ? GridCellsFor(std::max(std::fabs(r.width), std::fabs(r.height))) : 1;
+  static thread_local std::vector<Vertex> grid;
+  static thread_local std::vector<int> indices;
+  grid.clear();
+  indices.clear();
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      float fx = static_cast<float>(i) / static_cast<float>(cells), fy = static_cast<float>(j) / static_cast<float>(cells);
+      grid.push_back({{r.x + r.width * fx, r.y + r.height * fy}, c, {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)}});
+    }
+  AppendGridIndices(cells, indices);
+  DrawTriangles(texture, blend, grid, indices);
+}
+
+// An upright textured rectangle as a scaled copy: many times faster than triangles in the
+// software renderer. Texture coordinates running backwards flip the picture.
+bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
+  float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+  float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+  if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || r.width == 0 || r.height == 0) return false;
+  SDL_Texture* tex = Upload(texture);
+  if (!tex) return false;
+  SDL_BlendMode mode = ToSdl(blend);
+  if (blend == BlendMode::Alpha && c.a >= 1.0f && texture.IsOpaque()) mode = SDL_BLENDMODE_NONE;
+  SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetTextureColorMod(tex, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b));
+  SDL_SetTextureAlphaMod(tex, Color::ToByte(c.a));
+  float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))), std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
+  bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
+  float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
+  SDL_FRect dst{left, static_cast<float>(height_) - bottom - std::fabs(r.height), std::fabs(r.width), std::fabs(r.height)};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
+}
+
+void RenderDevice::SetClip(const Rect* r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect clip{static_cast<int>(r->x), static_cast<int>(static_cast<float>(height_) - r->y - r->height),
+                static_cast<int>(r->width), static_cast<int>(r->height)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
+  int x = static_cast<int>(r.x), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+  int top = height_ - static_cast<int>(r.y) - h;
+  if (w <= 0 || h <= 0 || x < 0 || top < 0 || x + w > width_ || top + h > height_)
+    return Error{"the rectangle to read lies outside the screen"};
+  auto out = std::make_shared<Texture>(w, h, TextureFormat::RGB24);
+  SDL_Rect area{x, top, w, h};
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, out->rgbaMutable().data(), w * 4) != 0)
+    return Error{std::string("cannot read the screen: ") + SDL_GetError()};
+  auto& px = out->rgbaMutable();
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  out->Apply();
+  return out;
+}
+
+void RenderDevice::Present() {
+  if (window_) SDL_RenderPresent(renderer_);
+  else SDL_RenderFlush(renderer_);
+}
+
+}  // namespace oil

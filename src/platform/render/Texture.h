@@ -1,0 +1,62 @@
+#pragma once
+// A picture held in memory as 8-bit RGBA rows, with pixel access from the bottom-left
+// corner. The renderer uploads it on first use and again after Apply().
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Asset.h"
+#include "platform/core/Color.h"
+#include "platform/core/Result.h"
+
+namespace oil {
+
+enum class TextureFormat { RGBA32, RGB24 };  // RGB24 pictures are opaque and encode without alpha
+enum class WrapMode { Clamp, Repeat };
+enum class FilterMode { Point, Bilinear };
+
+class Texture : public Asset {
+ public:
+  Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+  static Result<std::shared_ptr<Texture>> LoadFile(const std::string& file);
+  // Decodes PNG (or any format SDL_image reads) from memory.
+  static Result<std::shared_ptr<Texture>> Decode(const std::vector<uint8_t>& bytes);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  WrapMode wrapMode = WrapMode::Clamp;
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  // (0, 0) is the bottom-left pixel; outside reads clamp to the edge.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  // Raw rows, top row first, 4 bytes a pixel.
+  const std::vector<uint8_t>& rgba() const { return pixels_; }
+  std::vector<uint8_t>& rgbaMutable() { return pixels_; }
+  // Marks the pixels changed so that the next draw uploads them.
+  void Apply() { ++version_; }
+  uint64_t version() const { return version_; }
+  // Every pixel fully opaque (checked once per version): drawing may skip blending.
+  bool IsOpaque() const;
+
+  Result<std::vector<uint8_t>> EncodeToPNG() const;
+  Status SavePNG(const std::string& file) const;
+
+  // Renderer-side copy, valid only for the device that made it.
+  std::shared_ptr<void> gpuTexture;
+  uint64_t gpuVersion = 0;
+  uint64_t gpuDevice = 0;
+
+ private:
+  int width_, height_;
+  TextureFormat format_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+  mutable uint64_t opaqueCheckedVersion_ = 0;
+  mutable bool opaque_ = false;
+};
+
+}  // namespace oil

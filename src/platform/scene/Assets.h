@@ -1,0 +1,55 @@
+#pragma once
+// The asset cache: content loaded by asset path (no extension) from the asset folder.
+// Each asset type registers a loader with the file extensions it reads. Loaded assets are
+// shared and cached; UnloadUnused() drops those that nothing else holds any more.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/Asset.h"
+#include "platform/core/Result.h"
+
+namespace oil {
+
+class Assets {
+ public:
+  using LoadFn = std::function<Result<std::shared_ptr<Asset>>(const std::string& file)>;
+
+  static void SetRoot(std::string directory);
+  static const std::string& root();
+  // The file that holds an asset path for a type, or "" when there is none.
+  static std::string FileFor(const std::string& path, const std::type_info& type);
+
+  template <class A>
+  static Result<std::shared_ptr<A>> Load(const std::string& path) {
+    auto r = Load(path, typeid(A));
+    if (!r) return Error{r.error()};
+    return std::static_pointer_cast<A>(r.value());
+  }
+  static Result<std::shared_ptr<Asset>> Load(const std::string& path, const std::type_info& type);
+  static bool Exists(const std::string& path, const std::type_info& type) {
+    return !FileFor(path, type).empty();
+  }
+
+  template <class A>
+  static bool RegisterLoader(std::vector<std::string> extensions,
+                             std::function<Result<std::shared_ptr<A>>(const std::string& file)> load) {
+    AddLoader(typeid(A), std::move(extensions), [load](const std::string& file) -> Result<std::shared_ptr<Asset>> {
+      auto r = load(file);
+      if (!r) return Error{r.error()};
+      return std::shared_ptr<Asset>(r.value());
+    });
+    return true;
+  }
+
+  static void UnloadUnused();
+  static void UnloadAll();
+  static size_t cachedCount();
+
+ private:
+  static void AddLoader(std::type_index type, std::vector<std::string> extensions, LoadFn load);
+};
+
+}  // namespace oil

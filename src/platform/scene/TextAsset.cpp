@@ -1,0 +1,17 @@
+#include "platform/scene/TextAsset.h"
+
+#include "platform/scene/Assets.h"
+#include "platform/io/FileSystem.h"
+
+namespace oil {
+namespace {
+const bool registered = Assets::RegisterLoader<TextAsset>({".txt", ".csv", ".json"}, &TextAsset::LoadFile);
+}  // namespace
+
+Result<std::shared_ptr<TextAsset>> TextAsset::LoadFile(const std::string& file) {
+  auto text = FileSystem::ReadText(file);
+  if (!text) return Error{text.error()};
+  return std::make_shared<TextAsset>(std::move(text.value()));
+}
+
+}  // namespace oil

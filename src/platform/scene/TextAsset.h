@@ -1,0 +1,20 @@
+#pragma once
+// A text file loaded by asset path (".txt", ".csv" or ".json"); a UTF-8 byte-order mark is
+// dropped.
+#include <memory>
+#include <string>
+
+#include "platform/scene/Asset.h"
+#include "platform/core/Result.h"
+
+namespace oil {
+
+class TextAsset : public Asset {
+ public:
+  explicit TextAsset(std::string content) : text(std::move(content)) {}
+  static Result<std::shared_ptr<TextAsset>> LoadFile(const std::string& file);
+
+  std::string text;
+};
+
+}  // namespace oil

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop's stand-in for a phone's share sheet. Sharing copies the message to the
+// clipboard, saves the picture (when there is one) where the user keeps pictures, and, when
+// the user has configured a share command, runs it with the message and the saved picture's
+// path as two separate arguments. Nothing goes through a shell. One info line tells what
+// happened. Main thread only.
+//
+// The share command is the environment variable OILPOOL_SHARE_COMMAND or, when that is unset
+// or empty, the settings key "ShareCommand": a program (a path, or a name found on PATH)
+// followed by fixed arguments, all separated by white space.
+#include <string>
+#include <vector>
+
+#include "platform/core/Result.h"
+
+namespace oil {
+
+class ShareSheet {
+ public:
+  // Where pictures go when the desktop names no pictures folder (normally the data directory).
+  static void SetDataDirectory(const std::string& directory) { dataDirectory = directory; }
+
+  // Shares `message` and, unless `pngPath` is empty, the PNG file at `pngPath`. A missing
+  // clipboard is only noted; a picture that cannot be saved and a share command that cannot
+  // run or fails are errors (the other steps still happen).
+  static Status Share(const std::string& message, const std::string& pngPath);
+
+  // The configured share command split into its words; empty when none is configured.
+  static std::vector<std::string> ShareCommand();
+
+  static constexpr const char* commandVariable = "OILPOOL_SHARE_COMMAND";
+  static constexpr const char* commandSettingKey = "ShareCommand";
+
+ private:
+  static std::string CopyToClipboard(const std::string& message);
+  static std::string PicturesDirectory();
+  static Result<std::string> SavePicture(const std::string& pngPath);
+
+  inline static std::string dataDirectory;
+};
+
+}  // namespace oil

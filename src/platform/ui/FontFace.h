@@ -1,0 +1,52 @@
+#pragma once
+// The interface font at one pixel size: metrics, glyph measurements and glyph pictures
+// (white, with coverage in alpha) cached in an atlas texture.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/core/Rect.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace oil {
+
+struct Glyph {
+  float advance = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // place in the atlas (pixels, top left); 0 wide: blank
+  int offsetX = 0, offsetY = 0;             // from the pen position and the line's top
+};
+
+class FontFace {
+ public:
+  FontFace(TTF_Font* font, int pixelSize);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  int pixelSize() const { return pixelSize_; }
+  int lineHeight() const { return lineHeight_; }
+  // The glyph of a code point (a replacement for one the font lacks), rendered on first use.
+  const Glyph& GetGlyph(uint32_t codepoint);
+  float Kerning(uint32_t previous, uint32_t next) const;
+  const std::shared_ptr<Texture>& atlasTexture();
+  // Counts atlas restarts: glyph places taken before a restart are no longer valid.
+  int atlasGeneration() const { return generation_; }
+  // Forgets every glyph picture (the textures belong to a renderer that is going away).
+  void DropGlyphs();
+
+ private:
+  Glyph Render(uint32_t codepoint);
+
+  TTF_Font* font_;
+  int pixelSize_;
+  int lineHeight_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unordered_map<uint32_t, Glyph> glyphs_;
+  int generation_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace oil

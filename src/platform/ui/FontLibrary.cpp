@@ -1,0 +1,92 @@
+#include "platform/ui/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace oil {
+
+Result<FontFile> FontLibrary::FindFont(const std::string& family, const std::vector<uint32_t>& mustCover) {
+  if (!FcInit()) return Error{"fontconfig could not start, so no interface font can be found"};
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcCharSet* wanted = FcCharSetCreate();
+  for (uint32_t c : mustCover) FcCharSetAddChar(wanted, c);
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  // Best matches first; the first that really covers every code point is taken.
+  FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  std::optional<FontFile> found;
+  for (int i = 0; sorted && i < sorted->nfont && !found; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* has = nullptr;
+    FcChar8* path = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(wanted, has)) continue;
+    if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) continue;
+    FontFile f;
+    f.path = reinterpret_cast<const char*>(path);
+    FcPatternGetInteger(font, FC_INDEX, 0, &f.index);
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch) f.family = reinterpret_cast<const char*>(name);
+    found = f;
+  }
+  if (sorted) FcFontSetDestroy(sorted);
+  FcCharSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  if (!found)
+    return Error{"no installed font like \"" + family +
+                 "\" covers the interface's Latin and Japanese letters (install fonts-noto-cjk)"};
+  return *found;
+}
+
+Result<FontLibrary*> FontLibrary::Get() {
+  static std::unique_ptr<FontLibrary> library;
+  static std::optional<std::string> failure;
+  if (library) return library.get();
+  if (failure) return Error{*failure};
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    failure = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return Error{*failure};
+  }
+  // 'A', 'a', hiragana A, katakana A, the kanji for "word".
+  auto file = FindFont(kFamily, {'A', 'a', 0x3042, 0x30A2, 0x8A9E});
+  if (!file) {
+    failure = file.error();
+    return Error{*failure};
+  }
+  TTF_Font* probe = TTF_OpenFontIndex(file->path.c_str(), 16, file->index);
+  if (!probe) {
+    failure = "cannot open the interface font " + file->path + ": " + TTF_GetError();
+    return Error{*failure};
+  }
+  TTF_CloseFont(probe);
+  library.reset(new FontLibrary(file.value()));
+  return library.get();
+}
+
+FontFace* FontLibrary::Face(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  auto it = faces_.find(pixelSize);
+  if (it != faces_.end()) return it->second.get();
+  TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixelSize, file_.index);
+  if (!font) {
+    Log::Error("cannot open the interface font at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    faces_[pixelSize] = nullptr;
+    return nullptr;
+  }
+  TTF_SetFontKerning(font, 1);
+  return (faces_[pixelSize] = std::make_unique<FontFace>(font, pixelSize)).get();
+}
+
+void FontLibrary::DropGlyphs() {
+  for (auto& [size, face] : faces_)
+    if (face) face->DropGlyphs();
+}
+
+}  // namespace oil

@@ -1,0 +1,45 @@
+#pragma once
+// The interface font: one family that covers Latin and Japanese, found through fontconfig
+// when first needed (the engine asks at start-up, so that a missing font stops it with a
+// clear message), opened with SDL_ttf once per pixel size.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/FontFace.h"
+#include "platform/core/Result.h"
+
+namespace oil {
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // face inside a font collection
+  std::string family;
+};
+
+class FontLibrary {
+ public:
+  static constexpr const char* kFamily = "Noto Sans CJK JP";
+  static constexpr int kMaxPixelSize = 400;
+
+  // The library, or why there is no usable font.
+  static Result<FontLibrary*> Get();
+  // The best installed font for a family that has every one of the code points.
+  static Result<FontFile> FindFont(const std::string& family, const std::vector<uint32_t>& mustCover);
+
+  // The face at a pixel size (clamped to 1..kMaxPixelSize), or none if it cannot be opened.
+  FontFace* Face(int pixelSize);
+  const FontFile& file() const { return file_; }
+  // Forgets the glyph pictures of every size; for when the renderer goes away.
+  void DropGlyphs();
+
+ private:
+  explicit FontLibrary(FontFile file) : file_(std::move(file)) {}
+
+  FontFile file_;
+  std::map<int, std::unique_ptr<FontFace>> faces_;
+};
+
+}  // namespace oil

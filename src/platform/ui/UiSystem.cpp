@@ -1,0 +1,48 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FontLibrary.h"
+
+namespace oil {
+
+UiSystem::UiSystem() { EventSystem::Reset(); }
+
+UiSystem::~UiSystem() {
+  EventSystem::Reset();
+  if (auto library = FontLibrary::Get()) library.value()->DropGlyphs();
+}
+
+Status UiSystem::Start() {
+  auto library = FontLibrary::Get();
+  if (!library) return Error{library.error()};
+  return {};
+}
+
+void UiSystem::ProcessInput(Scene& scene) {
+  list_.Build(scene);
+  EventSystem::Process(list_);
+}
+
+void UiSystem::Draw(Scene& scene, RenderDevice& device) {
+  list_.Build(scene);
+  bool clipping = false;
+  for (const UiDrawItem& item : list_.items()) {
+    if (item.alpha <= 0) continue;
+    Graphic& g = *item.graphic;
+    g.BuildMesh(mesh_);
+    if (mesh_.empty()) continue;
+    if (item.clipped) {
+      device.SetClip(&item.clip);
+      clipping = true;
+    } else if (clipping) {
+      device.SetClip(nullptr);
+      clipping = false;
+    }
+    Color tint = g.stateTint;
+    tint.a *= item.alpha;
+    renderer_.Draw(device, mesh_, g.transform().localToWorldMatrix(), g.mainTexture(), tint);
+  }
+  if (clipping) device.SetClip(nullptr);
+}
+
+}  // namespace oil
