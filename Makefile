@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
-.PHONY: play test build setup bench sanitize clean
+.PHONY: play test build setup bench sanitize format clean
 
 setup:
 	@scripts/setup-deps.sh
@@ -35,6 +35,10 @@ sanitize: setup
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+# Formats every C++ file in place with the house style of .clang-format.
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

@@ -16,7 +16,8 @@ class Stripes : public Behaviour {
     RenderDevice& d = Engine::current()->device();
     for (int i = 0; i < 96; ++i)
       d.DrawRect({static_cast<float>(i * 11), 0, 7, 1920},
-                 Color(static_cast<float>(i % 7) / 7, static_cast<float>(i % 5) / 5, static_cast<float>(i % 3) / 3, 0.7f));
+                 Color(static_cast<float>(i % 7) / 7, static_cast<float>(i % 5) / 5,
+                       static_cast<float>(i % 3) / 3, 0.7f));
     for (int j = 0; j < 160; ++j)
       d.DrawRect({0, static_cast<float>(j * 12), 1080, 5}, Color(1, 1, 1, 0.2f));
   }

@@ -13,8 +13,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Scene.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ oil::PhysicsSettings Settings() {
 struct Wall {
   float x, z, halfX, halfZ;
 };
-const Wall kWalls[] = {{-kPoolHalfWidth - 1, 10, 1, 16}, {kPoolHalfWidth + 1, 10, 1, 16}, {0, -6, 5, 1}};
+const Wall kWalls[] = {
+    {-kPoolHalfWidth - 1, 10, 1, 16}, {kPoolHalfWidth + 1, 10, 1, 16}, {0, -6, 5, 1}};
 
 struct Drop {
   float x, z, size;

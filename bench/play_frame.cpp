@@ -9,10 +9,10 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
+#include "platform/core/Random.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/core/Random.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -61,8 +61,9 @@ class PlayingPool {
   Game& game() { return *world_.scene().FindObjectOfType<Game>(); }
 
   void Place(float x, float z) {
-    oil::GameObject* ball =
-        oil::Instantiate(*Game::PfOil, oil::Vector3(x, 0.5f, z), oil::Quaternion::Euler({-90, 0, 0})).value();
+    oil::GameObject* ball = oil::Instantiate(*Game::PfOil, oil::Vector3(x, 0.5f, z),
+                                             oil::Quaternion::Euler({-90, 0, 0}))
+                                .value();
     ball->transform().SetLocalScale({size_, size_, std::min(1.0f, size_)});
     ball->GetComponent<Oil>()->defaultScale = size_;
   }
@@ -70,7 +71,8 @@ class PlayingPool {
   void BurstOne() {
     std::vector<oil::GameObject*> drops = oil::GameObject::FindGameObjectsWithTag("Oil");
     if (drops.empty()) return;
-    oil::GameObject* chosen = drops[static_cast<size_t>(oil::Random::Range(0, static_cast<int>(drops.size())))];
+    oil::GameObject* chosen =
+        drops[static_cast<size_t>(oil::Random::Range(0, static_cast<int>(drops.size())))];
     oil::Vector3 at = chosen->transform().position();
     Game::combo = Game::combo % 10 + 1;  // links of a long chain, pitch and points rising
     Game::NowBurst = true;

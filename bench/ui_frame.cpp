@@ -71,7 +71,8 @@ void InterfaceFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["empty_ms"] = emptySeconds * 1e3;
-  state.counters["ratio_to_empty"] = frames ? total / static_cast<double>(frames) / emptySeconds : 0;
+  state.counters["ratio_to_empty"] =
+      frames ? total / static_cast<double>(frames) / emptySeconds : 0;
 }
 BENCHMARK(InterfaceFrame)->Unit(benchmark::kMillisecond);
 

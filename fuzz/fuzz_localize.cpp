@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t i = 0;
   for (const TextTable* table : {&two, &multi})
     for (const TextTable::Entry& e : table->entries())
-      if (e.text.size() > readSizes[i++] && e.text.size() > TextTable::MAX_EXPANDED_BYTES) __builtin_trap();
+      if (e.text.size() > readSizes[i++] && e.text.size() > TextTable::MAX_EXPANDED_BYTES)
+        __builtin_trap();
 
   std::vector<std::string> problems;
   std::vector<std::string> texts = LanguageFile::ReadTexts(text, pick - 1, problems);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/Template.h"
 

@@ -57,23 +57,28 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       return true;
     };
     std::string v;
-    auto bad = [&](const char* what) { return oil::Error{a + ": expected " + what + (v.empty() ? "" : ", got \"" + v + "\"")}; };
+    auto bad = [&](const char* what) {
+      return oil::Error{a + ": expected " + what + (v.empty() ? "" : ", got \"" + v + "\"")};
+    };
     if (a == "--headless") c.headless = true;
     else if (a == "--no-ads") c.noAds = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--version") c.version = true;
     else if (a == "--frames") {
       long long n;
-      if (!value(v) || !ParseInt(v, n) || n < 1) return bad("a whole number of frames of at least 1");
+      if (!value(v) || !ParseInt(v, n) || n < 1)
+        return bad("a whole number of frames of at least 1");
       c.frames = static_cast<int>(n);
     } else if (a == "--fixed-dt") {
-      if (!value(v) || !ParseFloat(v, c.fixedDt) || c.fixedDt <= 0 || c.fixedDt > 1) return bad("seconds above 0 and at most 1");
+      if (!value(v) || !ParseFloat(v, c.fixedDt) || c.fixedDt <= 0 || c.fixedDt > 1)
+        return bad("seconds above 0 and at most 1");
     } else if (a == "--seed") {
       long long n;
       if (!value(v) || !ParseInt(v, n) || n < 0) return bad("a whole number of at least 0");
       c.seed = static_cast<unsigned long long>(n);
     } else if (a == "--dpi") {
-      if (!value(v) || !ParseFloat(v, c.dpi) || c.dpi < 20 || c.dpi > 2000) return bad("a density from 20 to 2000");
+      if (!value(v) || !ParseFloat(v, c.dpi) || c.dpi < 20 || c.dpi > 2000)
+        return bad("a density from 20 to 2000");
     } else if (a == "--screen") {
       long long w, h;
       size_t x = std::string::npos;
@@ -89,13 +94,15 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       size_t start = 0;
       while (n < 4) {
         size_t comma = v.find(',', start);
-        std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string part =
+            v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!ParseFloat(part, r[n])) return bad("X,Y,W,H");
         ++n;
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
-      if (n != 4 || r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0) return bad("X,Y,W,H with a positive size");
+      if (n != 4 || r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0)
+        return bad("X,Y,W,H with a positive size");
       c.safeArea = oil::Rect(r[0], r[1], r[2], r[3]);
     } else if (a == "--screenshot") {
       if (!value(c.screenshot)) return bad("a file name");

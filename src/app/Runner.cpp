@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/device/Application.h"
-#include "platform/core/EndOfFrame.h"
 #include "platform/Engine.h"
+#include "platform/core/EndOfFrame.h"
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/scene/StateDump.h"
 
 namespace {
@@ -83,7 +83,8 @@ int RunGame(const CommandLine& cmd) {
 
   int code = 0;
   if (!cmd.screenshot.empty()) {
-    oil::Status s = lastFrame ? lastFrame->SavePNG(cmd.screenshot) : oil::Status(oil::Error{"no frame was drawn"});
+    oil::Status s = lastFrame ? lastFrame->SavePNG(cmd.screenshot)
+                              : oil::Status(oil::Error{"no frame was drawn"});
     if (!s) {
       std::fprintf(stderr, "oilpool: cannot write the screenshot: %s\n", s.error().c_str());
       code = 1;

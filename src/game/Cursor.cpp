@@ -1,15 +1,16 @@
 #include "game/Cursor.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 OIL_REGISTER_COMPONENT(Cursor)
 
 void Cursor::Awake() {
   float trail = 0;
-  if (auto* wake = gameObject().GetComponentInChildren<oil::TrailRenderer>(true)) trail = wake->time;
+  if (auto* wake = gameObject().GetComponentInChildren<oil::TrailRenderer>(true))
+    trail = wake->time;
   counter = trail + 2.5f;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Instantiate.h"
 
 namespace oil {
 
@@ -33,7 +33,8 @@ void DropRain::Update() {
 
 void DropRain::Spawn() {
   ++made_;
-  Vector3 at(Random::Range(area.xMin(), area.xMax()), 0.5f, Random::Range(area.yMin(), area.yMax()));
+  Vector3 at(Random::Range(area.xMin(), area.xMax()), 0.5f,
+             Random::Range(area.yMin(), area.yMax()));
   auto made = Instantiate(*drop, at, Quaternion::Euler({-90, 0, 0}));
   if (!made) {
     Log::Error("DropRain: " + made.error());

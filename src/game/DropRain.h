@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/core/Rect.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 

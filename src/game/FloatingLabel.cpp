@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/scene/Scene.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "util/Mathm.h"
 
 OIL_REGISTER_COMPONENT(FloatingLabel)
 
-FloatingLabel* FloatingLabel::Show(oil::Vector3 pos, const std::string& text, int32_t id, float lim, float hld) {
+FloatingLabel* FloatingLabel::Show(oil::Vector3 pos, const std::string& text, int32_t id, float lim,
+                                   float hld) {
   oil::Scene* scene = oil::Scene::active();
   oil::GameObject* gui = scene ? scene->Find("CanvasGUI") : nullptr;
   oil::Camera* cam = oil::Camera::main();
@@ -55,7 +56,8 @@ FloatingLabel* FloatingLabel::Show(oil::Vector3 pos, const std::string& text, in
   label->limitTime = lim;
   label->holdTime = hld;
   label->startPos = Mathm::GetNewGuiPos({v.x, v.y});
-  label->finalPos = label->startPos + oil::Vector2(0, 0.05f * static_cast<float>(oil::Screen::height));
+  label->finalPos =
+      label->startPos + oil::Vector2(0, 0.05f * static_cast<float>(oil::Screen::height));
   rect.SetAnchoredPosition(label->startPos);
   return label;
 }

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Vector.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class Text;
@@ -25,8 +25,8 @@ class FloatingLabel : public oil::Behaviour {
 
   // Shows `text` over the world point `pos`; `id` -1 is a label that never replaces another.
   // None (logged) when the scene has no "CanvasGUI".
-  static FloatingLabel* Show(oil::Vector3 pos, const std::string& text, int32_t id = -1, float lim = 2,
-                             float hld = 0.5f);
+  static FloatingLabel* Show(oil::Vector3 pos, const std::string& text, int32_t id = -1,
+                             float lim = 2, float hld = 0.5f);
 
  protected:
   void Update() override;

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/EnumNames.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/core/EnumNames.h"
-#include "platform/render/Material.h"
-#include "platform/core/Rect.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
-#include "platform/render/Texture.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class ParticleSystem;
@@ -35,15 +35,48 @@ class Signboard;
 
 class Game : public oil::Behaviour {
  public:
-  enum class SCENE : int32_t { LAUNCH = -2, INIT = -1, PLAY = 0, RECORD = 1, HINT = 2, PAUSE = 3, HELP = 4,
-                               TITLE = 5, LEVEL = 6, QUIT = 7 };
-  enum class Hint : int32_t { BANISH = 0, BURST = 1, DAMAGE = 2, COMBO = 3, DIFFERENT_SIZE = 4, HELP = 5,
-                              LEVEL = 6, LEVEL_UP = 7, PAUSE = 8, POINT = 9, RECORD = 10, RED_BUBBLE = 11,
-                              MAX = 12 };
+  enum class SCENE : int32_t {
+    LAUNCH = -2,
+    INIT = -1,
+    PLAY = 0,
+    RECORD = 1,
+    HINT = 2,
+    PAUSE = 3,
+    HELP = 4,
+    TITLE = 5,
+    LEVEL = 6,
+    QUIT = 7
+  };
+  enum class Hint : int32_t {
+    BANISH = 0,
+    BURST = 1,
+    DAMAGE = 2,
+    COMBO = 3,
+    DIFFERENT_SIZE = 4,
+    HELP = 5,
+    LEVEL = 6,
+    LEVEL_UP = 7,
+    PAUSE = 8,
+    POINT = 9,
+    RECORD = 10,
+    RED_BUBBLE = 11,
+    MAX = 12
+  };
   // The game's own sounds; STIR is the first of five stir sounds (10 to 14).
-  enum class SE : int32_t { TITLE_CALL = 0, TITLE_FLASH = 1, NEW_RECORD = 2, BURST = 3, CANTCOMBINE = 4,
-                            SCORE_ADD = 5, LEVEL_UP = 6, BUBBLE = 7, BUBBLE_ALMIGHTY = 8, ENDING = 9, STIR = 10,
-                            MAX = 15 };
+  enum class SE : int32_t {
+    TITLE_CALL = 0,
+    TITLE_FLASH = 1,
+    NEW_RECORD = 2,
+    BURST = 3,
+    CANTCOMBINE = 4,
+    SCORE_ADD = 5,
+    LEVEL_UP = 6,
+    BUBBLE = 7,
+    BUBBLE_ALMIGHTY = 8,
+    ENDING = 9,
+    STIR = 10,
+    MAX = 15
+  };
   enum class BGM : int32_t { INST = 0, SONG = 1, MAX = 2 };
 
   static constexpr float MAX_LEVEL = 99.9f;
@@ -117,8 +150,8 @@ class Game : public oil::Behaviour {
   inline static int32_t score = 0;
   inline static oil::Ref<MyScroll> scrollCombo;
   inline static bool flagPopup = true;
-  inline static std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler, PfRulerEnd,
-      PfRulerGauge, PfScoreEffect, PfPopup;
+  inline static std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler,
+      PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup;
   inline static std::array<std::shared_ptr<oil::Template>, 2> PfBurst;
   inline static std::shared_ptr<oil::Material> PfMatOil, PfMatWave;
   inline static std::array<std::shared_ptr<oil::Texture>, 2> PfTexLevel;
@@ -212,13 +245,16 @@ class Game : public oil::Behaviour {
 };
 
 OIL_ENUM_NAMES(Game::SCENE, {"LAUNCH", Game::SCENE::LAUNCH}, {"INIT", Game::SCENE::INIT},
-               {"PLAY", Game::SCENE::PLAY}, {"RECORD", Game::SCENE::RECORD}, {"HINT", Game::SCENE::HINT},
-               {"PAUSE", Game::SCENE::PAUSE}, {"HELP", Game::SCENE::HELP}, {"TITLE", Game::SCENE::TITLE},
+               {"PLAY", Game::SCENE::PLAY}, {"RECORD", Game::SCENE::RECORD},
+               {"HINT", Game::SCENE::HINT}, {"PAUSE", Game::SCENE::PAUSE},
+               {"HELP", Game::SCENE::HELP}, {"TITLE", Game::SCENE::TITLE},
                {"LEVEL", Game::SCENE::LEVEL}, {"QUIT", Game::SCENE::QUIT});
 OIL_ENUM_NAMES(Game::Hint, {"BANISH", Game::Hint::BANISH}, {"BURST", Game::Hint::BURST},
                {"DAMAGE", Game::Hint::DAMAGE}, {"COMBO", Game::Hint::COMBO},
                {"DIFFERENT_SIZE", Game::Hint::DIFFERENT_SIZE}, {"HELP", Game::Hint::HELP},
-               {"LEVEL", Game::Hint::LEVEL}, {"LEVEL_UP", Game::Hint::LEVEL_UP}, {"PAUSE", Game::Hint::PAUSE},
-               {"POINT", Game::Hint::POINT}, {"RECORD", Game::Hint::RECORD},
-               {"RED_BUBBLE", Game::Hint::RED_BUBBLE}, {"MAX", Game::Hint::MAX});
-OIL_ENUM_NAMES(Game::BGM, {"INST", Game::BGM::INST}, {"SONG", Game::BGM::SONG}, {"MAX", Game::BGM::MAX});
+               {"LEVEL", Game::Hint::LEVEL}, {"LEVEL_UP", Game::Hint::LEVEL_UP},
+               {"PAUSE", Game::Hint::PAUSE}, {"POINT", Game::Hint::POINT},
+               {"RECORD", Game::Hint::RECORD}, {"RED_BUBBLE", Game::Hint::RED_BUBBLE},
+               {"MAX", Game::Hint::MAX});
+OIL_ENUM_NAMES(Game::BGM, {"INST", Game::BGM::INST}, {"SONG", Game::BGM::SONG},
+               {"MAX", Game::BGM::MAX});

@@ -17,7 +17,8 @@ void Game::SetSound() {
   Sound::Set(SE::BUBBLE_ALMIGHTY, "Bubble_Almighty", 1, 1);
   Sound::Set(SE::ENDING, "Ending", 1, 1);
   for (int i = 0; i < 5; ++i)
-    Sound::Set(static_cast<SE>(static_cast<int>(SE::STIR) + i), "Stir/Stir_" + std::to_string(i), 1, 1);
+    Sound::Set(static_cast<SE>(static_cast<int>(SE::STIR) + i), "Stir/Stir_" + std::to_string(i), 1,
+               1);
 }
 
 void Game::SetMusic() {

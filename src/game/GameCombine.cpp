@@ -4,12 +4,12 @@
 #include "game/Game.h"
 #include "game/Oil.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
-#include "platform/device/Input.h"
 #include "platform/core/Mathf.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Random.h"
+#include "platform/device/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
 #include "services/Localize.h"
 #include "services/Sound.h"
 #include "util/NumberFormat.h"
@@ -56,7 +56,8 @@ void ShowSize(const Oil& drop) {
 }
 
 void PlaySound(Oil& drop, int16_t index) {
-  if (static_cast<size_t>(index) < drop.sound.size() && drop.sound[index]) drop.sound[index]->Play();
+  if (static_cast<size_t>(index) < drop.sound.size() && drop.sound[index])
+    drop.sound[index]->Play();
 }
 
 void IgnoreEachOther(Oil& a, Oil& b) {
@@ -74,7 +75,8 @@ float MergedSize(float s1, float s2) {
 void TapOneDrop(Oil& drop, oil::Vector3 q) {
   float s = drop.size();
   bool normal = drop.type == Oil::TYPE_NORMAL;
-  if (normal && s >= Game::startLevel && oil::Vector3::Distance(drop.transform().position(), q) <= BURST_CENTRE_SHARE * s) {
+  if (normal && s >= Game::startLevel &&
+      oil::Vector3::Distance(drop.transform().position(), q) <= BURST_CENTRE_SHARE * s) {
     Game::combo = 1;
     Game::comboScore = 0;
     drop.Burst(true, true);
@@ -127,13 +129,12 @@ void TapTwoDrops(Game& game, Oil& first, Oil& second, oil::Vector3 q) {
 }  // namespace
 
 void Game::OilCombine() {
-  if (!oil::Input::GetMouseButtonDown(0) || MyTouch::IsPointerOverGameObjectAll() || NowBurst) return;
+  if (!oil::Input::GetMouseButtonDown(0) || MyTouch::IsPointerOverGameObjectAll() || NowBurst)
+    return;
   oil::Vector3 q = MyTouch::PointerWorldPoint(0.5f);
   Nearest n = FindNearestDrops(q);
   if (!IsBall(n.first)) return;
   if (n.first->IsCombine || (n.second && n.second->IsCombine)) return;
-  if (IsBall(n.second))
-    TapTwoDrops(*this, *n.first, *n.second, q);
-  else
-    TapOneDrop(*n.first, q);
+  if (IsBall(n.second)) TapTwoDrops(*this, *n.first, *n.second, q);
+  else TapOneDrop(*n.first, q);
 }

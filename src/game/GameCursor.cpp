@@ -2,16 +2,17 @@
 // effect stops emitting and its Cursor behaviour removes it once the trail has faded.
 #include "game/Cursor.h"
 #include "game/Game.h"
-#include "platform/scene/GameObject.h"
-#include "platform/device/Input.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Log.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/core/Random.h"
+#include "platform/device/Input.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "widgets/MyTouch.h"
 
 void Game::FindCursorEffect() {
-  if (oil::GameObject* cursor = oil::GameObject::Find("Cursor")) curObj = cursor->GetComponent<oil::ParticleSystem>();
+  if (oil::GameObject* cursor = oil::GameObject::Find("Cursor"))
+    curObj = cursor->GetComponent<oil::ParticleSystem>();
 }
 
 void Game::UpdateCursorEffect() {
@@ -19,10 +20,8 @@ void Game::UpdateCursorEffect() {
     oil::Vector3 p = MyTouch::PointerWorldPoint(1.5f);
     if (!curObj && PfCursor) {
       auto made = oil::Instantiate(*PfCursor, p, oil::Quaternion::identity());
-      if (made)
-        curObj = made.value()->GetComponent<oil::ParticleSystem>();
-      else
-        oil::Log::Error(made.error());
+      if (made) curObj = made.value()->GetComponent<oil::ParticleSystem>();
+      else oil::Log::Error(made.error());
     } else if (curObj) {
       curObj->transform().SetPosition(p);
     }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/MUI.h"
 
 namespace {
@@ -30,7 +30,8 @@ float Game::RoundDownToTenth(float lvl) { return lvl - std::fmod(lvl, 0.1f); }
 
 void Game::Start_Camera() {
   oil::Camera& cam = *oil::Camera::main();
-  float screenW = static_cast<float>(oil::Screen::width), screenH = static_cast<float>(oil::Screen::height);
+  float screenW = static_cast<float>(oil::Screen::width),
+        screenH = static_cast<float>(oil::Screen::height);
 
   // One world unit becomes one centimetre of the physical screen.
   float wcm = screenW / MUI::dpi * 2.54f;
@@ -97,8 +98,8 @@ void Game::Start_Camera() {
   posRuler = {safe.xMin(), safe.yMax() * 0.96f};
   SetCursorParticleSize(minSpawnOilSize);
 
-  oil::Log::Warning("Spawn Oil Size   = " + FloatText(minSpawnOilSize) + " -> " + FloatText(maxSpawnOilSize) +
-                    " / " + FloatText(almightyOilSize));
+  oil::Log::Warning("Spawn Oil Size   = " + FloatText(minSpawnOilSize) + " -> " +
+                    FloatText(maxSpawnOilSize) + " / " + FloatText(almightyOilSize));
   oil::Log::Warning("Combine Distance = " + FloatText(limitCombineDistance) + "(" +
                     FloatText(limitDifferenceSize) + ")");
   oil::Log::Warning("Max Oil Size     = " + FloatText(maxOilSize));

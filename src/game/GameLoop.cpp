@@ -1,15 +1,15 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "game/ScreenFit.h"
-#include "platform/device/Application.h"
-#include "platform/scene/Assets.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
-#include "platform/device/Input.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Log.h"
-#include "platform/device/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
@@ -129,7 +129,8 @@ void Game::Update() {
       return;
     }
   }
-  bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) || oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
+  bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) ||
+                 oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
                  oil::Input::GetKeyDown(oil::KeyCode::Menu);
   if (backKey && !MUI::IsDialog) {
     ToSystemMenu();
@@ -141,10 +142,8 @@ void Game::Update() {
   if (w >= 2) return;
   if (w == 1) {
     Start_Camera();
-    if (oil::Application::startMode == "play")
-      StartPlayFromRunner(*this);
-    else
-      ToTitle();
+    if (oil::Application::startMode == "play") StartPlayFromRunner(*this);
+    else ToTitle();
     return;
   }
 

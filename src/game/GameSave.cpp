@@ -45,7 +45,8 @@ void Game::SaveData() {
   SettingsStore::SetInt("NowBGM", static_cast<std::int32_t>(nowBGM));
   for (int i = 0; i < HINT_COUNT; ++i) MySys::Prefs_SetBool(HintKey(i), flgHint[i]);
   // On failure the store keeps the changes and retries at the end of every frame.
-  if (oil::Status saved = SettingsStore::Save(); !saved) oil::Log::Error("game not saved yet: " + saved.error());
+  if (oil::Status saved = SettingsStore::Save(); !saved)
+    oil::Log::Error("game not saved yet: " + saved.error());
 }
 
 // "Clear" is left alone: the ending and the song stay unlocked for later games.

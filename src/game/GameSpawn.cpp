@@ -3,12 +3,12 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/scene/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Scene.h"
 #include "services/Sound.h"
 
 oil::GameObject* Game::OilGenerate(int16_t type, float scale, float size) {
@@ -41,7 +41,8 @@ void Game::OilGenerator() {
 }
 
 void Game::OilInitialize() {
-  for (oil::GameObject* drop : oil::GameObject::FindGameObjectsWithTag("Oil")) drop->scene().Destroy(drop);
+  for (oil::GameObject* drop : oil::GameObject::FindGameObjectsWithTag("Oil"))
+    drop->scene().Destroy(drop);
   for (int32_t i = 0; i < max; ++i) {
     float r = oil::Random::Range(minSpawnOilSize, maxSpawnOilSize);
     OilGenerate(Oil::TYPE_NORMAL, r, r);

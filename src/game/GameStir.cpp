@@ -6,11 +6,11 @@
 
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/scene/GameObject.h"
-#include "platform/device/Input.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/device/Input.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
 #include "services/Sound.h"
 #include "widgets/MyTouch.h"
 
@@ -44,7 +44,9 @@ void Game::OilStir() {
     return;
   }
   oil::Vector3 p = MyTouch::PointerWorldPoint(0.5f);
-  if (p.x <= rectStir.xMin() || p.x >= rectStir.xMax() || p.z <= rectStir.yMin() || p.z >= rectStir.yMax()) return;
+  if (p.x <= rectStir.xMin() || p.x >= rectStir.xMax() || p.z <= rectStir.yMin() ||
+      p.z >= rectStir.yMax())
+    return;
   if (stirBefPoint.Magnitude() < SAME_POINT) {
     stirBefPoint = p;
     return;

@@ -1,8 +1,8 @@
 // Title screen, game start and the asset cache.
 #include "game/Game.h"
-#include "platform/scene/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Assets.h"
 #include "presentation/MUI.h"
 
 namespace {

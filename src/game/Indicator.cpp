@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/device/Screen.h"
-#include "platform/core/Time.h"
 #include "util/Mathm.h"
 
 void Indicator::Describe(oil::TypeBuilder<Indicator>& t) {
@@ -22,7 +22,8 @@ void Indicator::Awake() {
   cmpRaw = gameObject().GetComponent<oil::RawImage>();
   maxRepeat = termChange * static_cast<float>(texture.size());
   if (!cmpRaw || maxRepeat <= 0)
-    oil::Log::Error("Indicator on " + gameObject().name + ": needs a raw image, frames and a positive termChange");
+    oil::Log::Error("Indicator on " + gameObject().name +
+                    ": needs a raw image, frames and a positive termChange");
   oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
   if (!gui) {
     oil::Log::Error("Not found CanvasGUI");
@@ -36,7 +37,8 @@ void Indicator::SetUp(oil::Vector2 pos, float wid) {
   oil::Vector2 at = Mathm::GetNewGuiPos(pos);
   transform().SetLocalPosition({at.x, at.y, 0});
   float side = static_cast<float>(oil::Screen::width) * wid;
-  if (auto* rect = dynamic_cast<oil::RectTransform*>(&transform())) rect->SetSizeDelta({side, side});
+  if (auto* rect = dynamic_cast<oil::RectTransform*>(&transform()))
+    rect->SetSizeDelta({side, side});
   count = 0;
   SetActive(false);
 }

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Vector.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/render/Texture.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class Canvas;
@@ -20,11 +20,11 @@ class RawImage;
 class Indicator : public oil::Behaviour {
  public:
   std::vector<std::shared_ptr<oil::Texture>> texture;  // the animation frames
-  float termChange = 0.25f;  // seconds per frame
-  float maxRepeat = 0;       // one animation cycle
-  int32_t nowPattrern = 0;   // frame shown last
-  float count = 0;           // animation clock
-  float sclCount = 0;        // pulse clock
+  float termChange = 0.25f;                            // seconds per frame
+  float maxRepeat = 0;                                 // one animation cycle
+  int32_t nowPattrern = 0;                             // frame shown last
+  float count = 0;                                     // animation clock
+  float sclCount = 0;                                  // pulse clock
   oil::Ref<oil::Canvas> canGUI;
   oil::Ref<oil::RawImage> cmpRaw;
 

@@ -5,15 +5,17 @@
 
 #include "game/Game.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/Scene.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void Oil::Describe(oil::TypeBuilder<Oil>& t) {
-  t.Field("type", &Oil::type).Field("defaultScale", &Oil::defaultScale).Field("colorExtra", &Oil::colorExtra);
+  t.Field("type", &Oil::type)
+      .Field("defaultScale", &Oil::defaultScale)
+      .Field("colorExtra", &Oil::colorExtra);
 }
 OIL_REGISTER_COMPONENT(Oil)
 
@@ -28,7 +30,8 @@ void Oil::Awake() {
 
 void Oil::Start() {
   sound.clear();
-  for (oil::AudioSource* source : gameObject().GetComponents<oil::AudioSource>()) sound.emplace_back(source);
+  for (oil::AudioSource* source : gameObject().GetComponents<oil::AudioSource>())
+    sound.emplace_back(source);
   if (cmpRen && Game::PfMatOil) cmpRen->SetSharedMaterial(Game::PfMatOil);
   targetCol = type == TYPE_ALMIGHTY ? ALMIGHTY_COLOR : oil::Color::white();
   SetColour(targetCol);

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Vector.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class AudioSource;
@@ -25,7 +25,7 @@ class Rigidbody;
 class Oil : public oil::Behaviour {
  public:
   static constexpr int16_t TYPE_NORMAL = 0;
-  static constexpr int16_t TYPE_ALMIGHTY = 1;  // merges with a drop of any size
+  static constexpr int16_t TYPE_ALMIGHTY = 1;    // merges with a drop of any size
   static constexpr float ENLARGE_SPEED = 0.01f;  // growth snaps onto the target this close
   static constexpr float COMBINE_SPEED = 1.0f;   // the merge glide takes 1 / COMBINE_SPEED seconds
   static constexpr int16_t SOUND_COMBINE = 0;    // indexes into `sound`

@@ -5,13 +5,13 @@
 #include "game/Game.h"
 #include "game/Oil.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "services/Sound.h"
 
 void OilBurst::Describe(oil::TypeBuilder<OilBurst>& t) { t.Field("flgChain", &OilBurst::flgChain); }
@@ -34,7 +34,8 @@ void OilBurst::StartWave(float s) {
   startSize = 0.9f * s;
   finalSize = 1.5f * s;
   if (Game::PfWave) {
-    auto made = oil::Instantiate(*Game::PfWave, transform().position() + oil::Vector3(0, 2, 0), oil::Quaternion::identity());
+    auto made = oil::Instantiate(*Game::PfWave, transform().position() + oil::Vector3(0, 2, 0),
+                                 oil::Quaternion::identity());
     if (made) {
       objWave = made.value();
       objWave->transform().SetLocalScale({startSize, 1, startSize});
@@ -57,10 +58,8 @@ void OilBurst::Update() {
   if (count >= 1) return;
   if (objWave && count >= 0.9f) Game::ToHint(Game::Hint::COMBO, transform().position());
   float dt = oil::Time::deltaTime;
-  if (flgChain)
-    SpreadWave(dt);
-  else
-    FadeFlash(dt);
+  if (flgChain) SpreadWave(dt);
+  else FadeFlash(dt);
 }
 
 void OilBurst::SpreadWave(float dt) {
@@ -77,7 +76,8 @@ void OilBurst::SpreadWave(float dt) {
     if (!drop || drop->IsBurst) continue;
     float size = object->transform().localScale().x;
     if (size < Game::burstPossibleSize) continue;
-    if (reach < oil::Vector3::Distance(centre, object->transform().position()) - size * 0.5f) continue;
+    if (reach < oil::Vector3::Distance(centre, object->transform().position()) - size * 0.5f)
+      continue;
     Game::combo += 1;
     drop->Burst(true, true);
     oil::Log::Info("COMBO = " + std::to_string(Game::combo));

@@ -18,10 +18,10 @@ class OilBurst : public oil::Behaviour {
   // Share of the wave picture's radius that its visible ring reaches.
   static constexpr float WAVE_PIXEL_RATE = 0.93359375f;  // 239 / 256
 
-  bool flgChain = false;   // a scoring burst with a wave
-  float startSize = 0;     // wave diameter at the start
-  float finalSize = 0;     // wave diameter at the end
-  float defalutSize = 0;   // the burst drop's size
+  bool flgChain = false;  // a scoring burst with a wave
+  float startSize = 0;    // wave diameter at the start
+  float finalSize = 0;    // wave diameter at the end
+  float defalutSize = 0;  // the burst drop's size
   oil::Ref<oil::GameObject> objWave;
   float count = 0;  // progress 0..1
   oil::Ref<oil::Renderer> cmpRen, wavRen;

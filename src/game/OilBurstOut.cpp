@@ -7,10 +7,10 @@
 #include "game/Oil.h"
 #include "game/OilBurst.h"
 #include "game/ScoreEffect.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
-#include "platform/core/Log.h"
 #include "services/Localize.h"
 #include "widgets/MyScroll.h"
 
@@ -37,10 +37,12 @@ void Oil::Burst(bool flgScore, bool flgChain) {
   if (effect) effect->transform().SetLocalScale(transform().localScale());
 
   if (flgScore) {
-    std::string text = BurstScore::PopupText(s, Game::combo, Game::level, Localize::GetText("Unit"));
+    std::string text =
+        BurstScore::PopupText(s, Game::combo, Game::level, Localize::GetText("Unit"));
     FloatingLabel::Show(p, text);
     oil::Log::Info(text);
-    if (Game::scrollCombo) Game::scrollCombo->AddLine(BurstScore::LogLine(s, Game::combo, Game::level));
+    if (Game::scrollCombo)
+      Game::scrollCombo->AddLine(BurstScore::LogLine(s, Game::combo, Game::level));
     int32_t pts = BurstScore::Points(s * static_cast<float>(Game::combo) - Game::level);
     Game::comboScore += pts;
     if (oil::GameObject* token = MakeAt(Game::PfScoreEffect, p))

@@ -2,14 +2,16 @@
 #include <algorithm>
 
 #include "game/Oil.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/scene/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
-Oil* DropOf(const oil::Ref<oil::GameObject>& object) { return object ? object->GetComponent<Oil>() : nullptr; }
+Oil* DropOf(const oil::Ref<oil::GameObject>& object) {
+  return object ? object->GetComponent<Oil>() : nullptr;
+}
 
 }  // namespace
 

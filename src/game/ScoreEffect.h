@@ -3,10 +3,10 @@
 // the score text in three seconds, shrinks away and adds its points when it lands.
 #include <cstdint>
 
+#include "platform/core/Vector.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class GameObject;
@@ -16,11 +16,11 @@ class ScoreEffect : public oil::Behaviour {
  public:
   static constexpr float TERM_TO_SCORE = 3.0f;  // seconds of the flight
 
-  oil::Vector3 moveFr, moveTo;  // start and end of the flight
-  float count = 0;              // progress 0..1
-  float waveX = 0, waveY = 0;   // sideways and forward bulge of the path
-  float size = 0;               // full scale
-  int32_t pts = 0;              // points carried
+  oil::Vector3 moveFr, moveTo;       // start and end of the flight
+  float count = 0;                   // progress 0..1
+  float waveX = 0, waveY = 0;        // sideways and forward bulge of the path
+  float size = 0;                    // full scale
+  int32_t pts = 0;                   // points carried
   oil::Ref<oil::GameObject> objTxt;  // the play screen's score text "TextScore"
 
   // Starts a token over frPos, `siz` across when fully swollen, carrying `addPoint` points.

@@ -59,8 +59,7 @@ void ScreenFit::Update() {
       mode = MODE::INIT;
       MUI::CameraAdjust(screenArea[0], screenArea[1]);
       break;
-    case MODE::NOP:
-      break;
+    case MODE::NOP: break;
   }
   SyncOrthographicSize();
 }

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene/Behaviour.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/EnumNames.h"
-#include "platform/scene/Ref.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Ref.h"
 
 class ScreenFit : public oil::Behaviour {
  public:

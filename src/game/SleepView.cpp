@@ -1,9 +1,9 @@
 #include "game/SleepView.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 
 void SleepView::Describe(oil::TypeBuilder<SleepView>& t) { t.Field("target", &SleepView::target); }
 OIL_REGISTER_COMPONENT(SleepView)
@@ -31,6 +31,8 @@ void SleepView::ShowSleep(bool asleep) {
   oil::Material& m = cmpRen->material();
   const oil::Color& c = defaultColor;
   const oil::Color& t = defaultTintColor;
-  if (m.HasColor("_Color")) m.SetColor("_Color", asleep ? oil::Color(c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 0.5f) : c);
-  if (m.HasColor("_TintColor")) m.SetColor("_TintColor", asleep ? oil::Color(t.r, t.g, t.b, t.a * 0.5f) : t);
+  if (m.HasColor("_Color"))
+    m.SetColor("_Color", asleep ? oil::Color(c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 0.5f) : c);
+  if (m.HasColor("_TintColor"))
+    m.SetColor("_TintColor", asleep ? oil::Color(t.r, t.g, t.b, t.a * 0.5f) : t);
 }

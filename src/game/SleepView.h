@@ -2,8 +2,8 @@
 // A visual aid: darkens and half-hides an object while its rigid body sleeps, and gives its
 // colours back when it wakes. `target` is the object whose renderer is tinted; none tints
 // the own renderer.
-#include "platform/scene/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 

@@ -6,22 +6,22 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/device/Application.h"
-#include "platform/scene/Assets.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/device/BackKey.h"
-#include "platform/render/Camera.h"
 #include "platform/core/EndOfFrame.h"
-#include "platform/io/FileSystem.h"
-#include "platform/ui/Gui.h"
-#include "platform/device/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/NextFrame.h"
 #include "platform/core/Random.h"
-#include "platform/scene/SceneFile.h"
-#include "platform/device/Screen.h"
-#include "platform/io/SettingsStore.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/BackKey.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/ui/Gui.h"
 
 namespace oil {
 
@@ -52,7 +52,8 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
 
   float displayDpi = e->device_->DisplayDpi();
   Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
-  Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()), static_cast<float>(e->device_->height())));
+  Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()),
+                                       static_cast<float>(e->device_->height())));
   Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
 
   Application::isHeadless = c.headless;
@@ -83,7 +84,8 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   EndOfFrame::Clear();
   BackKey::Clear();
   NextFrame::Clear();
-  Random::InitState(c.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  Random::InitState(c.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   e->scene_ = std::make_unique<Scene>();
   Scene::SetActive(e->scene_.get());
   e->lastCounter_ = SDL_GetPerformanceCounter();
@@ -111,16 +113,20 @@ bool Engine::quitRequested() const { return Application::quitRequested(); }
 float Engine::MeasureFrameSeconds() {
   if (config_.fixedDt > 0) return config_.fixedDt;
   uint64_t now = SDL_GetPerformanceCounter();
-  float seconds = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  float seconds =
+      static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   return Time::frameCount == 0 ? 1.0f / 60.0f : seconds;
 }
 
 static KeyCode ToKey(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_HOME: case SDLK_AC_HOME: return KeyCode::Home;
-    case SDLK_MENU: case SDLK_APPLICATION: return KeyCode::Menu;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_HOME:
+    case SDLK_AC_HOME: return KeyCode::Home;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return KeyCode::Menu;
     case SDLK_RETURN: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
@@ -142,7 +148,9 @@ void Engine::PollEvents() {
     SDL_GetWindowSize(device_->window(), &ww, &wh);
     float sx = static_cast<float>(device_->width()) / static_cast<float>(ww);
     float sy = static_cast<float>(device_->height()) / static_cast<float>(wh);
-    auto pixel = [&](int x, int y) { return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy); };
+    auto pixel = [&](int x, int y) {
+      return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy);
+    };
     auto finger = [&](float x, float y) {
       return Vector2(x * static_cast<float>(device_->width()), h - y * h);
     };
@@ -153,23 +161,36 @@ void Engine::PollEvents() {
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             device_->RefreshSize();
-            Screen::SetSize(device_->width(), device_->height(), config_.safeArea ? &*config_.safeArea : nullptr);
+            Screen::SetSize(device_->width(), device_->height(),
+                            config_.safeArea ? &*config_.safeArea : nullptr);
             h = static_cast<float>(device_->height());
           }
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-          int b = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+          int b = ev.button.button == SDL_BUTTON_LEFT    ? 0
+                  : ev.button.button == SDL_BUTTON_RIGHT ? 1
+                                                         : 2;
           if (ev.type == SDL_MOUSEBUTTONDOWN) Input::MouseDown(b, pixel(ev.button.x, ev.button.y));
           else Input::MouseUp(b, pixel(ev.button.x, ev.button.y));
           break;
         }
         case SDL_MOUSEMOTION: Input::MouseMove(pixel(ev.motion.x, ev.motion.y)); break;
-        case SDL_FINGERDOWN: Input::FingerDown(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
-        case SDL_FINGERMOTION: Input::FingerMove(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
-        case SDL_FINGERUP: Input::FingerUp(static_cast<int>(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+          Input::FingerDown(static_cast<int>(ev.tfinger.fingerId),
+                            finger(ev.tfinger.x, ev.tfinger.y));
+          break;
+        case SDL_FINGERMOTION:
+          Input::FingerMove(static_cast<int>(ev.tfinger.fingerId),
+                            finger(ev.tfinger.x, ev.tfinger.y));
+          break;
+        case SDL_FINGERUP:
+          Input::FingerUp(static_cast<int>(ev.tfinger.fingerId),
+                          finger(ev.tfinger.x, ev.tfinger.y));
+          break;
         case SDL_KEYDOWN:
-          if (!ev.key.repeat && ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyDown(ToKey(ev.key.keysym.sym));
+          if (!ev.key.repeat && ToKey(ev.key.keysym.sym) != KeyCode::None)
+            Input::KeyDown(ToKey(ev.key.keysym.sym));
           break;
         case SDL_KEYUP:
           if (ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyUp(ToKey(ev.key.keysym.sym));
@@ -233,13 +254,15 @@ void Engine::RunFrame() {
   if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
     // Pacing on top of vsync, for displays faster than the target.
     double budget = 1.0 / Application::targetFrameRate;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
   }
 }
 
 Result<std::shared_ptr<Texture>> Engine::ReadScreen() const {
-  return device_->ReadPixels({0, 0, static_cast<float>(device_->width()), static_cast<float>(device_->height())});
+  return device_->ReadPixels(
+      {0, 0, static_cast<float>(device_->width()), static_cast<float>(device_->height())});
 }
 
 }  // namespace oil

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/device/InputScript.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Rect.h"
-#include "platform/render/RenderDevice.h"
 #include "platform/core/Result.h"
-#include "platform/scene/Scene.h"
+#include "platform/device/InputScript.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 
 namespace oil {
 
@@ -22,14 +22,14 @@ class AudioDevice;
 
 struct EngineConfig {
   bool headless = false;
-  int width = 0, height = 0;        // 0: from the display (window) or 480x800 (headless)
-  float dpi = 0;                    // 0: from the display, else 150
-  std::optional<Rect> safeArea;     // pixels from the bottom left; none: the whole screen
-  std::string dataDir;              // "": the user's data directory
-  std::string language;             // "": the environment's language
-  float fixedDt = 0;                // > 0: every frame advances the clock by exactly this
-  std::optional<uint64_t> seed;     // none: seeded from the clock
-  std::string assetRoot;            // "": the built-in asset folder
+  int width = 0, height = 0;     // 0: from the display (window) or 480x800 (headless)
+  float dpi = 0;                 // 0: from the display, else 150
+  std::optional<Rect> safeArea;  // pixels from the bottom left; none: the whole screen
+  std::string dataDir;           // "": the user's data directory
+  std::string language;          // "": the environment's language
+  float fixedDt = 0;             // > 0: every frame advances the clock by exactly this
+  std::optional<uint64_t> seed;  // none: seeded from the clock
+  std::string assetRoot;         // "": the built-in asset folder
   std::optional<InputScript> script;
   bool noAds = false;
 };

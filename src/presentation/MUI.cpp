@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "platform/scene/Assets.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
 
 void MUI::Describe(oil::TypeBuilder<MUI>& t) {
-  t.Field("TestLanguage", &MUI::TestLanguage).Field("Dpi", &MUI::Dpi).Field("tFrameRate", &MUI::tFrameRate);
+  t.Field("TestLanguage", &MUI::TestLanguage)
+      .Field("Dpi", &MUI::Dpi)
+      .Field("tFrameRate", &MUI::tFrameRate);
 }
 OIL_REGISTER_COMPONENT(MUI)
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/Application.h"
-#include "platform/scene/Behaviour.h"
-#include "platform/ui/Canvas.h"
 #include "platform/core/Color.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Rect.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/Vector.h"
+#include "platform/device/Application.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
-#include "platform/render/Texture.h"
-#include "platform/core/Vector.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 class MyCanvas;
 
@@ -101,15 +101,22 @@ class MUI : public oil::Behaviour {
   // True when the main camera looks down at the x-z plane (pitch of 45 degrees or more).
   static bool IsCameraLookingDown();
 
-  static void GuiBatchTowColumns(const std::string& txt1, const std::string& txt2, const std::string& sty1,
-                                 const std::string& sty2, int32_t subjectWidth);
+  static void GuiBatchTowColumns(const std::string& txt1, const std::string& txt2,
+                                 const std::string& sty1, const std::string& sty2,
+                                 int32_t subjectWidth);
 
   // The size of an interface rectangle.
   static float GetWidth(const oil::RectTransform& rect) { return rect.sizeDelta().x; }
   static float GetHeight(const oil::RectTransform& rect) { return rect.sizeDelta().y; }
-  static void SetWidth(oil::RectTransform& rect, float width) { rect.SetSizeDelta({width, rect.sizeDelta().y}); }
-  static void SetHeight(oil::RectTransform& rect, float height) { rect.SetSizeDelta({rect.sizeDelta().x, height}); }
-  static void SetSize(oil::RectTransform& rect, float width, float height) { rect.SetSizeDelta({width, height}); }
+  static void SetWidth(oil::RectTransform& rect, float width) {
+    rect.SetSizeDelta({width, rect.sizeDelta().y});
+  }
+  static void SetHeight(oil::RectTransform& rect, float height) {
+    rect.SetSizeDelta({rect.sizeDelta().x, height});
+  }
+  static void SetSize(oil::RectTransform& rect, float width, float height) {
+    rect.SetSizeDelta({width, height});
+  }
 
   static void BalloonSetLanguage(const std::string& lang);
   static void TelopUpdate();

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Gui.h"
-#include "platform/device/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Gui.h"
 #include "presentation/MUI.h"
 
 namespace {
@@ -74,6 +74,8 @@ std::optional<oil::Color> MUI::AdvanceFlash(float dt) {
 
 void MUI::OnGUI() {
   // The fade is drawn first, the flash over it.
-  if (auto tint = AdvanceFade(oil::Time::deltaTime)) DrawGuiTexture(WholeScreen(), fadeTexture.get(), *tint);
-  if (auto tint = AdvanceFlash(oil::Time::deltaTime)) DrawGuiTexture(WholeScreen(), flashTexture.get(), *tint);
+  if (auto tint = AdvanceFade(oil::Time::deltaTime))
+    DrawGuiTexture(WholeScreen(), fadeTexture.get(), *tint);
+  if (auto tint = AdvanceFlash(oil::Time::deltaTime))
+    DrawGuiTexture(WholeScreen(), flashTexture.get(), *tint);
 }

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RawImage.h"
-#include "platform/render/Renderer.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RawImage.h"
 #include "presentation/MUI.h"
 
 namespace {
@@ -36,7 +36,9 @@ float MUI::GetFitRateY(float rateY) {
   return (IsCameraLookingDown() ? b.z - a.z : b.y - a.y) * rateY;
 }
 
-oil::Vector2 MUI::GetFitRate(float rateX, float rateY) { return {GetFitRateX(rateX), GetFitRateY(rateY)}; }
+oil::Vector2 MUI::GetFitRate(float rateX, float rateY) {
+  return {GetFitRateX(rateX), GetFitRateY(rateY)};
+}
 
 oil::Rect MUI::GetGuiRect(float x, float y, float w, float h) {
   oil::Vector3 s = MainCamera().ViewportToScreenPoint({x, y, 0});

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/ui/Gui.h"
-#include "platform/device/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Gui.h"
 #include "presentation/MUI.h"
 
 namespace {
@@ -18,8 +18,9 @@ constexpr float kLineSpacing = 1.25f;
 
 }  // namespace
 
-void MUI::GuiBatchTowColumns(const std::string& txt1, const std::string& txt2, const std::string& sty1,
-                             const std::string& sty2, int32_t subjectWidth) {
+void MUI::GuiBatchTowColumns(const std::string& txt1, const std::string& txt2,
+                             const std::string& sty1, const std::string& sty2,
+                             int32_t subjectWidth) {
   if (cursor.frame != oil::Time::frameCount) cursor = {oil::Time::frameCount, 0};
   int fontSize = std::max(oil::Gui::GetStyle(sty1).fontSize, oil::Gui::GetStyle(sty2).fontSize);
   float height = static_cast<float>(fontSize) * kLineSpacing;

@@ -1,8 +1,8 @@
 #include "services/AudioSlots.h"
 
-#include "platform/scene/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
 
 AudioSlots::Slots AudioSlots::Make(oil::GameObject& obj, int count) {
   Slots slots;
@@ -19,7 +19,8 @@ oil::AudioSource* AudioSlots::At(const Slots& slots, int index) {
   return slots[static_cast<size_t>(index)].Get();
 }
 
-bool AudioSlots::Load(oil::AudioSource& slot, const std::string& folder, const std::string& fileName) {
+bool AudioSlots::Load(oil::AudioSource& slot, const std::string& folder,
+                      const std::string& fileName) {
   auto clip = oil::Assets::Load<oil::AudioClip>(folder + "/" + fileName);
   if (!clip) {
     slot.SetClip(nullptr);

@@ -30,7 +30,8 @@ std::vector<std::string_view> LanguageFile::SplitLines(std::string_view text) {
 std::vector<std::string_view> LanguageFile::SplitFields(std::string_view line, char separator) {
   std::vector<std::string_view> fields;
   size_t start = 0;
-  for (size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, start)) {
+  for (size_t at = line.find(separator); at != std::string_view::npos;
+       at = line.find(separator, start)) {
     fields.push_back(line.substr(start, at - start));
     start = at + 1;
   }
@@ -62,16 +63,20 @@ std::vector<std::string> LanguageFile::ReadRecords(std::string_view text, Format
     std::vector<std::string_view> fields = SplitFields(line, '\t');
     std::string key(fields[0]);
     if (key.empty() || fields.size() < 2) {
-      problems.push_back(LinePrefix(i) + (key.empty() ? "a record without a key" : "key \"" + key + "\" has no text"));
+      problems.push_back(LinePrefix(i) + (key.empty() ? "a record without a key"
+                                                      : "key \"" + key + "\" has no text"));
       continue;
     }
     if (fields.size() < format.fields)
-      problems.push_back(LinePrefix(i) + "key \"" + key + "\" has " + std::to_string(fields.size()) +
-                         " fields, " + std::to_string(format.fields) + " expected");
-    std::string_view cell = column > 0 ? FieldOr(fields, static_cast<size_t>(column)) : std::string_view();
+      problems.push_back(LinePrefix(i) + "key \"" + key + "\" has " +
+                         std::to_string(fields.size()) + " fields, " +
+                         std::to_string(format.fields) + " expected");
+    std::string_view cell =
+        column > 0 ? FieldOr(fields, static_cast<size_t>(column)) : std::string_view();
     if (cell.empty() && format.englishFallback) cell = FieldOr(fields, ENGLISH_COLUMN);
     if (!table.Set(key, Unescape(cell)))
-      problems.push_back(LinePrefix(i) + "key \"" + key + "\" was given before; this text replaces it");
+      problems.push_back(LinePrefix(i) + "key \"" + key +
+                         "\" was given before; this text replaces it");
   }
   return problems;
 }
@@ -85,7 +90,8 @@ std::vector<std::string> LanguageFile::ReadTexts(std::string_view text, int fiel
     std::vector<std::string_view> fields = SplitFields(lines[i], '|');
     if (fields.size() < ENGLISH_FIELD + 1)
       problems.push_back(LinePrefix(i) + "a text without its English field");
-    std::string_view cell = field >= 0 ? FieldOr(fields, static_cast<size_t>(field)) : std::string_view();
+    std::string_view cell =
+        field >= 0 ? FieldOr(fields, static_cast<size_t>(field)) : std::string_view();
     if (cell.empty()) cell = FieldOr(fields, ENGLISH_FIELD);
     texts.push_back(Unescape(cell));
   }

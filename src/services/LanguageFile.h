@@ -19,8 +19,8 @@
 class LanguageFile {
  public:
   struct Format {
-    bool header;         // the first line is a header
-    size_t fields;       // fields a record line has, key included
+    bool header;           // the first line is a header
+    size_t fields;         // fields a record line has, key included
     bool englishFallback;  // an empty cell takes the English one (column 2)
   };
   static constexpr Format TWO_LANGUAGE{false, 3, false};

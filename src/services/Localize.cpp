@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "platform/scene/Assets.h"
-#include "platform/ui/FontFace.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TextAsset.h"
+#include "platform/ui/FontFace.h"
 #include "services/LanguageFile.h"
 #include "util/Utf8.h"
 
@@ -62,13 +62,15 @@ void ReadInto(const std::string& assetPath, LanguageFile::Format format, int col
     oil::Log::Error("cannot read " + assetPath + ": " + asset.error());
     return;
   }
-  for (const std::string& problem : LanguageFile::ReadRecords(asset.value()->text, format, column, table))
+  for (const std::string& problem :
+       LanguageFile::ReadRecords(asset.value()->text, format, column, table))
     oil::Log::Error(assetPath + " " + problem);
 }
 
 void LogTooLong(const std::vector<std::string>& keys) {
   for (const std::string& key : keys)
-    oil::Log::Error("text \"" + key + "\" grows past " + std::to_string(TextTable::MAX_EXPANDED_BYTES) +
+    oil::Log::Error("text \"" + key + "\" grows past " +
+                    std::to_string(TextTable::MAX_EXPANDED_BYTES) +
                     " bytes through its references; the rest stay unexpanded");
 }
 
@@ -107,7 +109,8 @@ void Localize::LoadLanguageFile(bool flgFrc) {
   bool japanese = language == SystemLanguage::Japanese;
   textTable.Clear();
   for (const char* path : {"Localize/Secondary", "Localize/Primary"})
-    ReadInto(path, LanguageFile::TWO_LANGUAGE, japanese ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH, textTable);
+    ReadInto(path, LanguageFile::TWO_LANGUAGE, japanese ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH,
+             textTable);
   LogTooLong(TextTable::ExpandReferences(textTable, {&textTable}));
   footer = japanese ? "" : "(Eng)";
   initialized = true;
@@ -161,7 +164,8 @@ Localize* Localize::GetInstance() {
   oil::Scene* scene = oil::Scene::active();
   if (!scene) return nullptr;
   oil::GameObject* obj = scene->CreateObject("Localizer");
-  instance = static_cast<Localize*>(obj->AddComponent(std::unique_ptr<oil::Component>(new Localize())));
+  instance =
+      static_cast<Localize*>(obj->AddComponent(std::unique_ptr<oil::Component>(new Localize())));
   return instance.Get();
 }
 

@@ -36,10 +36,10 @@ class Localize : public oil::Behaviour {
   static constexpr int LANGUAGE_GERMAN = 9;
 
   inline static oil::SystemLanguage language = oil::SystemLanguage::Unknown;
-  inline static std::string footer;       // "" for Japanese, "(Eng)" otherwise
-  inline static std::string footerMulti;  // "", "(Eng)", "(ES)", "(DE)", ...
-  inline static TextTable textTable;      // the two-language pair
-  inline static TextTable textTableMulti; // the multi-language pair
+  inline static std::string footer;        // "" for Japanese, "(Eng)" otherwise
+  inline static std::string footerMulti;   // "", "(Eng)", "(ES)", "(DE)", ...
+  inline static TextTable textTable;       // the two-language pair
+  inline static TextTable textTableMulti;  // the multi-language pair
   inline static bool initialized = false;
   inline static oil::Ref<Localize> instance;
 

@@ -1,7 +1,7 @@
 #include "services/MIO.h"
 
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/ComponentRegistry.h"
 
 OIL_REGISTER_COMPONENT(MIO)
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Behaviour.h"
-#include "platform/io/FileSystem.h"
-#include "platform/scene/GameObject.h"
-#include "platform/io/HttpResponse.h"
-#include "platform/scene/Ref.h"
 #include "platform/core/Result.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpResponse.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "services/SerialReader.h"
 #include "services/SerialWriter.h"
 
@@ -62,9 +62,11 @@ class MIO : public oil::Behaviour {
   // errors, time-outs (timeOut seconds for the whole request) and HTTP error statuses are
   // errors.
   static constexpr int DEFAULT_TIME_OUT = 5;
-  static oil::Result<oil::HttpResponse> Download(const std::string& url, int timeOut = DEFAULT_TIME_OUT);
+  static oil::Result<oil::HttpResponse> Download(const std::string& url,
+                                                 int timeOut = DEFAULT_TIME_OUT);
   // Download(url), then the body into the file. When the download fails nothing is written.
-  static oil::Result<oil::HttpResponse> DownloadSave(const std::string& url, const std::string& fileName);
+  static oil::Result<oil::HttpResponse> DownloadSave(const std::string& url,
+                                                     const std::string& fileName);
   // tex becomes a blank 256 x 256 texture, then the downloaded picture when the download (5
   // seconds at most) and its decoding succeed.
   static oil::Status DownloadToTexture(const std::string& url, std::shared_ptr<oil::Texture>& tex);

@@ -10,10 +10,12 @@ oil::Result<oil::HttpResponse> MIO::Download(const std::string& url, int timeOut
   return oil::WebRequest::Get(url, static_cast<float>(timeOut));
 }
 
-oil::Result<oil::HttpResponse> MIO::DownloadSave(const std::string& url, const std::string& fileName) {
+oil::Result<oil::HttpResponse> MIO::DownloadSave(const std::string& url,
+                                                 const std::string& fileName) {
   auto response = Download(url);
   if (!response) return response;
-  if (oil::Status saved = FileSaveBinary(fileName, response->body); !saved) return oil::Error{saved.error()};
+  if (oil::Status saved = FileSaveBinary(fileName, response->body); !saved)
+    return oil::Error{saved.error()};
   return response;
 }
 

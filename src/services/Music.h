@@ -36,5 +36,7 @@ class Music : public oil::Behaviour {
   void Awake() override;
 
  private:
-  static oil::AudioSource* Slot(Game::BGM num) { return AudioSlots::At(music, static_cast<int>(num)); }
+  static oil::AudioSource* Slot(Game::BGM num) {
+    return AudioSlots::At(music, static_cast<int>(num));
+  }
 };

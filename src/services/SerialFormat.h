@@ -44,7 +44,16 @@ inline constexpr std::uint8_t FORMAT_VERSION = 1;
 inline constexpr int MAX_DEPTH = 200;
 
 enum class Tag : std::uint8_t {
-  Null = 0, Bool, Int, Float, Double, String, Sequence, Map, Object, Reference,
+  Null = 0,
+  Bool,
+  Int,
+  Float,
+  Double,
+  String,
+  Sequence,
+  Map,
+  Object,
+  Reference,
 };
 
 template <class T>
@@ -53,13 +62,21 @@ concept Serializable = requires(T& value) {
   { T::serialVersion } -> std::convertible_to<std::uint32_t>;
 };
 
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V> struct IsMap<std::map<K, V>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V>
+struct IsMap<std::map<K, V>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 }  // namespace serial

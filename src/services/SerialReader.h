@@ -36,7 +36,8 @@ class SerialReader {
     ++fieldsRead_;
     std::string stored;
     if (!Text(stored)) return;
-    if (stored != name) return Fail("field '" + std::string(name) + "' expected, found '" + stored + "'");
+    if (stored != name)
+      return Fail("field '" + std::string(name) + "' expected, found '" + stored + "'");
     Value(value);
   }
   // The version the object being read was written with.
@@ -134,10 +135,10 @@ class SerialReader {
     if (tag == Tag::Null) return;
     if (tag == Tag::Reference) {
       if (!U32(id)) return;
-      if (id == 0 || id > shared_.size()) return Fail("reference to unknown object " + std::to_string(id));
+      if (id == 0 || id > shared_.size())
+        return Fail("reference to unknown object " + std::to_string(id));
       const Shared& target = shared_[id - 1];
-      if (target.typeName != T::serialName)
-        return Fail(WrongType(target.typeName, T::serialName));
+      if (target.typeName != T::serialName) return Fail(WrongType(target.typeName, T::serialName));
       if (!target.complete) return Fail(std::string("a '") + T::serialName + "' contains itself");
       value = std::static_pointer_cast<T>(target.object);
       return;

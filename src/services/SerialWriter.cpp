@@ -9,12 +9,14 @@ void SerialWriter::Header() {
 }
 
 void SerialWriter::U32(std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void SerialWriter::I64(std::int64_t value) {
   auto bits = static_cast<std::uint64_t>(value);
-  for (int shift = 0; shift < 64; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
+  for (int shift = 0; shift < 64; shift += 8)
+    bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 void SerialWriter::F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }

@@ -105,7 +105,8 @@ class SerialWriter {
   void SharedObject(const T* object) {
     Identity identity{object, T::serialName};
     if (auto written = ids_.find(identity); written != ids_.end()) {
-      if (inProgress_.count(identity)) Fail(std::string("a '") + T::serialName + "' contains itself");
+      if (inProgress_.count(identity))
+        Fail(std::string("a '") + T::serialName + "' contains itself");
       TagByte(serial::Tag::Reference);
       U32(written->second);
       return;

@@ -32,18 +32,20 @@ OIL_REGISTER_COMPONENT(Sound)
 void Sound::Awake() {
   sound = AudioSlots::Make(gameObject(), GAME_SLOTS);
   soundSys = AudioSlots::Make(gameObject(), INTERFACE_SLOTS);
-  const std::array<std::pair<const std::shared_ptr<oil::AudioClip>*, const char*>, INTERFACE_SLOTS> clips{{
-      {&decide, "Decide"},
-      {&cancel, "Cancel"},
-      {&cursor, "Cursor"},
-      {&click, "Click"},
-      {&pause, "Pause"},
-      {&tips, "Tips"},
-      {&beep, "Beep"},
-      {&dispCapture, "DispCapture"},
-  }};
+  const std::array<std::pair<const std::shared_ptr<oil::AudioClip>*, const char*>, INTERFACE_SLOTS>
+      clips{{
+          {&decide, "Decide"},
+          {&cancel, "Cancel"},
+          {&cursor, "Cursor"},
+          {&click, "Click"},
+          {&pause, "Pause"},
+          {&tips, "Tips"},
+          {&beep, "Beep"},
+          {&dispCapture, "DispCapture"},
+      }};
   for (int i = 0; i < INTERFACE_SLOTS; ++i)
-    Set(static_cast<SE>(i), clips[static_cast<size_t>(i)].second, *clips[static_cast<size_t>(i)].first, 1, 1);
+    Set(static_cast<SE>(i), clips[static_cast<size_t>(i)].second,
+        *clips[static_cast<size_t>(i)].first, 1, 1);
   Game::SetSound();
   Mute(MySys::Prefs_GetBool("MuteSound", false));
 }
@@ -68,13 +70,11 @@ void Sound::Set(SE num, std::shared_ptr<oil::AudioClip> clp, float vol, float pt
   if (hasClip) Apply(*slot, vol, pth);
 }
 
-void Sound::Set(SE num, const std::string& fileName, std::shared_ptr<oil::AudioClip> clp, float /*vol*/,
-                float /*pth*/) {
+void Sound::Set(SE num, const std::string& fileName, std::shared_ptr<oil::AudioClip> clp,
+                float /*vol*/, float /*pth*/) {
   // The volume and pitch given are not applied: registered interface sounds play at 1 and 1.
-  if (clp)
-    Set(num, std::move(clp), 1, 1);
-  else
-    Set(num, fileName, 1, 1);
+  if (clp) Set(num, std::move(clp), 1, 1);
+  else Set(num, fileName, 1, 1);
 }
 
 void Sound::Play(oil::AudioSource* slot) {

@@ -42,21 +42,35 @@ class Sound : public oil::Behaviour {
 
   // From the start of the clip.
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void Play(Id num) { Play(Slot(num)); }
+  static void Play(Id num) {
+    Play(Slot(num));
+  }
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void Play(Id num, float pth) { Play(Slot(num), pth); }
+  static void Play(Id num, float pth) {
+    Play(Slot(num), pth);
+  }
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void Play(Id num, float pth, float vol) { Play(Slot(num), pth, vol); }
+  static void Play(Id num, float pth, float vol) {
+    Play(Slot(num), pth, vol);
+  }
   // Plays, then loops until the slot is set again.
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void PlayLoop(Id num) { PlayLoop(Slot(num)); }
+  static void PlayLoop(Id num) {
+    PlayLoop(Slot(num));
+  }
   // Playing, muted or not.
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static bool Check(Id num) { return Check(Slot(num)); }
+  static bool Check(Id num) {
+    return Check(Slot(num));
+  }
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void Stop(Id num) { Stop(Slot(num)); }
+  static void Stop(Id num) {
+    Stop(Slot(num));
+  }
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
-  static void Pause(Id num) { Pause(Slot(num)); }
+  static void Pause(Id num) {
+    Pause(Slot(num));
+  }
   // Every slot of both kinds.
   static void Stop();
   static void Mute(bool flg);
@@ -67,7 +81,9 @@ class Sound : public oil::Behaviour {
   void Awake() override;
 
  private:
-  static oil::AudioSource* Slot(Game::SE num) { return AudioSlots::At(sound, static_cast<int>(num)); }
+  static oil::AudioSource* Slot(Game::SE num) {
+    return AudioSlots::At(sound, static_cast<int>(num));
+  }
   static oil::AudioSource* Slot(SE num) { return AudioSlots::At(soundSys, static_cast<int>(num)); }
   static void SetByName(oil::AudioSource* slot, const std::string& fileName, float vol, float pth);
   static void Play(oil::AudioSource* slot);

@@ -39,8 +39,8 @@ bool Replace(std::string& text, const std::string& key, const std::string& repla
 
 }  // namespace
 
-std::vector<std::string> TextTable::ExpandReferences(TextTable& targets,
-                                                     std::initializer_list<const TextTable*> sources) {
+std::vector<std::string> TextTable::ExpandReferences(
+    TextTable& targets, std::initializer_list<const TextTable*> sources) {
   std::vector<std::string> tooLong;
   for (Entry& target : targets.entries_) {
     bool fits = true;

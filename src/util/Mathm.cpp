@@ -6,10 +6,10 @@
 #include <limits>
 #include <utility>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -66,14 +66,12 @@ int Mathm::CheckPointLine(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c) {
   return side > 0 ? 1 : (side < 0 ? -1 : 0);
 }
 
-bool Mathm::CheckCrossingOver(oil::Vector2 p1, oil::Vector2 v1, oil::Vector2 p2,
-                              oil::Vector2 v2) {
+bool Mathm::CheckCrossingOver(oil::Vector2 p1, oil::Vector2 v1, oil::Vector2 p2, oil::Vector2 v2) {
   if (CheckPointLine(p1, v1, p2) == CheckPointLine(p1, v1, v2)) return false;
   return CheckPointLine(p2, v2, p1) != CheckPointLine(p2, v2, v1);
 }
 
-oil::Vector2 Mathm::GetCrossPoint(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c,
-                                  oil::Vector2 d) {
+oil::Vector2 Mathm::GetCrossPoint(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c, oil::Vector2 d) {
   float t = Cross(c - a, d - c) / Cross(b - a, d - c);
   return a + (b - a) * t;
 }
@@ -136,8 +134,8 @@ std::vector<int> Mathm::MakeLevelTable(int size, int min, int max, int addPts, i
                          [](float v) { return static_cast<int>(std::floor(v)); });
 }
 
-std::vector<float> Mathm::MakeLevelTable(int size, float min, float max, float addPts,
-                                         int trmStep, int trmRest, float rateRest) {
+std::vector<float> Mathm::MakeLevelTable(int size, float min, float max, float addPts, int trmStep,
+                                         int trmRest, float rateRest) {
   return LevelTable<float>(size, min, max, addPts, trmStep, trmRest, rateRest,
                            [](float v) { return v; });
 }

@@ -16,12 +16,10 @@ class Mathm {
   // 1 when c lies left of the direction a -> b, -1 when right, 0 when on the line.
   static int CheckPointLine(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c);
   // Whether segments p1-v1 and p2-v2 cross; touching counts, collinear segments do not.
-  static bool CheckCrossingOver(oil::Vector2 p1, oil::Vector2 v1, oil::Vector2 p2,
-                                oil::Vector2 v2);
+  static bool CheckCrossingOver(oil::Vector2 p1, oil::Vector2 v1, oil::Vector2 p2, oil::Vector2 v2);
   // Intersection of the lines through a, b and through c, d; parallel lines give infinite or
   // NaN coordinates.
-  static oil::Vector2 GetCrossPoint(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c,
-                                    oil::Vector2 d);
+  static oil::Vector2 GetCrossPoint(oil::Vector2 a, oil::Vector2 b, oil::Vector2 c, oil::Vector2 d);
 
   // The main camera's screen point for the viewport point pos - (0.5, 0.5): for a camera that
   // covers the screen, the pixel offset of pos from the screen centre. Without a main camera

@@ -21,7 +21,8 @@ std::vector<T> Appended(const std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-std::vector<std::string> MyArray::StrAdd(const std::vector<std::string>& list, const std::string& st) {
+std::vector<std::string> MyArray::StrAdd(const std::vector<std::string>& list,
+                                         const std::string& st) {
   return Appended(list, st);
 }
 
@@ -31,12 +32,14 @@ std::vector<std::string> MyArray::StrAddUnique(const std::vector<std::string>& l
   return Appended(list, st);
 }
 
-std::vector<std::string> MyArray::StrIns(const std::vector<std::string>& list, const std::string& st,
-                                         int ofs) {
+std::vector<std::string> MyArray::StrIns(const std::vector<std::string>& list,
+                                         const std::string& st, int ofs) {
   return Inserted(list, st, ofs);
 }
 
-std::vector<int> MyArray::IntAdd(const std::vector<int>& list, int vl) { return Appended(list, vl); }
+std::vector<int> MyArray::IntAdd(const std::vector<int>& list, int vl) {
+  return Appended(list, vl);
+}
 
 std::vector<int> MyArray::IntIns(const std::vector<int>& list, int vl, int ofs) {
   return Inserted(list, vl, ofs);

@@ -6,14 +6,15 @@
 
 class MyArray {
  public:
-  static std::vector<std::string> StrAdd(const std::vector<std::string>& list, const std::string& st);
+  static std::vector<std::string> StrAdd(const std::vector<std::string>& list,
+                                         const std::string& st);
   // list unchanged when it already holds st.
   static std::vector<std::string> StrAddUnique(const std::vector<std::string>& list,
                                                const std::string& st);
   // st inserted at ofs, the elements from ofs on moved one place up; an ofs at or past the
   // end appends, a negative one inserts at the front.
-  static std::vector<std::string> StrIns(const std::vector<std::string>& list, const std::string& st,
-                                         int ofs);
+  static std::vector<std::string> StrIns(const std::vector<std::string>& list,
+                                         const std::string& st, int ofs);
   static std::vector<int> IntAdd(const std::vector<int>& list, int vl);
   static std::vector<int> IntIns(const std::vector<int>& list, int vl, int ofs);
   static std::vector<bool> BoolAdd(const std::vector<bool>& list, bool flg);

@@ -81,8 +81,9 @@ void MyObject::DestroyAllByTag(std::string_view tag) {
 
 void MyObject::ToggleSet(const oil::GameObject& obj, int index) {
   const oil::Transform& t = obj.transform();
-  oil::Toggle* toggle = index >= 0 && index < t.childCount() ? t.GetChild(index)->gameObject().GetComponent<oil::Toggle>()
-                                                             : nullptr;
+  oil::Toggle* toggle = index >= 0 && index < t.childCount()
+                            ? t.GetChild(index)->gameObject().GetComponent<oil::Toggle>()
+                            : nullptr;
   if (!toggle) {
     oil::Log::Error("\"" + obj.name + "\" has no toggle at child " + std::to_string(index));
     return;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
 
 void MySprite::Describe(oil::TypeBuilder<MySprite>& t) {
   t.Field("count", &MySprite::count)
@@ -64,9 +64,8 @@ void MySprite::Update() {
   if (step >= animePattern.size()) step = animePattern.size() - 1;
   int cell = animePattern[step];
   if (cell < 0 || static_cast<size_t>(cell) >= offsetTable.size()) {
-    oil::Log::Error("MySprite on \"" + gameObject().name + "\" shows cell " +
-                    std::to_string(cell) + " of a table of " +
-                    std::to_string(offsetTable.size()));
+    oil::Log::Error("MySprite on \"" + gameObject().name + "\" shows cell " + std::to_string(cell) +
+                    " of a table of " + std::to_string(offsetTable.size()));
     IsPlay = false;
     return;
   }

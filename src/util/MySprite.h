@@ -4,17 +4,17 @@
 // setPatternPingpong) before Play.
 #include <vector>
 
+#include "platform/core/Vector.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 class MySprite : public oil::Behaviour {
  public:
-  float count = 0;     // seconds into the cycle
-  float limit = 0;     // seconds of one cycle
-  float interval = 0;  // seconds per cell
+  float count = 0;                        // seconds into the cycle
+  float limit = 0;                        // seconds of one cycle
+  float interval = 0;                     // seconds per cell
   std::vector<oil::Vector2> offsetTable;  // texture offset of each cell
   oil::Vector2 patternScale;              // one cell as a fraction of the sheet
   std::vector<int> animePattern;          // the cells shown, in order

@@ -56,8 +56,8 @@ char32_t MapByTable(char32_t c, std::u32string_view from, std::u32string_view to
 
 // Full-width digits, letters, colon and hyphen-minus: the signs that have a half-width twin.
 bool IsFullWidthTarget(char32_t c) {
-  return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') ||
-         (c >= U'ａ' && c <= U'ｚ') || c == U'：' || c == U'－';
+  return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') ||
+         c == U'：' || c == U'－';
 }
 
 // Whole units of a time, truncated toward zero; saturates instead of overflowing.

@@ -26,8 +26,8 @@ std::u32string Utf8::Decode(std::string_view text) {
       c = (c << 6) | (b & 0x3F);
     }
     static constexpr char32_t smallestOf[] = {0, 0, 0x80, 0x800, 0x10000};
-    wellFormed = wellFormed && c >= smallestOf[length] && c <= 0x10FFFF &&
-                 !(c >= 0xD800 && c <= 0xDFFF);
+    wellFormed =
+        wellFormed && c >= smallestOf[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
     if (wellFormed) {
       out += c;
       i += length;

@@ -1,7 +1,7 @@
 #include "widgets/MyPinch.h"
 
-#include "platform/device/Input.h"
 #include "platform/core/Mathf.h"
+#include "platform/device/Input.h"
 
 void MyPinch::Describe(oil::TypeBuilder<MyPinch>& t) {
   t.Field("minValue", &MyPinch::minValue).Field("maxValue", &MyPinch::maxValue);
@@ -27,7 +27,8 @@ void MyPinch::Update() {
   if (b.phase == oil::TouchPhase::Began) {
     backDist = oil::Vector2::Distance(a.position, b.position);
     defaultScale = scale;
-  } else if (a.phase == oil::TouchPhase::Moved && b.phase == oil::TouchPhase::Moved && backDist > 0) {
+  } else if (a.phase == oil::TouchPhase::Moved && b.phase == oil::TouchPhase::Moved &&
+             backDist > 0) {
     newDist = oil::Vector2::Distance(a.position, b.position);
     scale = oil::Mathf::Clamp(newDist * defaultScale / backDist, minValue, maxValue);
   }

@@ -10,7 +10,7 @@ class MyPinch : public oil::Behaviour {
   float minValue = 1;
   float maxValue = 2;
   float scale = 1;
-  bool IsPinch = false;  // two or more fingers touch the screen
+  bool IsPinch = false;    // two or more fingers touch the screen
   float defaultScale = 1;  // scale when the pinch began
 
   static void Describe(oil::TypeBuilder<MyPinch>& t);

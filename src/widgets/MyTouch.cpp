@@ -1,11 +1,11 @@
 #include "widgets/MyTouch.h"
 
-#include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "presentation/MUI.h"
 
 namespace {
@@ -37,7 +37,8 @@ bool MyTouch::IsPointerOverGameObjectAll() {
 }
 
 bool MyTouch::IsPointerOverGameObjectAll_Single() {
-  if (oil::Input::touchCount() > 0 && oil::EventSystem::IsPointerOverGameObject(oil::Input::GetTouch(0).fingerId))
+  if (oil::Input::touchCount() > 0 &&
+      oil::EventSystem::IsPointerOverGameObject(oil::Input::GetTouch(0).fingerId))
     return true;
   return oil::EventSystem::IsPointerOverGameObject(MOUSE_POINTER);
 }
@@ -92,8 +93,8 @@ void MyTouch::SelectPrimary() {
     selectedHit = {};
     return;
   }
-  Select(PointerScreen(), oil::Input::GetMouseButtonDown(0), selectedGameObject, selectedGameObjectDown,
-         selectedHit);
+  Select(PointerScreen(), oil::Input::GetMouseButtonDown(0), selectedGameObject,
+         selectedGameObjectDown, selectedHit);
 }
 
 void MyTouch::UpdateFingers() {
@@ -126,8 +127,8 @@ void MyTouch::UpdateFingers() {
   for (size_t i = 0; i < status.size(); ++i) {
     TouchStatus& s = status[i];
     if (seen[i]) {
-      Select(s.position, s.phase == oil::TouchPhase::Began, s.selectedGameObject, s.selectedGameObjectDown,
-             s.selectedHit);
+      Select(s.position, s.phase == oil::TouchPhase::Began, s.selectedGameObject,
+             s.selectedGameObjectDown, s.selectedHit);
       continue;
     }
     s.fingerId = -1;
@@ -164,8 +165,8 @@ void MyTouch::UpdateFingersFromMouse() {
   s.phase = phase;
   s.position = PointerScreen();
   s.fingerId = 0;
-  Select(s.position, phase == oil::TouchPhase::Began, s.selectedGameObject, s.selectedGameObjectDown,
-         s.selectedHit);
+  Select(s.position, phase == oil::TouchPhase::Began, s.selectedGameObject,
+         s.selectedGameObjectDown, s.selectedHit);
 }
 
 void MyTouch::UpdateEffect() {

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Vector.h"
+#include "platform/device/Input.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/device/Input.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 class ParticleSystem;

@@ -1,6 +1,5 @@
 // The built program, run as a user runs it: headless and in a real window under Xvfb.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,7 +43,8 @@ int DistinctColours(const oil::Texture& t) {
   for (int y = 0; y < t.height(); y += 16)
     for (int x = 0; x < t.width(); x += 16) {
       oil::Color c = t.GetPixel(x, y);
-      seen.insert((oil::Color::ToByte(c.r) << 16) | (oil::Color::ToByte(c.g) << 8) | oil::Color::ToByte(c.b));
+      seen.insert((oil::Color::ToByte(c.r) << 16) | (oil::Color::ToByte(c.g) << 8) |
+                  oil::Color::ToByte(c.b));
     }
   return static_cast<int>(seen.size());
 }
@@ -54,8 +54,8 @@ const char* kScene = "--scene Scene/EngineDemo";
 TEST(RunnerTest, HeadlessRunWritesAScreenshotOfTheScene) {
   oil::test::TemporaryDirectory dir;
   std::string shot = dir.File("out.png");
-  ProgramRun r = RunProgram(std::string("--headless --frames 5 --screen 540x960 ") + kScene + " --data-dir " + dir.Path() +
-                     " --screenshot " + shot);
+  ProgramRun r = RunProgram(std::string("--headless --frames 5 --screen 540x960 ") + kScene +
+                            " --data-dir " + dir.Path() + " --screenshot " + shot);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto png = oil::Texture::LoadFile(shot);
   ASSERT_TRUE(png.ok()) << png.error();
@@ -66,7 +66,8 @@ TEST(RunnerTest, HeadlessRunWritesAScreenshotOfTheScene) {
 
 TEST(RunnerTest, SameSeedAndFixedStepGiveIdenticalStateDumps) {
   oil::test::TemporaryDirectory dir;
-  std::string common = std::string("--headless --frames 30 --fixed-dt 0.02 --seed 9 ") + kScene + " --data-dir " + dir.Path();
+  std::string common = std::string("--headless --frames 30 --fixed-dt 0.02 --seed 9 ") + kScene +
+                       " --data-dir " + dir.Path();
   ProgramRun a = RunProgram(common + " --dump-state " + dir.File("a.json"));
   ProgramRun b = RunProgram(common + " --dump-state " + dir.File("b.json"));
   ASSERT_EQ(a.exitCode, 0) << a.output;
@@ -84,7 +85,8 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
     int code;
     const char* message;
   } cases[] = {
-      {"--frames zero", 2, "--frames: expected a whole number of frames of at least 1, got \"zero\""},
+      {"--frames zero", 2,
+       "--frames: expected a whole number of frames of at least 1, got \"zero\""},
       {"--screen 100", 2, "--screen: expected WIDTHxHEIGHT"},
       {"--bogus", 2, "unknown option \"--bogus\""},
       {"--headless --scene Scene/Nowhere", 1, "asset not found: \"Scene/Nowhere\""},
@@ -105,16 +107,17 @@ TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
   pid_t xvfb = fork();
   if (xvfb == 0) {
     std::string d = ":" + std::to_string(display);
-    execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   // Wait for the server's socket.
   std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
   for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
   std::string shot = dir.File("window.png");
-  ProgramRun r = RunProgram(std::string("--frames 20 --screen 450x800 ") + kScene + " --data-dir " + dir.Path() +
-                         " --screenshot " + shot,
-                     "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
+  ProgramRun r = RunProgram(std::string("--frames 20 --screen 450x800 ") + kScene + " --data-dir " +
+                                dir.Path() + " --screenshot " + shot,
+                            "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
   kill(xvfb, SIGTERM);
   waitpid(xvfb, nullptr, 0);
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -134,17 +137,20 @@ namespace {
 // the same digit: the layout's float arithmetic starts from other pixel counts).
 TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   oil::test::TemporaryDirectory dir;
-  ProgramRun r = RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
-                            "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
-                            dir.Path() + " --dump-state " + dir.File("state.json"));
+  ProgramRun r =
+      RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
+                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
+                 dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n" << r.output;
+  EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n"
+                                                         << r.output;
   auto state = nlohmann::json::parse(ReadAll(dir.File("state.json")), nullptr, false);
   ASSERT_FALSE(state.is_discarded());
   const auto& game = state["Game"];
   EXPECT_EQ(game["scene"], "PLAY");
   EXPECT_GT(game["score"].get<int>(), 400) << "every token of the chain has landed";
-  EXPECT_GT(game["serialNumber"].get<int>(), 30) << "stirring and spawning laid drops beyond the first 30";
+  EXPECT_GT(game["serialNumber"].get<int>(), 30)
+      << "stirring and spawning laid drops beyond the first 30";
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ TEST_P(BurstTexts, AtLevelOnePointSix) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BurstTexts,
     ::testing::Values(TextCase{"Single", 2.0f, 1, "good!\n0.40cm\n+9p", "9p (+0.4cm) 2.0cm"},
-                      TextCase{"ThirdLink", 1.0f, 3, "miracle!\n1.40cm\n3 combo +68p", "68p (+1.4cm) 1.0cm x 3 = 3.0cm"},
+                      TextCase{"ThirdLink", 1.0f, 3, "miracle!\n1.40cm\n3 combo +68p",
+                               "68p (+1.4cm) 1.0cm x 3 = 3.0cm"},
                       TextCase{"ExactlyTheLevel", 1.6f, 1, "under\n+1", "1p (0.0cm) 1.6cm"},
-                      TextCase{"UnderInAChain", 0.5f, 2, "under\n+1 x 2 COMBO", "1p (-0.6cm) 0.5cm x 2 = 1.0cm"}),
+                      TextCase{"UnderInAChain", 0.5f, 2, "under\n+1 x 2 COMBO",
+                               "1p (-0.6cm) 0.5cm x 2 = 1.0cm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

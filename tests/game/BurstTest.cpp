@@ -16,7 +16,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 
 int Count(const std::vector<LogLine>& lines, const std::string& text) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 TEST(Burst, ScoringBurstLogsAndCarriesItsPointsInAToken) {
@@ -127,8 +128,8 @@ TEST_P(BurstPitch, RisesATenthPerLinkUpToAnOctave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, BurstPitch,
-                         ::testing::Values(PitchCase{1, 1.1f}, PitchCase{4, 1.4f}, PitchCase{10, 2.0f},
-                                           PitchCase{15, 2.0f}));
+                         ::testing::Values(PitchCase{1, 1.1f}, PitchCase{4, 1.4f},
+                                           PitchCase{10, 2.0f}, PitchCase{15, 2.0f}));
 
 TEST(Burst, PlainBurstScoresNothingAndItsEffectRemovesItself) {
   BurstTestWorld world;

@@ -6,9 +6,9 @@
 
 #include "GameTestWorld.h"
 #include "game/Oil.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "util/MyObject.h"
 #include "widgets/MyCanvas.h"
@@ -46,7 +46,8 @@ class BurstTestWorld : public GameTestWorld {
 
   // A drop of `size` at (x, z) that stays where it is put.
   Oil* Drop(float size, float x, float z) {
-    GameObject* ball = Instantiate(*Game::PfOil, Vector3(x, 0.5f, z), Quaternion::Euler({-90, 0, 0})).value();
+    GameObject* ball =
+        Instantiate(*Game::PfOil, Vector3(x, 0.5f, z), Quaternion::Euler({-90, 0, 0})).value();
     ball->transform().SetLocalScale({size, size, std::min(1.0f, size)});
     if (auto* body = ball->GetComponent<Rigidbody>()) body->isKinematic = true;
     Oil* drop = ball->GetComponent<Oil>();

@@ -54,7 +54,7 @@ TEST(Combine, TwoEqualDropsMergeIntoTheAreaOfBothWithOneAlmightyDrop) {
 
   Ref<Oil> mover(second);
   world.HoldBackSpawns();  // the merge restarted the timed spawn's wait
-  world.RunFrames(70);  // the glide lasts a second; the target then grows to the merged size
+  world.RunFrames(70);     // the glide lasts a second; the target then grows to the merged size
   EXPECT_FALSE(mover) << "the gliding drop was not absorbed";
   EXPECT_FALSE(first->IsCombine);
   world.RunFrames(120);
@@ -87,7 +87,8 @@ TEST_P(TwoDrops, RefuseWhenTooDifferentUnlessOneIsAlmighty) {
     EXPECT_TRUE(first->IsCombine && second->IsCombine);
     EXPECT_FALSE(Sound::Check(Game::SE::CANTCOMBINE));
     bool almighty = c.type1 == Oil::TYPE_ALMIGHTY || c.type2 == Oil::TYPE_ALMIGHTY;
-    EXPECT_EQ(world.Drops().size(), almighty ? 2u : 3u) << "only a merge of two normal drops makes a new one";
+    EXPECT_EQ(world.Drops().size(), almighty ? 2u : 3u)
+        << "only a merge of two normal drops makes a new one";
   } else {
     EXPECT_FLOAT_EQ(first->defaultScale, c.size1);
     EXPECT_FLOAT_EQ(second->defaultScale, c.size2);
@@ -102,10 +103,11 @@ TEST_P(TwoDrops, RefuseWhenTooDifferentUnlessOneIsAlmighty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TwoDrops,
-    ::testing::Values(PairCase{"NormalPair", 1.0f, Oil::TYPE_NORMAL, 1.5f, Oil::TYPE_NORMAL, false},
-                      PairCase{"FirstAlmighty", 1.0f, Oil::TYPE_ALMIGHTY, 1.5f, Oil::TYPE_NORMAL, true},
-                      PairCase{"SecondAlmighty", 1.0f, Oil::TYPE_NORMAL, 1.5f, Oil::TYPE_ALMIGHTY, true},
-                      PairCase{"JustWithinReach", 1.0f, Oil::TYPE_NORMAL, 1.1f, Oil::TYPE_NORMAL, true}),
+    ::testing::Values(
+        PairCase{"NormalPair", 1.0f, Oil::TYPE_NORMAL, 1.5f, Oil::TYPE_NORMAL, false},
+        PairCase{"FirstAlmighty", 1.0f, Oil::TYPE_ALMIGHTY, 1.5f, Oil::TYPE_NORMAL, true},
+        PairCase{"SecondAlmighty", 1.0f, Oil::TYPE_NORMAL, 1.5f, Oil::TYPE_ALMIGHTY, true},
+        PairCase{"JustWithinReach", 1.0f, Oil::TYPE_NORMAL, 1.1f, Oil::TYPE_NORMAL, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A drop still growing towards 1.0 merges with a drop of 1.05 by its target size.
@@ -138,7 +140,9 @@ TEST(Combine, ACentreTapOnABigDropStartsABurstChainThatBlocksFurtherTaps) {
   Oil* drop = world.Place(big, 0, 0);
   Oil* a = world.Place(1.0f, -1.75f, -3);
   Oil* b = world.Place(1.0f, -0.65f, -3);
-  world.Script("f1 press world 0.05 0\nf2 release world 0.05 0\nf3 press world -1.2 -3\nf4 release world -1.2 -3");
+  world.Script(
+      "f1 press world 0.05 0\nf2 release world 0.05 0\nf3 press world -1.2 -3\nf4 release world "
+      "-1.2 -3");
   Ref<Oil> tapped(drop);
   world.RunFrames(1);
   EXPECT_FALSE(tapped) << "the big drop did not burst";
@@ -162,7 +166,8 @@ TEST(Combine, ASmallDropBurstsOnTheTapThatEmptiesItsHitPoints) {
   }
   world.Tap(0.2f, 0);
   EXPECT_TRUE(world.Drops().empty());
-  EXPECT_EQ(Game::hintDamageCount, 10 - hp) << "every tap on a small drop counts towards the damage hint";
+  EXPECT_EQ(Game::hintDamageCount, 10 - hp)
+      << "every tap on a small drop counts towards the damage hint";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "PoolTestWorld.h"
-#include "platform/render/Renderer.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 
 namespace oil::test {
 namespace {
@@ -60,7 +60,8 @@ TEST_P(HitPoints, OnlySmallNormalDropsLoseThemWhenShaken) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HitPoints,
                          ::testing::Values(HitPointCase{"SmallNormal", false, Oil::TYPE_NORMAL, 1},
                                            HitPointCase{"BigNormal", true, Oil::TYPE_NORMAL, 0},
-                                           HitPointCase{"SmallAlmighty", false, Oil::TYPE_ALMIGHTY, 0}),
+                                           HitPointCase{"SmallAlmighty", false, Oil::TYPE_ALMIGHTY,
+                                                        0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Drop, AWobbleShiversAlongThePoolAndEndsRoundAgain) {

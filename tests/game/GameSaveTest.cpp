@@ -120,7 +120,8 @@ TEST_F(GameSaveTest, EveryKeyIsWrittenAsStored) {
   EXPECT_EQ(SettingsStore::GetInt("Popup", -1), 0);
   EXPECT_EQ(SettingsStore::GetInt("NowBGM", -1), 1);
   for (int i = 0; i < HINT_COUNT; ++i)
-    EXPECT_EQ(SettingsStore::GetInt("Hint " + std::to_string(i), -1), i == 0 || i == 11 ? 1 : 0) << i;
+    EXPECT_EQ(SettingsStore::GetInt("Hint " + std::to_string(i), -1), i == 0 || i == 11 ? 1 : 0)
+        << i;
   EXPECT_FALSE(SettingsStore::HasKey("Clear"));
   EXPECT_FALSE(SettingsStore::HasKey("Hint 12"));
 }
@@ -167,7 +168,6 @@ TEST_F(GameSaveTest, HintShownAfterTheLastSaveShowsAgainUnlessInitHintMarkedIt) 
   Restart();
   for (bool shown : Game::flgHint) EXPECT_FALSE(shown);
 }
-
 
 TEST_F(GameSaveTest, KillRightAfterALevelScreenKeepsItsLevelAndScore) {
   ASSERT_TRUE(SettingsStore::Close());

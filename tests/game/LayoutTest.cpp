@@ -44,7 +44,8 @@ TEST_P(LayoutOnScreens, SizesComeFromTheFullScreenInCentimetres) {
   const ScreenCase& c = GetParam();
   float widthCm = static_cast<float>(c.width) / c.dpi * 2.54f;
   EXPECT_NEAR(Game::screenArea.width, widthCm, 1e-4f);
-  EXPECT_NEAR(Game::screenArea.height, widthCm * static_cast<float>(c.height) / static_cast<float>(c.width), 1e-3f);
+  EXPECT_NEAR(Game::screenArea.height,
+              widthCm * static_cast<float>(c.height) / static_cast<float>(c.width), 1e-3f);
   EXPECT_NEAR(Game::viewportPerCm, 1 / widthCm, 1e-6f);
 
   // The wall width follows the diagonal below eight inches.
@@ -70,7 +71,8 @@ TEST_P(LayoutOnScreens, SizesComeFromTheFullScreenInCentimetres) {
 
 TEST_P(LayoutOnScreens, PoolSitsInsideTheSafeArea) {
   const ScreenCase& c = GetParam();
-  Vector3 safeMin = World(c.safe.xMin(), c.safe.yMin()), safeMax = World(c.safe.xMax(), c.safe.yMax());
+  Vector3 safeMin = World(c.safe.xMin(), c.safe.yMin()),
+          safeMax = World(c.safe.xMax(), c.safe.yMax());
   float ww = Game::wallWidth;
   Transform& left = Object("WallLeft");
   Transform& right = Object("WallRight");
@@ -144,11 +146,16 @@ TEST(Layout, LogsItsValuesAsWarningsInOrder) {
   Log::StartRecording();
   LayOutFiveInchPhone();
   Log::StopRecording();
-  const char* expected[] = {"PosLR(", "Spawn Oil Size   = ", "Combine Distance = ", "Max Oil Size     = ",
-                            "Start Level      = ", "Centi Viewport   = "};
+  const char* expected[] = {"PosLR(",
+                            "Spawn Oil Size   = ",
+                            "Combine Distance = ",
+                            "Max Oil Size     = ",
+                            "Start Level      = ",
+                            "Centi Viewport   = "};
   size_t next = 0;
   for (const LogLine& line : Log::Recorded())
-    if (line.level == LogLevel::Warning && next < std::size(expected) && line.text.rfind(expected[next], 0) == 0)
+    if (line.level == LogLevel::Warning && next < std::size(expected) &&
+        line.text.rfind(expected[next], 0) == 0)
       ++next;
   EXPECT_EQ(next, std::size(expected));
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Max Oil Size     = 5.712"));
@@ -159,14 +166,15 @@ struct RoundingCase {
 };
 
 TEST(Layout, StartLevelRoundsUpWithTheFloatRemainder) {
-  for (RoundingCase c : {RoundingCase{1.5f, 1.5f}, RoundingCase{1.6f, 1.7f}, RoundingCase{1.55f, 1.6f},
-                         RoundingCase{1.5875f, 1.6f}, RoundingCase{1.51f, 1.6f}})
+  for (RoundingCase c :
+       {RoundingCase{1.5f, 1.5f}, RoundingCase{1.6f, 1.7f}, RoundingCase{1.55f, 1.6f},
+        RoundingCase{1.5875f, 1.6f}, RoundingCase{1.51f, 1.6f}})
     EXPECT_FLOAT_EQ(Game::RoundUpToTenth(c.value), c.expected) << c.value;
 }
 
 TEST(Layout, ClearLevelRoundsDownWithTheFloatRemainder) {
-  for (RoundingCase c : {RoundingCase{2.3f, 2.2f}, RoundingCase{2.2f, 2.2f}, RoundingCase{2.2854f, 2.2f},
-                         RoundingCase{2.39f, 2.3f}})
+  for (RoundingCase c : {RoundingCase{2.3f, 2.2f}, RoundingCase{2.2f, 2.2f},
+                         RoundingCase{2.2854f, 2.2f}, RoundingCase{2.39f, 2.3f}})
     EXPECT_FLOAT_EQ(Game::RoundDownToTenth(c.value), c.expected) << c.value;
 }
 

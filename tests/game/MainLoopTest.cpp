@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "GameTestWorld.h"
-#include "platform/scene/StateDump.h"
 #include "platform/core/Time.h"
+#include "platform/scene/StateDump.h"
 
 namespace oil::test {
 namespace {
@@ -41,7 +41,8 @@ TEST_P(BackKeyDuringWarmUp, DelaysTheTitleOnlyWithoutADialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BackKeyDuringWarmUp,
-                         ::testing::Values(BackKeyCase{"NoDialog", false, 6}, BackKeyCase{"DialogOpen", true, 5}),
+                         ::testing::Values(BackKeyCase{"NoDialog", false, 6},
+                                           BackKeyCase{"DialogOpen", true, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainLoop, HomeAndMenuKeysAreBackKeysToo) {

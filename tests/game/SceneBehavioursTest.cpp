@@ -10,14 +10,14 @@
 #include "game/Cursor.h"
 #include "game/Indicator.h"
 #include "game/SleepView.h"
-#include "platform/scene/Instantiate.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/device/Screen.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/ui/RectTransform.h"
 #include "widgets/MyTouch.h"
 
 namespace oil::test {
@@ -25,7 +25,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-GameObject* MakeCursor() { return Instantiate(*Game::PfCursor, Vector3(0, 1.5f, 0), Quaternion::identity()).value(); }
+GameObject* MakeCursor() {
+  return Instantiate(*Game::PfCursor, Vector3(0, 1.5f, 0), Quaternion::identity()).value();
+}
 
 class SceneBehaviours : public ::testing::Test {
  protected:
@@ -142,7 +144,9 @@ TEST_F(SceneBehaviours, SleepViewTintsOnlyWhileTheBodySleeps) {
 // Each press makes its own trail from the asset; on release it stops emitting and goes once
 // its trail has faded, while the next press already has a new one.
 TEST_F(SceneBehaviours, EachPressLeavesItsOwnFadingTrail) {
-  world.Script("f1 press 240 300\nf10 move 260 320\nf20 release 260 320\nf30 press 200 300\nf40 release 200 300");
+  world.Script(
+      "f1 press 240 300\nf10 move 260 320\nf20 release 260 320\nf30 press 200 300\nf40 release 200 "
+      "300");
   world.RunFrames(10);
   std::vector<Cursor*> trails = world.scene().FindObjectsOfType<Cursor>();
   ASSERT_EQ(trails.size(), 1u);

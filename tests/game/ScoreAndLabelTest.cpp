@@ -14,7 +14,9 @@ TEST(Score, NeverDropsBelowZeroAndShowsTheNextTenthsNeed) {
     int start, added;
     float level;
     const char* text;
-  } cases[] = {{5, -9, 1.6f, "0/1000"}, {990, 10, 1.6f, "1000/1000"}, {0, 2500, 1.7f, "2500/3000"},
+  } cases[] = {{5, -9, 1.6f, "0/1000"},
+               {990, 10, 1.6f, "1000/1000"},
+               {0, 2500, 1.7f, "2500/3000"},
                {70, 0, Game::MAX_LEVEL, "70/-"}};
   for (const Case& c : cases) {
     Game::score = c.start;

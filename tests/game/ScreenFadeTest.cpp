@@ -47,7 +47,8 @@ TEST(ScreenFade, FlashIsDrawnOverTheFade) {
   // The flash picture is opaque at the border and clear in the middle (blending in 8 bits may
   // leave a step of rounding).
   auto near = [](Color a, Color b) {
-    return std::fabs(a.r - b.r) <= 2 / 255.0f && std::fabs(a.g - b.g) <= 2 / 255.0f && std::fabs(a.b - b.b) <= 2 / 255.0f;
+    return std::fabs(a.r - b.r) <= 2 / 255.0f && std::fabs(a.g - b.g) <= 2 / 255.0f &&
+           std::fabs(a.b - b.b) <= 2 / 255.0f;
   };
   EXPECT_TRUE(near((*shot)->GetPixel(1, 400), Color(1, 0, 0, 1)));
   EXPECT_TRUE(near((*shot)->GetPixel(240, 400), Color(0, 0, 1, 1)));

@@ -25,7 +25,8 @@ std::string Zigzag(Vector2 from, float step, int frames) {
       dir = -dir;
       z += 2 * dir * step;
     }
-    s += "f" + std::to_string(f) + " move world " + std::to_string(from.x) + " " + std::to_string(z) + "\n";
+    s += "f" + std::to_string(f) + " move world " + std::to_string(from.x) + " " +
+         std::to_string(z) + "\n";
   }
   return s + "f" + std::to_string(frames + 2) + " release\n";
 }
@@ -69,7 +70,8 @@ TEST(Stir, AFastDragLaysItsFirstDropAfterHalfASecondThenAtMostTwoASecondApart) {
   EXPECT_LE(laid[0].frame, 32);
   for (size_t i = 1; i < laid.size(); ++i) {
     EXPECT_GE(laid[i].frame - laid[i - 1].frame, 30) << "drop " << i;
-    EXPECT_GE(Vector3::Distance(laid[i].position, laid[i - 1].position), Game::STIR_MIN_DISTANCE * 0.95f)
+    EXPECT_GE(Vector3::Distance(laid[i].position, laid[i - 1].position),
+              Game::STIR_MIN_DISTANCE * 0.95f)
         << "drop " << i << " (physics may nudge a drop a little in its first frame)";
   }
   EXPECT_LE(laid.size(), 10u);
@@ -80,9 +82,9 @@ TEST(Stir, ADragFromOutsideThePoolRecordsItsFirstPointWhenItEnters) {
   const Rect& r = Game::rectStir;
   float z = r.yMin() + 2;
   float x0 = r.xMin() - 0.3f;
-  world.Script("f1 press world " + std::to_string(x0) + " " + std::to_string(z) + "\nf2 move world " +
-               std::to_string(x0 + 0.1f) + " " + std::to_string(z) + "\nf3 move world " +
-               std::to_string(r.xMin() + 0.5f) + " " + std::to_string(z));
+  world.Script("f1 press world " + std::to_string(x0) + " " + std::to_string(z) +
+               "\nf2 move world " + std::to_string(x0 + 0.1f) + " " + std::to_string(z) +
+               "\nf3 move world " + std::to_string(r.xMin() + 0.5f) + " " + std::to_string(z));
   world.RunFrames(2);
   EXPECT_EQ(world.game().stirBefPoint, Vector3());
   world.RunFrames(1);

@@ -1,10 +1,10 @@
 // Fit rates, GUI rectangles and pixels, and fitting the camera and a background.
 #include <gtest/gtest.h>
 
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/device/Screen.h"
 #include "presentation/MUI.h"
 #include "support/TestWorld.h"
 
@@ -35,7 +35,8 @@ class MUIFit : public ::testing::Test {
 
 TEST_F(MUIFit, GuiPixelsScaleTheReferenceScreen) {
   MUI::defaultScreenSize = {480, 800};
-  for (auto [w, h] : {std::pair{1080, 1920}, std::pair{720, 1280}, std::pair{1536, 2048}, std::pair{1000, 1000}}) {
+  for (auto [w, h] : {std::pair{1080, 1920}, std::pair{720, 1280}, std::pair{1536, 2048},
+                      std::pair{1000, 1000}}) {
     Make(w, h);
     EXPECT_EQ(MUI::GetGuiPixelW(480), w);
     EXPECT_EQ(MUI::GetGuiPixelH(800), h);

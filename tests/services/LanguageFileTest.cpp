@@ -1,6 +1,6 @@
-#include "services/LanguageFile.h"
-
 #include <gtest/gtest.h>
+
+#include "services/LanguageFile.h"
 
 namespace {
 
@@ -11,10 +11,12 @@ TEST(LanguageFileTest, LinesEndAtCrLfOrCrLf) {
     std::string_view text;
     Lines lines;
   };
-  for (const Case& c : {Case{"", {}}, Case{"a", {"a"}}, Case{"a\n", {"a"}}, Case{"a\r\nb", {"a", "b"}},
-                        Case{"a\rb\r", {"a", "b"}}, Case{"a\n\nb", {"a", "", "b"}},
-                        Case{"a\r\r\nb", {"a", "", "b"}}, Case{"\n", {""}}, Case{"a\n\r", {"a", ""}}}) {
-    EXPECT_EQ(LanguageFile::SplitLines(c.text), c.lines) << testing::PrintToString(std::string(c.text));
+  for (const Case& c :
+       {Case{"", {}}, Case{"a", {"a"}}, Case{"a\n", {"a"}}, Case{"a\r\nb", {"a", "b"}},
+        Case{"a\rb\r", {"a", "b"}}, Case{"a\n\nb", {"a", "", "b"}},
+        Case{"a\r\r\nb", {"a", "", "b"}}, Case{"\n", {""}}, Case{"a\n\r", {"a", ""}}}) {
+    EXPECT_EQ(LanguageFile::SplitLines(c.text), c.lines)
+        << testing::PrintToString(std::string(c.text));
   }
 }
 
@@ -37,8 +39,8 @@ TEST(LanguageFileTest, RecordsSkipCommentsAndEmptyLinesAndKeepEmptyTrailingField
 
 TEST(LanguageFileTest, ShortMultiRecordsAreReportedAndFallBackToEnglish) {
   TextTable table;
-  auto problems = LanguageFile::ReadRecords("header\nk\tj\te\n", LanguageFile::MULTI_LANGUAGE,
-                                            7, table);
+  auto problems =
+      LanguageFile::ReadRecords("header\nk\tj\te\n", LanguageFile::MULTI_LANGUAGE, 7, table);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0], "line 2: key \"k\" has 3 fields, 9 expected");
   EXPECT_EQ(*table.Find("k"), "e");

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/device/Application.h"
-#include "platform/scene/Assets.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
 #include "services/Localize.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"

@@ -17,7 +17,8 @@ TEST(LocalizeFontCacheTest, LoadedTextsDrawWithoutRenderingNewGlyphs) {
 
   Localize::MakeFontCache(*face);
   uint64_t cached = face->atlasTexture()->version();
-  for (char32_t c : std::u32string(U"オイルプールへようこそ")) face->GetGlyph(static_cast<uint32_t>(c));
+  for (char32_t c : std::u32string(U"オイルプールへようこそ"))
+    face->GetGlyph(static_cast<uint32_t>(c));
   EXPECT_EQ(face->atlasTexture()->version(), cached) << "every glyph was rendered already";
   face->GetGlyph(U'鬱');
   EXPECT_NE(face->atlasTexture()->version(), cached) << "a glyph of no text is rendered on use";

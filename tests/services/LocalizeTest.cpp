@@ -1,10 +1,9 @@
-#include "services/Localize.h"
-
 #include <gtest/gtest.h>
 
 #include "LocalizeFixture.h"
 #include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
+#include "services/Localize.h"
 
 namespace {
 
@@ -14,8 +13,9 @@ class LocalizeTest : public LocalizeFixture {
  protected:
   void WriteColumnFiles() {
     Write("Primary", "two\tja-two\ten-two\n");
-    Write("PrimaryMulti", "Key\tJapanese\tEnglish\tSpanish\tIndonesian\tCN\tTW\tKorean\tFrench\n"
-                          "multi\tc1\tc2\tc3\tc4\tc5\tc6\tc7\tc8\n");
+    Write("PrimaryMulti",
+          "Key\tJapanese\tEnglish\tSpanish\tIndonesian\tCN\tTW\tKorean\tFrench\n"
+          "multi\tc1\tc2\tc3\tc4\tc5\tc6\tc7\tc8\n");
     Write("Lines", "f0|f1|f2|f3|f4|f5|f6|f7\n");
   }
 };
@@ -40,7 +40,8 @@ TEST_F(LocalizeTest, EachLanguageReadsItsColumnsAndTags) {
            Case{SystemLanguage::ChineseTraditional, "(Eng)", "(TW)", "en-two", "c6", "f5"},
            Case{SystemLanguage::Korean, "(Eng)", "(KR)", "en-two", "c7", "f6"},
            Case{SystemLanguage::French, "(Eng)", "(FR)", "en-two", "c8", "f7"},
-           Case{SystemLanguage::German, "(Eng)", "(DE)", "en-two", "c2", "f1"},  // English everywhere
+           Case{SystemLanguage::German, "(Eng)", "(DE)", "en-two", "c2",
+                "f1"},  // English everywhere
            Case{SystemLanguage::Russian, "(Eng)", "(Eng)", "en-two", "c2", "f1"},
            Case{SystemLanguage::Unknown, "(Eng)", "(Eng)", "en-two", "c2", "f1"},
        }) {
@@ -63,15 +64,16 @@ TEST_F(LocalizeTest, StoredChoiceWinsAndDefaultOrUnknownFollowsTheDevice) {
     SystemLanguage device;
     SystemLanguage expected;
   };
-  for (const Case& c : {Case{"Default", SystemLanguage::Korean, SystemLanguage::Korean},
-                        Case{"Klingon", SystemLanguage::French, SystemLanguage::French},
-                        Case{"japanese", SystemLanguage::English, SystemLanguage::English},
-                        Case{"Japanese", SystemLanguage::English, SystemLanguage::Japanese},
-                        Case{"English", SystemLanguage::Japanese, SystemLanguage::English},
-                        Case{"Chinese_CN", SystemLanguage::English, SystemLanguage::ChineseSimplified},
-                        Case{"Chinese_TW", SystemLanguage::English, SystemLanguage::ChineseTraditional},
-                        Case{"German", SystemLanguage::Japanese, SystemLanguage::German},
-                        Case{"Indonesian", SystemLanguage::English, SystemLanguage::Indonesian}}) {
+  for (const Case& c :
+       {Case{"Default", SystemLanguage::Korean, SystemLanguage::Korean},
+        Case{"Klingon", SystemLanguage::French, SystemLanguage::French},
+        Case{"japanese", SystemLanguage::English, SystemLanguage::English},
+        Case{"Japanese", SystemLanguage::English, SystemLanguage::Japanese},
+        Case{"English", SystemLanguage::Japanese, SystemLanguage::English},
+        Case{"Chinese_CN", SystemLanguage::English, SystemLanguage::ChineseSimplified},
+        Case{"Chinese_TW", SystemLanguage::English, SystemLanguage::ChineseTraditional},
+        Case{"German", SystemLanguage::Japanese, SystemLanguage::German},
+        Case{"Indonesian", SystemLanguage::English, SystemLanguage::Indonesian}}) {
     LoadFor(c.device, c.stored);
     EXPECT_EQ(Localize::language, c.expected) << c.stored;
   }
@@ -105,9 +107,10 @@ TEST_F(LocalizeTest, NothingIsFoundBeforeTheFirstLoadOrForAnUnknownKey) {
 
 TEST_F(LocalizeTest, MultiTextWinsUnlessItAndItsEnglishCellAreEmpty) {
   Write("Secondary", "both\tja-two\ten-two\nhollow\tja-two\ten-two\n");
-  Write("SecondaryMulti", "header\n"
-                          "both\tja\ten\tes\tid\tcn\ttw\t\tfr\n"
-                          "hollow\tja\t\tes\tid\tcn\ttw\t\tfr\n");
+  Write("SecondaryMulti",
+        "header\n"
+        "both\tja\ten\tes\tid\tcn\ttw\t\tfr\n"
+        "hollow\tja\t\tes\tid\tcn\ttw\t\tfr\n");
   LoadFor(SystemLanguage::Korean);
   EXPECT_EQ(Localize::GetText("both"), "en") << "an empty Korean cell reads the English one";
   EXPECT_EQ(Localize::GetText("hollow"), "en-two");
@@ -117,14 +120,16 @@ TEST_F(LocalizeTest, MultiTextWinsUnlessItAndItsEnglishCellAreEmpty) {
 }
 
 TEST_F(LocalizeTest, ReferencesExpandWithinAndAcrossTheTables) {
-  Write("Primary", "x\tx\tx\n"
-                   "ref\tA<%x%>B\tA<%x%>B\n"
-                   "lost\tA<%nowhere%>B\tA<%nowhere%>B\n"
-                   "toMulti\tI am <%name%>\tI am <%name%>\n"
-                   "twice\t<%x%><%x%>\t<%x%><%x%>\n");
-  Write("PrimaryMulti", "Key\tJ\tE\tS\tI\tC\tT\tK\tF\n"
-                        "name\tオイル\tOil\t\t\t\t\t\t\n"
-                        "fromMulti\t[<%ref%>]\t[<%ref%>]\t\t\t\t\t\t\n");
+  Write("Primary",
+        "x\tx\tx\n"
+        "ref\tA<%x%>B\tA<%x%>B\n"
+        "lost\tA<%nowhere%>B\tA<%nowhere%>B\n"
+        "toMulti\tI am <%name%>\tI am <%name%>\n"
+        "twice\t<%x%><%x%>\t<%x%><%x%>\n");
+  Write("PrimaryMulti",
+        "Key\tJ\tE\tS\tI\tC\tT\tK\tF\n"
+        "name\tオイル\tOil\t\t\t\t\t\t\n"
+        "fromMulti\t[<%ref%>]\t[<%ref%>]\t\t\t\t\t\t\n");
   LoadFor(SystemLanguage::English);
   EXPECT_EQ(Localize::GetText("ref"), "AxB");
   EXPECT_EQ(Localize::GetText("lost"), "A<%nowhere%>B");
@@ -154,18 +159,20 @@ TEST_F(LocalizeTest, AMissingFileContributesNothingAndBrokenLinesAreLoggedWithTh
   EXPECT_EQ(Localize::GetText("short"), "");
   EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error,
                                  "Localize/Primary line 1: key \"good\" was given before"));
-  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error,
-                                 "Localize/Primary line 2: key \"short\" has 2 fields, 3 expected"));
-  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "Localize/Primary line 3: a record without a key"));
+  EXPECT_TRUE(oil::Log::Contains(
+      oil::LogLevel::Error, "Localize/Primary line 2: key \"short\" has 2 fields, 3 expected"));
+  EXPECT_TRUE(
+      oil::Log::Contains(oil::LogLevel::Error, "Localize/Primary line 3: a record without a key"));
   EXPECT_EQ(oil::Log::Recorded().size(), 3u) << "missing multi files are skipped silently";
 }
 
 TEST_F(LocalizeTest, AdditionalTextsFallBackToEnglishAndAreNotExpanded) {
-  Write("Story", "// a comment\n"
-                 "日本語|English\n"
-                 "ja only\n"
-                 "j|e|es|id|cn|tw||fr\n"
-                 "<%x%>|a\\nb\n");
+  Write("Story",
+        "// a comment\n"
+        "日本語|English\n"
+        "ja only\n"
+        "j|e|es|id|cn|tw||fr\n"
+        "<%x%>|a\\nb\n");
   Write("Primary", "x\tX\tX\n");
   EXPECT_EQ(Localize::LoadAdditionalText("Missing"), std::nullopt);
   LoadFor(SystemLanguage::Korean);
@@ -173,11 +180,13 @@ TEST_F(LocalizeTest, AdditionalTextsFallBackToEnglishAndAreNotExpanded) {
   auto texts = Localize::LoadAdditionalText("Story");
   oil::Log::StopRecording();
   EXPECT_EQ(texts, (std::vector<std::string>{"English", "", "e", "a\nb"}));
-  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "Localize/Story line 3: a text without its English field"));
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error,
+                                 "Localize/Story line 3: a text without its English field"));
   LoadFor(SystemLanguage::Japanese);
   EXPECT_EQ(Localize::LoadAdditionalText("Story"),
             (std::vector<std::string>{"日本語", "ja only", "j", "<%x%>"}));
-  EXPECT_EQ(Localize::LoadAdditionalText("../Localize/Story"), std::nullopt) << "no way out of the assets";
+  EXPECT_EQ(Localize::LoadAdditionalText("../Localize/Story"), std::nullopt)
+      << "no way out of the assets";
 }
 
 TEST_F(LocalizeTest, TheLocalizerObjectIsMadeOnceOnFirstUse) {

@@ -42,8 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MIOFile, MissingFileIsAnErrorNamingIt) {
   oil::test::TemporaryDirectory directory;
   const std::string file = directory.File("absent.txt");
-  for (const std::string& error : {MIO::OpenReadToken(file).error(), MIO::FileLoadText(file).error(),
-                                   MIO::FileLoadBinary(file).error()})
+  for (const std::string& error :
+       {MIO::OpenReadToken(file).error(), MIO::FileLoadText(file).error(),
+        MIO::FileLoadBinary(file).error()})
     EXPECT_NE(error.find(file), std::string::npos) << error;
 }
 
@@ -70,9 +71,12 @@ TEST(MIOFloats, TrailingBytesShortOfAFloatAreIgnored) {
 }
 
 TEST(MIOFloats, BytesRoundTripEveryBitPattern) {
-  const std::vector<float> values{-0.0f, -2.5f, std::numeric_limits<float>::infinity(),
+  const std::vector<float> values{-0.0f,
+                                  -2.5f,
+                                  std::numeric_limits<float>::infinity(),
                                   std::numeric_limits<float>::denorm_min(),
-                                  std::numeric_limits<float>::quiet_NaN(), 99.9f};
+                                  std::numeric_limits<float>::quiet_NaN(),
+                                  99.9f};
   std::vector<float> back = MIO::ConvertBytesToFloats(MIO::ConvertFloatsToBytes(values));
   ASSERT_EQ(back.size(), values.size());
   for (std::size_t i = 0; i < values.size(); ++i)

@@ -1,10 +1,9 @@
-#include "services/MIOSerialize.h"
-
 #include <gtest/gtest.h>
 
 #include "SerialSamples.h"
 #include "SettingsFixture.h"
 #include "services/Base64.h"
+#include "services/MIOSerialize.h"
 
 namespace {
 
@@ -36,10 +35,9 @@ TEST_F(MIOSerializeTest, StoredValuesThatAreNoLeafAreErrorsNamingTheKey) {
   SettingsStore::SetString("text", "not base64!");
   SettingsStore::SetString("base64", Base64::Encode(std::vector<std::uint8_t>{1, 2, 3}));
   SettingsStore::SetInt("number", 7);
-  for (const auto& [key, reason] : {std::pair{"tree", "a 'Tree' is stored where a 'Leaf'"},
-                                    std::pair{"text", "Base64"},
-                                    std::pair{"base64", "not serialised data"},
-                                    std::pair{"number", "not serialised data"}}) {
+  for (const auto& [key, reason] :
+       {std::pair{"tree", "a 'Tree' is stored where a 'Leaf'"}, std::pair{"text", "Base64"},
+        std::pair{"base64", "not serialised data"}, std::pair{"number", "not serialised data"}}) {
     auto loaded = MIO::Serialize::Load<Leaf>(key);
     ASSERT_FALSE(loaded) << key;
     EXPECT_NE(loaded.error().find(std::string("setting '") + key + "'"), std::string::npos)
@@ -68,9 +66,10 @@ struct Base64Case {
 };
 
 TEST(Base64, KnownVectorsBothWays) {
-  for (const auto& [bytes, text] : {Base64Case{"", ""}, Base64Case{"f", "Zg=="},
-                                    Base64Case{"fo", "Zm8="}, Base64Case{"foo", "Zm9v"},
-                                    Base64Case{"foob", "Zm9vYg=="}, Base64Case{"\xFB\xFF", "+/8="}}) {
+  for (const auto& [bytes, text] :
+       {Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
+        Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
+        Base64Case{"\xFB\xFF", "+/8="}}) {
     std::vector<std::uint8_t> raw(bytes.begin(), bytes.end());
     EXPECT_EQ(Base64::Encode(raw), text);
     auto decoded = Base64::Decode(text);
@@ -80,7 +79,8 @@ TEST(Base64, KnownVectorsBothWays) {
 }
 
 TEST(Base64, MalformedTextIsRefused) {
-  for (const char* text : {"Zg=", "Zg", "Z===", "Zh==", "Zm9=", "Zg==Zg==", "Zm 9", "Zm9v\n", "=Zm9"})
+  for (const char* text :
+       {"Zg=", "Zg", "Z===", "Zh==", "Zm9=", "Zg==Zg==", "Zm 9", "Zm9v\n", "=Zm9"})
     EXPECT_FALSE(Base64::Decode(text)) << '"' << text << '"';
 }
 

@@ -1,8 +1,7 @@
-#include "services/Music.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/io/SettingsStore.h"
+#include "services/Music.h"
 #include "support/TestWorld.h"
 
 namespace {

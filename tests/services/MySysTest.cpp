@@ -1,12 +1,11 @@
-#include "services/MySys.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "SettingsFixture.h"
 #include "platform/device/Screen.h"
 #include "platform/io/SettingsStore.h"
-#include "SettingsFixture.h"
+#include "services/MySys.h"
 
 namespace {
 
@@ -29,13 +28,14 @@ TEST_P(MySysBoolTest, AnyNonZeroIntIsTrueAndMissingIsTheDefault) {
   EXPECT_EQ(MySys::Prefs_GetBool("flag", GetParam().def), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MySysBoolTest,
-    ::testing::Values(BoolCase{"Two", 2, false, true}, BoolCase{"MinusOne", -1, false, true},
-                      BoolCase{"One", 1, false, true}, BoolCase{"Zero", 0, true, false},
-                      BoolCase{"MissingTrue", std::nullopt, true, true},
-                      BoolCase{"MissingFalse", std::nullopt, false, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MySysBoolTest,
+                         ::testing::Values(BoolCase{"Two", 2, false, true},
+                                           BoolCase{"MinusOne", -1, false, true},
+                                           BoolCase{"One", 1, false, true},
+                                           BoolCase{"Zero", 0, true, false},
+                                           BoolCase{"MissingTrue", std::nullopt, true, true},
+                                           BoolCase{"MissingFalse", std::nullopt, false, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MySysTest, BoolIsStoredAsOneOrZero) {
   MySys::Prefs_SetBool("on", true);
@@ -62,11 +62,11 @@ TEST_F(MySysTest, MissingTimeIsTheDefaultWithoutItsFractions) {
 
 TEST_F(MySysTest, StoredTextThatIsNotATimeGivesTheDefaultItself) {
   const MySys::DateTime def = sys_days{2030y / January / 1} + 1h + 250ms;
-  for (const char* text : {"", "yesterday", "2024-02-30 10:00:00", "2023-02-29 00:00:00",
-                           "2024-13-01 00:00:00", "2024-01-01 24:00:00", "2024-01-01 23:60:00",
-                           "2024-01-01 23:59:60", "2024-01-01T00:00:00", " 2024-01-01 00:00:00",
-                           "2024-01-01 00:00:00 ", "2024-1-01 00:00:00", "+024-01-01 00:00:00",
-                           "9999-12-31 23:59:59"}) {
+  for (const char* text :
+       {"", "yesterday", "2024-02-30 10:00:00", "2023-02-29 00:00:00", "2024-13-01 00:00:00",
+        "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60", "2024-01-01T00:00:00",
+        " 2024-01-01 00:00:00", "2024-01-01 00:00:00 ", "2024-1-01 00:00:00", "+024-01-01 00:00:00",
+        "9999-12-31 23:59:59"}) {
     SettingsStore::SetString("when", text);
     EXPECT_EQ(MySys::Prefs_GetTime("when", def), def) << '"' << text << '"';
   }
@@ -100,13 +100,13 @@ TEST_P(MySysOrientationTest, ScreenShapeDecidesAndTheSensorPicksTheVariant) {
 }
 
 using O = oil::DeviceOrientation;
-INSTANTIATE_TEST_SUITE_P(Cases, MySysOrientationTest,
-                         ::testing::Values(OrientationCase{480, 800, O::LandscapeRight, O::Portrait},
-                                           OrientationCase{480, 800, O::PortraitUpsideDown,
-                                                           O::PortraitUpsideDown},
-                                           OrientationCase{480, 800, O::FaceUp, O::Portrait},
-                                           OrientationCase{800, 480, O::LandscapeRight, O::LandscapeRight},
-                                           OrientationCase{800, 480, O::Portrait, O::LandscapeLeft},
-                                           OrientationCase{600, 600, O::Unknown, O::LandscapeLeft}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MySysOrientationTest,
+    ::testing::Values(OrientationCase{480, 800, O::LandscapeRight, O::Portrait},
+                      OrientationCase{480, 800, O::PortraitUpsideDown, O::PortraitUpsideDown},
+                      OrientationCase{480, 800, O::FaceUp, O::Portrait},
+                      OrientationCase{800, 480, O::LandscapeRight, O::LandscapeRight},
+                      OrientationCase{800, 480, O::Portrait, O::LandscapeLeft},
+                      OrientationCase{600, 600, O::Unknown, O::LandscapeLeft}));
 
 }  // namespace

@@ -65,14 +65,18 @@ struct NoteV1 {
   static constexpr const char* serialName = "Note";
   static constexpr std::uint32_t serialVersion = 1;
   std::string text;
-  template <class A> void Serialize(A& a) { a.Field("text", text); }
+  template <class A>
+  void Serialize(A& a) {
+    a.Field("text", text);
+  }
 };
 struct NoteV2 {
   static constexpr const char* serialName = "Note";
   static constexpr std::uint32_t serialVersion = 2;
   std::string text;
   int stars = -1;
-  template <class A> void Serialize(A& a) {
+  template <class A>
+  void Serialize(A& a) {
     a.Field("text", text);
     if (a.version() >= 2) a.Field("stars", stars);
   }
@@ -146,7 +150,10 @@ struct Node {
   static constexpr const char* serialName = "Node";
   static constexpr std::uint32_t serialVersion = 1;
   std::vector<Node> kids;
-  template <class A> void Serialize(A& a) { a.Field("kids", kids); }
+  template <class A>
+  void Serialize(A& a) {
+    a.Field("kids", kids);
+  }
 };
 
 TEST(Serial, NestingBeyondTheLimitIsRefusedBothWays) {
@@ -160,9 +167,23 @@ TEST(Serial, NestingBeyondTheLimitIsRefusedBothWays) {
   // The same shape by hand, far deeper, ending in the middle of nowhere.
   Bytes bomb{'O', 'I', 'L', 'S', 1};
   for (int i = 0; i < 100000; ++i) {
-    bomb.insert(bomb.end(), {8, i == 0 ? std::uint8_t{1} : std::uint8_t{0}, 0, 0, 0,
-                             4, 0, 0, 0, 'N', 'o', 'd', 'e', 1, 0, 0, 0, 1, 0, 0, 0,
-                             4, 0, 0, 0, 'k', 'i', 'd', 's', 6, 1, 0, 0, 0});
+    bomb.insert(bomb.end(), {8,   i == 0 ? std::uint8_t{1} : std::uint8_t{0},
+                             0,   0,
+                             0,   4,
+                             0,   0,
+                             0,   'N',
+                             'o', 'd',
+                             'e', 1,
+                             0,   0,
+                             0,   1,
+                             0,   0,
+                             0,   4,
+                             0,   0,
+                             0,   'k',
+                             'i', 'd',
+                             's', 6,
+                             1,   0,
+                             0,   0});
   }
   auto read = SerialReader::Read<Node>(bomb);
   ASSERT_FALSE(read);
@@ -181,7 +202,8 @@ struct NarrowTree {
   static constexpr std::uint32_t serialVersion = 1;
   bool flag = false;
   std::int8_t small = 0, big = 0;
-  template <class A> void Serialize(A& a) {
+  template <class A>
+  void Serialize(A& a) {
     a.Field("flag", flag);
     a.Field("small", small);
     a.Field("big", big);

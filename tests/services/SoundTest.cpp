@@ -1,10 +1,9 @@
-#include "services/Sound.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/scene/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
+#include "services/Sound.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 
@@ -37,10 +36,12 @@ TEST_F(SoundTest, StartUpMakesOneSlotPerIdAndRegistersEveryClip) {
     const char* path;
     float volume;
   };
-  for (const Case& c : {Case{GameSE::TITLE_CALL, "Sound/TitleCall", 1}, Case{GameSE::TITLE_FLASH, "Sound/TitleFlash", 0.5f},
-                        Case{GameSE::BUBBLE_ALMIGHTY, "Sound/Bubble_Almighty", 1},
-                        Case{GameSE::ENDING, "Sound/Ending", 1}, Case{GameSE::STIR, "Sound/Stir/Stir_0", 1},
-                        Case{static_cast<GameSE>(14), "Sound/Stir/Stir_4", 1}}) {
+  for (const Case& c :
+       {Case{GameSE::TITLE_CALL, "Sound/TitleCall", 1},
+        Case{GameSE::TITLE_FLASH, "Sound/TitleFlash", 0.5f},
+        Case{GameSE::BUBBLE_ALMIGHTY, "Sound/Bubble_Almighty", 1},
+        Case{GameSE::ENDING, "Sound/Ending", 1}, Case{GameSE::STIR, "Sound/Stir/Stir_0", 1},
+        Case{static_cast<GameSE>(14), "Sound/Stir/Stir_4", 1}}) {
     oil::AudioSource& slot = Slot(c.id);
     ASSERT_TRUE(slot.clip()) << c.path;
     EXPECT_EQ(slot.clip()->path(), c.path);
@@ -48,7 +49,8 @@ TEST_F(SoundTest, StartUpMakesOneSlotPerIdAndRegistersEveryClip) {
     EXPECT_FALSE(slot.loop());
     EXPECT_FALSE(slot.isPlaying()) << "slots don't play by themselves";
   }
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(Slot(static_cast<UiSE>(i)).clip()) << "interface sound " << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(Slot(static_cast<UiSE>(i)).clip()) << "interface sound " << i;
   EXPECT_EQ(Slot(UiSE::DISP_CAPTURE).clip()->path(), "Sound/DispCapture");
 }
 

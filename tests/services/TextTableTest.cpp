@@ -1,6 +1,6 @@
-#include "services/TextTable.h"
-
 #include <gtest/gtest.h>
+
+#include "services/TextTable.h"
 
 namespace {
 
@@ -21,8 +21,11 @@ TEST(TextTableTest, AReplacedKeyKeepsItsPlace) {
 
 TEST(TextTableTest, ANestedReferenceResolvesOnlyWhenItsTextComesFirst) {
   // "inner" precedes "outer", so "outer" sees it expanded; "late" comes after "early".
-  TextTable t = Table({{"leaf", "L"}, {"inner", "<%leaf%>!"}, {"outer", "(<%inner%>)"},
-                       {"early", "<%late%>"}, {"late", "<%leaf%>"}});
+  TextTable t = Table({{"leaf", "L"},
+                       {"inner", "<%leaf%>!"},
+                       {"outer", "(<%inner%>)"},
+                       {"early", "<%late%>"},
+                       {"late", "<%leaf%>"}});
   EXPECT_TRUE(TextTable::ExpandReferences(t, {&t}).empty());
   EXPECT_EQ(*t.Find("outer"), "(L!)");
   EXPECT_EQ(*t.Find("early"), "<%leaf%>") << "late was inserted as read";
@@ -55,7 +58,8 @@ TEST(TextTableTest, DoublingReferencesStopAtTheSizeLimit) {
   std::vector<std::string> tooLong = TextTable::ExpandReferences(t, {&t});
   ASSERT_FALSE(tooLong.empty());
   EXPECT_EQ(tooLong.front(), "k13");  // 10 * 2^13 bytes passes 64 KiB
-  for (const TextTable::Entry& e : t.entries()) EXPECT_LE(e.text.size(), TextTable::MAX_EXPANDED_BYTES);
+  for (const TextTable::Entry& e : t.entries())
+    EXPECT_LE(e.text.size(), TextTable::MAX_EXPANDED_BYTES);
   EXPECT_EQ(t.Find("k12")->size(), 10u * 4096u);
 }
 

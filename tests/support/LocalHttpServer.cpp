@@ -16,16 +16,11 @@ namespace {
 
 const char* Reason(int status) {
   switch (status) {
-    case 200:
-      return "OK";
-    case 301:
-      return "Moved Permanently";
-    case 404:
-      return "Not Found";
-    case 500:
-      return "Internal Server Error";
-    default:
-      return "Status";
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
   }
 }
 

@@ -2,6 +2,7 @@
 // An HTTPS server on 127.0.0.1 with a freshly made self-signed certificate, run as the
 // `openssl s_server` program. Answers every GET with a status page (200, text/html).
 #include <sys/types.h>
+
 #include <string>
 
 #include "support/TemporaryDirectory.h"

@@ -1,5 +1,3 @@
-#include "util/Mathm.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +5,11 @@
 #include <limits>
 #include <numeric>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Random.h"
-#include "platform/scene/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "util/Mathm.h"
 
 namespace {
 
@@ -57,12 +56,12 @@ TEST(MathmTest, CheckCrossingOver) {
   };
   for (const Case& c : {
            Case{{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},
-           Case{{0, 0}, {1, 0}, {2, 0}, {3, 0}, false},  // collinear, apart
-           Case{{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},  // collinear, overlapping
-           Case{{0, 0}, {2, 0}, {1, 0}, {1, 1}, true},   // touching
-           Case{{0, 0}, {2, 0}, {2, 0}, {3, 1}, true},   // sharing an endpoint
-           Case{{0, 0}, {2, 0}, {3, -1}, {3, 1}, false}, // the line crosses, the segment not
-           Case{{0, 0}, {1, 1}, {0, 1}, {1, 2}, false},  // parallel
+           Case{{0, 0}, {1, 0}, {2, 0}, {3, 0}, false},   // collinear, apart
+           Case{{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},   // collinear, overlapping
+           Case{{0, 0}, {2, 0}, {1, 0}, {1, 1}, true},    // touching
+           Case{{0, 0}, {2, 0}, {2, 0}, {3, 1}, true},    // sharing an endpoint
+           Case{{0, 0}, {2, 0}, {3, -1}, {3, 1}, false},  // the line crosses, the segment not
+           Case{{0, 0}, {1, 1}, {0, 1}, {1, 2}, false},   // parallel
        }) {
     EXPECT_EQ(Mathm::CheckCrossingOver(c.p1, c.v1, c.p2, c.v2), c.crosses)
         << c.p2.x << "," << c.p2.y << "-" << c.v2.x << "," << c.v2.y;
@@ -217,17 +216,17 @@ TEST(MathmTest, MakeLevelTableInt) {
            Case{5, 1, 100, 10, 1, 2, 0.5f, {1, 11, 10, 20, 15}},
            Case{5, 1, 100, 10, 2, 0, 1.0f, {1, 1, 11, 11, 21}},
            Case{4, 1, 100, 10, -1, -1, 2.0f, {1, 22, 64, 100}},
-           Case{3, 1, 100, 10, 0, 0, 2.0f, {1, 1, 1}},        // both terms off
-           Case{3, 50, 100, 10, 0, 0, 1.0f, {1, 50, 50}},     // the start ignores min
-           Case{3, 1, 100, 5, 1, 1, 0.3f, {1, 1, 2}},         // 1.8 is stored as 1
+           Case{3, 1, 100, 10, 0, 0, 2.0f, {1, 1, 1}},     // both terms off
+           Case{3, 50, 100, 10, 0, 0, 1.0f, {1, 50, 50}},  // the start ignores min
+           Case{3, 1, 100, 5, 1, 1, 0.3f, {1, 1, 2}},      // 1.8 is stored as 1
            Case{0, 1, 100, 10, 1, 0, 1.0f, {}},
            Case{-3, 1, 100, 10, 1, 0, 1.0f, {}},
        }) {
-    EXPECT_EQ(Mathm::MakeLevelTable(c.size, c.min, c.max, c.addPts, c.trmStep, c.trmRest,
-                                    c.rateRest),
-              c.expected)
-        << c.size << " " << c.min << ".." << c.max << " +" << c.addPts << " /" << c.trmStep
-        << " *" << c.rateRest << " /" << c.trmRest;
+    EXPECT_EQ(
+        Mathm::MakeLevelTable(c.size, c.min, c.max, c.addPts, c.trmStep, c.trmRest, c.rateRest),
+        c.expected)
+        << c.size << " " << c.min << ".." << c.max << " +" << c.addPts << " /" << c.trmStep << " *"
+        << c.rateRest << " /" << c.trmRest;
   }
 }
 

@@ -1,6 +1,6 @@
-#include "util/MyArray.h"
-
 #include <gtest/gtest.h>
+
+#include "util/MyArray.h"
 
 namespace {
 

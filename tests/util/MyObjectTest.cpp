@@ -1,5 +1,3 @@
-#include "util/MyObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Toggle.h"
 #include "support/TestWorld.h"
+#include "util/MyObject.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ using oil::GameObject;
 
 class MyObjectTest : public ::testing::Test {
  protected:
-  GameObject* Make(const std::string& name, GameObject* parent, const std::string& tag = "Untagged") {
+  GameObject* Make(const std::string& name, GameObject* parent,
+                   const std::string& tag = "Untagged") {
     GameObject* o = world.scene().CreateObject(name);
     o->tag = tag;
     if (parent) o->transform().SetParent(&parent->transform(), false);
@@ -49,7 +49,8 @@ TEST_F(MyObjectTest, SearchIsDepthFirstAndAMatchPrecedesItsDescendants) {
   EXPECT_EQ(MyObject::GetChildFromAll(*root, "item"), deep);
   EXPECT_EQ(Names(MyObject::GetChildsFromAll(*root, "item")),
             (std::vector<std::string>{"item#deep", "item#deeper", "item#second"}));
-  EXPECT_EQ(MyObject::GetChildFromAll(*root, "root"), nullptr) << "the object itself is not searched";
+  EXPECT_EQ(MyObject::GetChildFromAll(*root, "root"), nullptr)
+      << "the object itself is not searched";
   EXPECT_EQ(MyObject::GetChildFromAll(*a, "item"), deep);
   EXPECT_EQ(MyObject::GetChildFromAll(*deeper, "item"), nullptr);
   EXPECT_EQ(MyObject::GetChildsFromTag(*root, "T").size(), 1u);
@@ -96,7 +97,8 @@ TEST_F(MyObjectTest, DestroyAllByTagRemovesActiveTaggedObjectsAtTheEndOfTheFrame
 TEST_F(MyObjectTest, ToggleSetSwitchesOnTheToggleOfTheChildAtTheIndex) {
   GameObject* group = Make("PanelBgmGroup", nullptr);
   std::vector<oil::Toggle*> toggles;
-  for (const char* name : {"Off", "Inst", "Song"}) toggles.push_back(Make(name, group)->AddComponent<oil::Toggle>());
+  for (const char* name : {"Off", "Inst", "Song"})
+    toggles.push_back(Make(name, group)->AddComponent<oil::Toggle>());
   Make("Label", group);
 
   MyObject::ToggleSet(*group, 2);
@@ -111,7 +113,8 @@ TEST_F(MyObjectTest, ToggleSetSwitchesOnTheToggleOfTheChildAtTheIndex) {
   MyObject::ToggleSet(*group, 3);
   MyObject::ToggleSet(*group, -1);
   oil::Log::StopRecording();
-  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "\"PanelBgmGroup\" has no toggle at child 3"));
+  EXPECT_TRUE(
+      oil::Log::Contains(oil::LogLevel::Error, "\"PanelBgmGroup\" has no toggle at child 3"));
   EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "at child -1"));
 }
 

@@ -1,6 +1,6 @@
-#include "util/MyPixel.h"
-
 #include <gtest/gtest.h>
+
+#include "util/MyPixel.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ TEST(MyPixelTest, QuarterTurnsFollowTheirPixelMaps) {
   EXPECT_EQ(MyPixel::RotateR(3, 2, src).value(), (Pixels{P(10), P(0), P(11), P(1), P(12), P(2)}));
   // RotateL: (x', y') <- (2 - y', x').
   EXPECT_EQ(MyPixel::RotateL(3, 2, src).value(), (Pixels{P(2), P(12), P(1), P(11), P(0), P(10)}));
-  EXPECT_EQ(MyPixel::Rotate180(3, 2, src).value(),
-            (Pixels{P(12), P(11), P(10), P(2), P(1), P(0)}));
+  EXPECT_EQ(MyPixel::Rotate180(3, 2, src).value(), (Pixels{P(12), P(11), P(10), P(2), P(1), P(0)}));
 }
 
 TEST(MyPixelTest, RotateRofTwoByOneKeepsTheElementsAndFourTurnsComeBack) {

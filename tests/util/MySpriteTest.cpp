@@ -1,9 +1,8 @@
-#include "util/MySprite.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
 #include "support/TestWorld.h"
+#include "util/MySprite.h"
 
 namespace {
 
@@ -31,8 +30,8 @@ TEST(MySpriteTest, GridCellsCountRowsFromTheTop) {
     int cell;
     Vector2 offset;
   };
-  for (const Case& c : {Case{0, {0, 0.5f}}, Case{3, {0.75f, 0.5f}}, Case{4, {0, 0}},
-                        Case{7, {0.75f, 0}}}) {
+  for (const Case& c :
+       {Case{0, {0, 0.5f}}, Case{3, {0.75f, 0.5f}}, Case{4, {0, 0}}, Case{7, {0.75f, 0}}}) {
     EXPECT_EQ(s.offsetTable[static_cast<size_t>(c.cell)], c.offset) << "cell " << c.cell;
   }
   EXPECT_EQ(s.patternScale, Vector2(0.25f, 0.5f));

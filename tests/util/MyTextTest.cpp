@@ -1,10 +1,9 @@
-#include "util/MyText.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "platform/core/Log.h"
+#include "util/MyText.h"
 
 namespace {
 
@@ -19,29 +18,32 @@ void ExpectConversions(std::string (*convert)(std::string_view),
 }
 
 TEST(MyTextTest, ConvertToZenkakuKana) {
-  ExpectConversions(MyText::ConvertToZenkakuKana, {
-    Conversion{"ｶﾞｷﾞ", "ガギ"},
-    Conversion{"ｱﾞ", "ア゛"},         // no voiced form: the mark stays, full-width
-    Conversion{"ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", "パピプペポ"},
-    Conversion{"ｳﾞｧｲｵﾘﾝ", "ヴァイオリン"},
-    Conversion{"ｶﾟ", "カ゜"},         // semi-voiced mark on a letter that only voices
-    Conversion{"ﾞｶ", "゛カ"},         // a mark before its letter does not join
-    Conversion{"ｶﾞﾞ", "ガ゛"},
-    Conversion{"ｺｰﾋｰ ｯｬｭｮ", "コーヒー ッャュョ"},
-    Conversion{"abc ｶﾅ 漢字 ｡", "abc カナ 漢字 ｡"},  // outside the tables: kept
-    Conversion{"", ""},
-  });
+  ExpectConversions(MyText::ConvertToZenkakuKana,
+                    {
+                        Conversion{"ｶﾞｷﾞ", "ガギ"},
+                        Conversion{"ｱﾞ", "ア゛"},  // no voiced form: the mark stays, full-width
+                        Conversion{"ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", "パピプペポ"},
+                        Conversion{"ｳﾞｧｲｵﾘﾝ", "ヴァイオリン"},
+                        Conversion{"ｶﾟ", "カ゜"},  // semi-voiced mark on a letter that only voices
+                        Conversion{"ﾞｶ", "゛カ"},  // a mark before its letter does not join
+                        Conversion{"ｶﾞﾞ", "ガ゛"},
+                        Conversion{"ｺｰﾋｰ ｯｬｭｮ", "コーヒー ッャュョ"},
+                        Conversion{"abc ｶﾅ 漢字 ｡", "abc カナ 漢字 ｡"},  // outside the tables: kept
+                        Conversion{"", ""},
+                    });
 }
 
 TEST(MyTextTest, ConvertToHiragana) {
-  ExpectConversions(MyText::ConvertToHiragana, {
-    Conversion{"カタカナabc", "かたかなabc"},
-    Conversion{"ガギグゲゴパピプペポ", "がぎぐげごぱぴぷぺぽ"},
-    Conversion{"ヴ", "ぶ"},
-    Conversion{"ァィゥェォッャュョ", "ぁぃぅぇぉっゃゅょ"},
-    Conversion{"コーヒー", "こーひー"},  // the long mark is not katakana of the table
-    Conversion{"ひらがな漢字ｶ", "ひらがな漢字ｶ"},
-  });
+  ExpectConversions(
+      MyText::ConvertToHiragana,
+      {
+          Conversion{"カタカナabc", "かたかなabc"},
+          Conversion{"ガギグゲゴパピプペポ", "がぎぐげごぱぴぷぺぽ"},
+          Conversion{"ヴ", "ぶ"},
+          Conversion{"ァィゥェォッャュョ", "ぁぃぅぇぉっゃゅょ"},
+          Conversion{"コーヒー", "こーひー"},  // the long mark is not katakana of the table
+          Conversion{"ひらがな漢字ｶ", "ひらがな漢字ｶ"},
+      });
 }
 
 TEST(MyTextTest, ConvertKansuuji) {
@@ -50,10 +52,20 @@ TEST(MyTextTest, ConvertKansuuji) {
     const char* expected;
   };
   for (const Case& c : {
-           Case{0, ""}, Case{1, "一"}, Case{7, "七"}, Case{10, "十"}, Case{11, "十一"},
-           Case{20, "二十"}, Case{25, "二十五"}, Case{100, "百○十"}, Case{105, "百○十五"},
-           Case{111, "百十一"}, Case{3000, "三千○百○十"}, Case{10000, "万○千○百○十"},
-           Case{12345, "万二千三百四十五"}, Case{99999, "九万九千九百九十九"},
+           Case{0, ""},
+           Case{1, "一"},
+           Case{7, "七"},
+           Case{10, "十"},
+           Case{11, "十一"},
+           Case{20, "二十"},
+           Case{25, "二十五"},
+           Case{100, "百○十"},
+           Case{105, "百○十五"},
+           Case{111, "百十一"},
+           Case{3000, "三千○百○十"},
+           Case{10000, "万○千○百○十"},
+           Case{12345, "万二千三百四十五"},
+           Case{99999, "九万九千九百九十九"},
        }) {
     EXPECT_EQ(MyText::ConvertKansuuji(c.num), c.expected) << c.num;
   }
@@ -69,14 +81,15 @@ TEST(MyTextTest, ConvertKansuujiOutOfRangeIsEmptyAndLogged) {
 }
 
 TEST(MyTextTest, ConvertToHankaku) {
-  ExpectConversions(MyText::ConvertToHankaku, {
-    Conversion{"ＡＢＣ　１２３", "ABC 123"},
-    Conversion{"ａｚＡＺ０９：－", "azAZ09:-"},
-    Conversion{"ＴＥＬ：０３－１２３４", "TEL:03-1234"},
-    // Other full-width signs are outside the pattern and stay.
-    Conversion{"！？（１）", "！？（1）"},
-    Conversion{"日本語ｶﾅ abc", "日本語ｶﾅ abc"},
-  });
+  ExpectConversions(MyText::ConvertToHankaku,
+                    {
+                        Conversion{"ＡＢＣ　１２３", "ABC 123"},
+                        Conversion{"ａｚＡＺ０９：－", "azAZ09:-"},
+                        Conversion{"ＴＥＬ：０３－１２３４", "TEL:03-1234"},
+                        // Other full-width signs are outside the pattern and stay.
+                        Conversion{"！？（１）", "！？（1）"},
+                        Conversion{"日本語ｶﾅ abc", "日本語ｶﾅ abc"},
+                    });
 }
 
 TEST(MyTextTest, TimeAndDateStrings) {
@@ -103,12 +116,19 @@ TEST(MyTextTest, TimeAndDateStrings) {
 }
 
 TEST(MyTextTest, GetInParenthesis) {
-  ExpectConversions(MyText::GetInParenthesis, {
-    Conversion{"Yes(120)", "120"}, Conversion{"Yes", ""}, Conversion{")", ""},
-    Conversion{"a)", ""}, Conversion{"()", ""}, Conversion{"(a)(b)", "b"},
-    Conversion{"(a(b)", "b"}, Conversion{"(a)b)", "a)b"},  // inner ")" is plain text
-    Conversion{"(x)tail", "x"}, Conversion{"はい(４０)", "４０"},
-  });
+  ExpectConversions(MyText::GetInParenthesis,
+                    {
+                        Conversion{"Yes(120)", "120"},
+                        Conversion{"Yes", ""},
+                        Conversion{")", ""},
+                        Conversion{"a)", ""},
+                        Conversion{"()", ""},
+                        Conversion{"(a)(b)", "b"},
+                        Conversion{"(a(b)", "b"},
+                        Conversion{"(a)b)", "a)b"},  // inner ")" is plain text
+                        Conversion{"(x)tail", "x"},
+                        Conversion{"はい(４０)", "４０"},
+                    });
 }
 
 TEST(MyTextTest, SearchesWorkOnCharacters) {

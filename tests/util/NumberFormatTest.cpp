@@ -1,11 +1,10 @@
-#include "util/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "util/NumberFormat.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{0.05f, "0.0", "0.1"}, FloatCase{2.675f, "0.00", "2.68"},
         FloatCase{1.005f, "#0.00", "1.01"}, FloatCase{0.15f, "#0.0", "0.2"},
         // Below a half, and carries through nines.
-        FloatCase{0.4f, "#0", "0"}, FloatCase{0.44f, "0.0", "0.4"},
-        FloatCase{9.95f, "0.0", "10.0"}, FloatCase{99.96f, "#0.0", "100.0"},
-        FloatCase{59.96f, "00.0", "60.0"}, FloatCase{0.996f, "0.00", "1.00"},
+        FloatCase{0.4f, "#0", "0"}, FloatCase{0.44f, "0.0", "0.4"}, FloatCase{9.95f, "0.0", "10.0"},
+        FloatCase{99.96f, "#0.0", "100.0"}, FloatCase{59.96f, "00.0", "60.0"},
+        FloatCase{0.996f, "0.00", "1.00"},
         // Minimum integer digits and padding of decimals.
         FloatCase{0, "#0.0", "0.0"}, FloatCase{0, "00", "00"}, FloatCase{7, "00", "07"},
         FloatCase{5.5f, "00.0", "05.5"}, FloatCase{123.0f, "00", "123"},
@@ -44,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{1e10f, "#0", "10000000000"}, FloatCase{0.00001f, "0.00", "0.00"},
         // Negative values, and those that round to zero lose their sign.
         FloatCase{-7, "00", "-07"}, FloatCase{-1.25f, "#0.00", "-1.25"},
-        FloatCase{-0.04f, "0.0", "0.0"}, FloatCase{-0.0f, "#0", "0"},
-        FloatCase{-0.4f, "#0", "0"}, FloatCase{-0.05f, "0.0", "-0.1"},
+        FloatCase{-0.04f, "0.0", "0.0"}, FloatCase{-0.0f, "#0", "0"}, FloatCase{-0.4f, "#0", "0"},
+        FloatCase{-0.05f, "0.0", "-0.1"},
         // Non-finite values.
         FloatCase{std::numeric_limits<float>::quiet_NaN(), "0.0", "NaN"},
         FloatCase{std::numeric_limits<float>::infinity(), "#0", "Infinity"},

@@ -1,6 +1,6 @@
-#include "util/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "util/Utf8.h"
 
 namespace {
 
@@ -18,17 +18,22 @@ TEST_P(Utf8DecodeTest, DecodesToCodePoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8DecodeTest,
-    testing::Values(
-        DecodeCase{"Empty", "", U""},
-        DecodeCase{"AllLengths", "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80", U"aéあ😀"},
-        DecodeCase{"EmbeddedNul", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
-        DecodeCase{"StrayContinuation", "\x80" "a", U"\uFFFDa"},
-        DecodeCase{"TruncatedAtEnd", "a\xE3\x81", U"a\uFFFD\uFFFD"},
-        DecodeCase{"TruncatedBeforeAscii", "\xE3\x81z", U"\uFFFD\uFFFDz"},
-        DecodeCase{"Overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        DecodeCase{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        DecodeCase{"BeyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        DecodeCase{"InvalidLead", "\xFF" "b", U"\uFFFDb"}),
+    testing::Values(DecodeCase{"Empty", "", U""},
+                    DecodeCase{"AllLengths", "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80", U"aéあ😀"},
+                    DecodeCase{"EmbeddedNul", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+                    DecodeCase{"StrayContinuation",
+                               "\x80"
+                               "a",
+                               U"\uFFFDa"},
+                    DecodeCase{"TruncatedAtEnd", "a\xE3\x81", U"a\uFFFD\uFFFD"},
+                    DecodeCase{"TruncatedBeforeAscii", "\xE3\x81z", U"\uFFFD\uFFFDz"},
+                    DecodeCase{"Overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                    DecodeCase{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+                    DecodeCase{"BeyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                    DecodeCase{"InvalidLead",
+                               "\xFF"
+                               "b",
+                               U"\uFFFDb"}),
     [](const testing::TestParamInfo<DecodeCase>& test) { return std::string(test.param.name); });
 
 TEST(Utf8Test, EncodeRoundTripsEveryLength) {

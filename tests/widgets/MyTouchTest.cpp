@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/ui/UiFixture.h"
 #include "support/TestWorld.h"
 #include "widgets/MyPinch.h"
@@ -96,7 +96,8 @@ TEST_F(MyTouchTest, WithoutTouchesTheMouseDrivesSlotZero) {
 // Six fingers, five slots: the sixth waits until a slot is freed, then takes it.
 TEST_F(MyTouchTest, ASixthFingerGetsTheFirstSlotThatIsFreed) {
   std::string s;
-  for (int id = 1; id <= 6; ++id) s += "f1 touch " + std::to_string(id) + " down " + std::to_string(250 + id) + " 400\n";
+  for (int id = 1; id <= 6; ++id)
+    s += "f1 touch " + std::to_string(id) + " down " + std::to_string(250 + id) + " 400\n";
   s += "f3 touch 2 up 252 400\n";
   world.Script(s);
   world.RunFrames(2);
@@ -143,8 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Spreads, Pinch,
 TEST(PinchEnd, LiftingAFingerEndsThePinchAndKeepsTheScale) {
   test::TestWorld world;
   MyPinch* pinch = world.scene().CreateObject("Pinch")->AddComponent<MyPinch>();
-  world.Script("f1 touch 0 down 100 400\nf2 touch 1 down 200 400\nf3 touch 0 move 50 400\nf3 touch 1 move 250 400\n"
-               "f4 touch 1 up 250 400");
+  world.Script(
+      "f1 touch 0 down 100 400\nf2 touch 1 down 200 400\nf3 touch 0 move 50 400\nf3 touch 1 move "
+      "250 400\n"
+      "f4 touch 1 up 250 400");
   world.RunFrames(6);
   EXPECT_FALSE(pinch->IsPinch);
   EXPECT_FLOAT_EQ(pinch->scale, 2);

@@ -7,7 +7,8 @@
 
 namespace oil {
 
-Result<std::shared_ptr<AudioClip>> AudioClip::Create(const AudioData& data, const std::string& name) {
+Result<std::shared_ptr<AudioClip>> AudioClip::Create(const AudioData& data,
+                                                     const std::string& name) {
   if (data.channels != 1 && data.channels != 2)
     return Error{"sound " + name + " has " + std::to_string(data.channels) +
                  " channels; only mono and stereo sounds can be played"};

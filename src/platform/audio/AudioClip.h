@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Asset.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/core/Result.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 
@@ -22,7 +22,9 @@ class AudioClip : public Asset {
   int frequency() const { return frequency_; }
   std::size_t frameCount() const { return channels_ > 0 ? samples_.size() / channels_ : 0; }
   // Playing time in seconds at pitch 1.
-  float length() const { return frequency_ > 0 ? static_cast<float>(frameCount()) / frequency_ : 0.0f; }
+  float length() const {
+    return frequency_ > 0 ? static_cast<float>(frameCount()) / frequency_ : 0.0f;
+  }
   // Interleaved by channel.
   const std::vector<std::int16_t>& samples() const { return samples_; }
 

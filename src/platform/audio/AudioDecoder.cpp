@@ -66,8 +66,8 @@ Result<AudioData> ReadAll(SNDFILE* file, const SF_INFO& info, const std::string&
 }
 
 Error UnreadableFormat(const std::string& name) {
-  return Error{"Audio file " + name + " is not a readable sound format (WAV or Ogg Vorbis): " +
-               sf_strerror(nullptr)};
+  return Error{"Audio file " + name +
+               " is not a readable sound format (WAV or Ogg Vorbis): " + sf_strerror(nullptr)};
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ Result<AudioData> DecodeAudioFile(const std::string& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
-  if (!std::filesystem::is_regular_file(status)) return Error{"Audio file " + path + " is not a file"};
+  if (!std::filesystem::is_regular_file(status))
+    return Error{"Audio file " + path + " is not a file"};
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) return UnreadableFormat(path);

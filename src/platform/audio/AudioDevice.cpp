@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/Log.h"
 #include "platform/audio/OpenAlVoice.h"
 #include "platform/audio/SilentVoice.h"
+#include "platform/core/Log.h"
 
 namespace oil {
 namespace {
@@ -15,13 +15,15 @@ std::string SilentRequest() {
   const char* value = std::getenv("OILPOOL_AUDIO");
   if (!value || !*value) return "";
   if (std::string(value) == "silent") return "OILPOOL_AUDIO=silent";
-  Log::Warning(std::string("OILPOOL_AUDIO=\"") + value + "\" is not known (only \"silent\" is); sound is on");
+  Log::Warning(std::string("OILPOOL_AUDIO=\"") + value +
+               "\" is not known (only \"silent\" is); sound is on");
   return "";
 }
 
 }  // namespace
 
-Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output, const std::string& deviceName) {
+Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output,
+                                                         const std::string& deviceName) {
   std::unique_ptr<AudioDevice> made(new AudioDevice());
   std::string silentReason = output == AudioOutput::Silent ? "asked for" : "";
   if (output == AudioOutput::Auto) silentReason = SilentRequest();
@@ -34,7 +36,8 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output, con
       return made;
     }
     std::string what = made->device_ ? "cannot start OpenAL on the sound device"
-                                     : "no sound device opens" + (deviceName.empty() ? "" : " as \"" + deviceName + "\"");
+                                     : "no sound device opens" +
+                                           (deviceName.empty() ? "" : " as \"" + deviceName + "\"");
     if (made->context_) alcDestroyContext(made->context_);
     if (made->device_) alcCloseDevice(made->device_);
     made->context_ = nullptr;
@@ -61,7 +64,8 @@ std::unique_ptr<AudioVoice> AudioDevice::CreateVoice() {
   ALuint source = 0;
   alGenSources(1, &source);
   if (alGetError() == AL_NO_ERROR) return std::make_unique<OpenAlVoice>(source, *this, alive_);
-  if (!reportedNoChannel_) Log::Error("the sound output has no channel left; further sounds are silent");
+  if (!reportedNoChannel_)
+    Log::Error("the sound output has no channel left; further sounds are silent");
   reportedNoChannel_ = true;
   return CreateSilentVoice();
 }
@@ -86,8 +90,8 @@ ALuint AudioDevice::BufferFor(AudioClip& clip) {
   alGenBuffers(1, &buffer);
   ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   const auto& samples = clip.samples();
-  alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
-               clip.frequency());
+  alBufferData(buffer, format, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip.frequency());
   if (ALenum error = alGetError(); error != AL_NO_ERROR) {
     if (buffer) alDeleteBuffers(1, &buffer);
     Log::Error("sound " + clip.path() + " cannot be handed to the sound output (OpenAL error " +

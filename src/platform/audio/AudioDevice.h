@@ -29,7 +29,8 @@ class AudioDevice {
  public:
   // Opens `deviceName` ("" for the system's default). Logs one line saying which output is in
   // use. Only OpenAl can fail.
-  static Result<std::unique_ptr<AudioDevice>> Create(AudioOutput output, const std::string& deviceName = "");
+  static Result<std::unique_ptr<AudioDevice>> Create(AudioOutput output,
+                                                     const std::string& deviceName = "");
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/Log.h"
 #include "platform/audio/SilentVoice.h"
+#include "platform/core/Log.h"
 
 namespace oil {
 
@@ -24,7 +24,8 @@ OIL_REGISTER_COMPONENT(AudioSource)
 void AudioSource::Awake() {
   AudioDevice* device = AudioDevice::active();
   // Without an engine (bare scenes in tests) the play state is kept but the clock stands.
-  voice_ = device ? device->CreateVoice() : std::make_unique<SilentVoice>(nullptr, std::weak_ptr<bool>());
+  voice_ = device ? device->CreateVoice()
+                  : std::make_unique<SilentVoice>(nullptr, std::weak_ptr<bool>());
   // Values from content are checked the same way as set ones.
   SetVolume(volume_);
   SetPitch(pitch_);
@@ -45,7 +46,8 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
   if (std::isnan(volume)) {
-    Log::Error("audio source on " + gameObject().name + ": volume is not a number; left at " + std::to_string(volume_));
+    Log::Error("audio source on " + gameObject().name + ": volume is not a number; left at " +
+               std::to_string(volume_));
     return;
   }
   volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -54,7 +56,8 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::SetPitch(float pitch) {
   if (!std::isfinite(pitch)) {
-    Log::Error("audio source on " + gameObject().name + ": pitch is not finite; left at " + std::to_string(pitch_));
+    Log::Error("audio source on " + gameObject().name + ": pitch is not finite; left at " +
+               std::to_string(pitch_));
     return;
   }
   pitch_ = std::max(pitch, MinPitch);

@@ -11,7 +11,9 @@ template <class E>
 struct EnumNames;  // no names: the enum binds from integers only
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
+concept NamedEnum = requires {
+  EnumNames<E>::values;
+};
 
 template <class E>
 std::optional<E> EnumFromName(std::string_view name) {
@@ -33,8 +35,8 @@ std::string_view EnumToName(E value) {
 
 }  // namespace oil
 
-#define OIL_ENUM_NAMES(Type, ...)                                                   \
-  template <>                                                                       \
-  struct oil::EnumNames<Type> {                                                     \
-    static constexpr std::pair<std::string_view, Type> values[] = {__VA_ARGS__};    \
+#define OIL_ENUM_NAMES(Type, ...)                                                \
+  template <>                                                                    \
+  struct oil::EnumNames<Type> {                                                  \
+    static constexpr std::pair<std::string_view, Type> values[] = {__VA_ARGS__}; \
   }

@@ -44,7 +44,8 @@ inline float DeltaAngle(float current, float target) {
 // Blends two angles in degrees the shorter way round.
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8);
+  return std::fabs(b - a) <
+         std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8);
 }
 constexpr float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 

@@ -42,17 +42,27 @@ Vector3 Quaternion::EulerAngles() const {
     ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * Mathf::Rad2Deg;
     ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * Mathf::Rad2Deg;
   }
-  auto wrap = [](float a) { return Mathf::Repeat(a, 360.0f) >= 360.0f ? 0.0f : Mathf::Repeat(a, 360.0f); };
+  auto wrap = [](float a) {
+    return Mathf::Repeat(a, 360.0f) >= 360.0f ? 0.0f : Mathf::Repeat(a, 360.0f);
+  };
   return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
   Matrix4x4 out;
   Vector3 cx = r * Vector3(s.x, 0, 0), cy = r * Vector3(0, s.y, 0), cz = r * Vector3(0, 0, s.z);
-  out.at(0, 0) = cx.x; out.at(1, 0) = cx.y; out.at(2, 0) = cx.z;
-  out.at(0, 1) = cy.x; out.at(1, 1) = cy.y; out.at(2, 1) = cy.z;
-  out.at(0, 2) = cz.x; out.at(1, 2) = cz.y; out.at(2, 2) = cz.z;
-  out.at(0, 3) = t.x; out.at(1, 3) = t.y; out.at(2, 3) = t.z;
+  out.at(0, 0) = cx.x;
+  out.at(1, 0) = cx.y;
+  out.at(2, 0) = cx.z;
+  out.at(0, 1) = cy.x;
+  out.at(1, 1) = cy.y;
+  out.at(2, 1) = cy.z;
+  out.at(0, 2) = cz.x;
+  out.at(1, 2) = cz.y;
+  out.at(2, 2) = cz.z;
+  out.at(0, 3) = t.x;
+  out.at(1, 3) = t.y;
+  out.at(2, 3) = t.z;
   return out;
 }
 

@@ -14,8 +14,9 @@ namespace oil {
 
 void Application::OpenURL(const std::string& url) {
   openedUrls_.push_back(url);
-  bool web = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://") ||
-             url.starts_with("itms-apps://") || url.starts_with("mailto:");
+  bool web = url.starts_with("https://") || url.starts_with("http://") ||
+             url.starts_with("market://") || url.starts_with("itms-apps://") ||
+             url.starts_with("mailto:");
   if (!web) {
     Log::Warning("not opening an address of an unknown kind: " + url);
     return;
@@ -39,18 +40,28 @@ void Application::OpenURL(const std::string& url) {
 SystemLanguage Application::ParseLanguage(const std::string& name) {
   if (auto named = EnumFromName<SystemLanguage>(name)) return *named;
   std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   struct Code {
     const char* prefix;
     SystemLanguage language;
   };
   static const Code codes[] = {
-      {"zh_tw", SystemLanguage::ChineseTraditional}, {"zh_hk", SystemLanguage::ChineseTraditional},
-      {"zh-tw", SystemLanguage::ChineseTraditional}, {"zh", SystemLanguage::ChineseSimplified},
-      {"ja", SystemLanguage::Japanese}, {"en", SystemLanguage::English}, {"fr", SystemLanguage::French},
-      {"de", SystemLanguage::German}, {"es", SystemLanguage::Spanish}, {"pt", SystemLanguage::Portuguese},
-      {"it", SystemLanguage::Italian}, {"ru", SystemLanguage::Russian}, {"nl", SystemLanguage::Dutch},
-      {"id", SystemLanguage::Indonesian}, {"ko", SystemLanguage::Korean},
+      {"zh_tw", SystemLanguage::ChineseTraditional},
+      {"zh_hk", SystemLanguage::ChineseTraditional},
+      {"zh-tw", SystemLanguage::ChineseTraditional},
+      {"zh", SystemLanguage::ChineseSimplified},
+      {"ja", SystemLanguage::Japanese},
+      {"en", SystemLanguage::English},
+      {"fr", SystemLanguage::French},
+      {"de", SystemLanguage::German},
+      {"es", SystemLanguage::Spanish},
+      {"pt", SystemLanguage::Portuguese},
+      {"it", SystemLanguage::Italian},
+      {"ru", SystemLanguage::Russian},
+      {"nl", SystemLanguage::Dutch},
+      {"id", SystemLanguage::Indonesian},
+      {"ko", SystemLanguage::Korean},
   };
   for (const Code& c : codes)
     if (lower.starts_with(c.prefix)) return c.language;
@@ -66,8 +77,10 @@ SystemLanguage Application::DetectSystemLanguage() {
 }
 
 std::string Application::DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/oilpool";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/oilpool";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/oilpool";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/oilpool";
   return ".oilpool";
 }
 

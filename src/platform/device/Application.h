@@ -9,8 +9,20 @@
 namespace oil {
 
 enum class SystemLanguage {
-  Unknown, English, Japanese, French, German, Spanish, Portuguese, Italian, Russian, Dutch,
-  Indonesian, Korean, ChineseSimplified, ChineseTraditional,
+  Unknown,
+  English,
+  Japanese,
+  French,
+  German,
+  Spanish,
+  Portuguese,
+  Italian,
+  Russian,
+  Dutch,
+  Indonesian,
+  Korean,
+  ChineseSimplified,
+  ChineseTraditional,
 };
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
@@ -53,11 +65,13 @@ class Application {
 }  // namespace oil
 
 OIL_ENUM_NAMES(oil::SystemLanguage, {"Unknown", oil::SystemLanguage::Unknown},
-               {"English", oil::SystemLanguage::English}, {"Japanese", oil::SystemLanguage::Japanese},
-               {"French", oil::SystemLanguage::French}, {"German", oil::SystemLanguage::German},
-               {"Spanish", oil::SystemLanguage::Spanish}, {"Portuguese", oil::SystemLanguage::Portuguese},
+               {"English", oil::SystemLanguage::English},
+               {"Japanese", oil::SystemLanguage::Japanese}, {"French", oil::SystemLanguage::French},
+               {"German", oil::SystemLanguage::German}, {"Spanish", oil::SystemLanguage::Spanish},
+               {"Portuguese", oil::SystemLanguage::Portuguese},
                {"Italian", oil::SystemLanguage::Italian}, {"Russian", oil::SystemLanguage::Russian},
-               {"Dutch", oil::SystemLanguage::Dutch}, {"Indonesian", oil::SystemLanguage::Indonesian},
+               {"Dutch", oil::SystemLanguage::Dutch},
+               {"Indonesian", oil::SystemLanguage::Indonesian},
                {"Korean", oil::SystemLanguage::Korean},
                {"ChineseSimplified", oil::SystemLanguage::ChineseSimplified},
                {"ChineseTraditional", oil::SystemLanguage::ChineseTraditional});

@@ -5,7 +5,13 @@
 namespace oil {
 
 enum class DeviceOrientation {
-  Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown,
+  Unknown,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  FaceUp,
+  FaceDown,
 };
 
 class DeviceSensors {

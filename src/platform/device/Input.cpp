@@ -17,7 +17,9 @@ bool Input::GetKeyUp(KeyCode k) { return keys_[static_cast<int>(k)].up; }
 void Input::BeginFrame() {
   for (auto& b : mouse_) b.down = b.up = false;
   for (auto& k : keys_) k.down = k.up = false;
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -43,7 +45,8 @@ void Input::MouseMove(Vector2 position) {
 
 Touch* Input::FindTouch(int fingerId) {
   for (Touch& t : touches_)
-    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      return &t;
   return nullptr;
 }
 

@@ -70,6 +70,7 @@ class Input {
 }  // namespace oil
 
 OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::KeyCode::Home},
-               {"Menu", oil::KeyCode::Menu}, {"Return", oil::KeyCode::Return}, {"Space", oil::KeyCode::Space},
-               {"Backspace", oil::KeyCode::Backspace}, {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1},
-               {"F12", oil::KeyCode::F12}, {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S});
+               {"Menu", oil::KeyCode::Menu}, {"Return", oil::KeyCode::Return},
+               {"Space", oil::KeyCode::Space}, {"Backspace", oil::KeyCode::Backspace},
+               {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F12", oil::KeyCode::F12},
+               {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S});

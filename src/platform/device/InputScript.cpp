@@ -39,7 +39,8 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
     std::istringstream in(line);
     std::string when, action;
     if (!(in >> when)) continue;
-    if (!(in >> action)) return LineError(name, lineNo, "expected an action after \"" + when + "\"");
+    if (!(in >> action))
+      return LineError(name, lineNo, "expected an action after \"" + when + "\"");
     ScriptEvent e;
     try {
       if (when.size() > 1 && when[0] == 'f') {
@@ -67,7 +68,8 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
       }
     } else if (action == "touch") {
       std::string phase;
-      if (!(in >> e.fingerId >> phase)) return LineError(name, lineNo, "expected touch ID down|move|up X Y");
+      if (!(in >> e.fingerId >> phase))
+        return LineError(name, lineNo, "expected touch ID down|move|up X Y");
       if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
       else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
       else if (phase == "up") e.kind = ScriptEvent::Kind::TouchUp;
@@ -129,8 +131,15 @@ Result<InputScript> InputScript::LoadFile(const std::string& file) {
 void InputScript::Feed(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   switch (e.kind) {
-    case K::Press: lastPointer_ = e.position; Input::MouseMove(e.position); Input::MouseDown(0, e.position); break;
-    case K::Move: lastPointer_ = e.position; Input::MouseMove(e.position); break;
+    case K::Press:
+      lastPointer_ = e.position;
+      Input::MouseMove(e.position);
+      Input::MouseDown(0, e.position);
+      break;
+    case K::Move:
+      lastPointer_ = e.position;
+      Input::MouseMove(e.position);
+      break;
     case K::Release:
       if (e.hasPosition) lastPointer_ = e.position;
       Input::MouseMove(lastPointer_);

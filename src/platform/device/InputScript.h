@@ -14,18 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/Input.h"
 #include "platform/core/Result.h"
 #include "platform/core/Vector.h"
+#include "platform/device/Input.h"
 
 namespace oil {
 
 struct ScriptEvent {
   enum class Kind { Press, Move, Release, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
-  int frame = 0;        // > 0 for frame timing
-  float seconds = -1;   // >= 0 for time timing
+  int frame = 0;       // > 0 for frame timing
+  float seconds = -1;  // >= 0 for time timing
   Kind kind = Kind::Press;
-  bool world = false;   // position is a world x, z on the pool plane
+  bool world = false;  // position is a world x, z on the pool plane
   bool hasPosition = true;
   Vector2 position;
   int fingerId = 0;

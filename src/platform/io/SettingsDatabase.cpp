@@ -23,12 +23,9 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 void Bind(sqlite3_stmt* statement, int index, const SettingValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value))
-    sqlite3_bind_int(statement, index, *i);
-  else if (const auto* f = std::get_if<float>(&value))
-    sqlite3_bind_double(statement, index, *f);
-  else
-    Bind(statement, index, std::get<std::string>(value));
+  if (const auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(statement, index, *i);
+  else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, index, *f);
+  else Bind(statement, index, std::get<std::string>(value));
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -61,9 +58,7 @@ std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatab
   return database;
 }
 
-SettingsDatabase::~SettingsDatabase() {
-  sqlite3_close(db_);
-}
+SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }
 
 std::string SettingsDatabase::Failure(const std::string& what) const {
   return what + " settings store '" + filePath_ + "': " + sqlite3_errmsg(db_);
@@ -134,11 +129,8 @@ std::optional<SettingsFileError> SettingsDatabase::ReadAll() {
       case SQLITE_FLOAT:
         loaded_[key] = static_cast<float>(sqlite3_column_double(rows.handle, 1));
         break;
-      case SQLITE_TEXT:
-        loaded_[key] = ColumnText(rows.handle, 1);
-        break;
-      default:
-        return unreadable("holds a value of unknown type under '" + key + "'");
+      case SQLITE_TEXT: loaded_[key] = ColumnText(rows.handle, 1); break;
+      default: return unreadable("holds a value of unknown type under '" + key + "'");
     }
   }
   if (code != SQLITE_DONE) {

@@ -97,9 +97,7 @@ void SettingsStore::Set(const std::string& key, SettingValue value) {
   changedKeys.insert(key);
 }
 
-void SettingsStore::SetInt(const std::string& key, std::int32_t value) {
-  Set(key, value);
-}
+void SettingsStore::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
   if (std::isnan(value)) {
@@ -109,13 +107,9 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
   Set(key, value);
 }
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  Set(key, value);
-}
+void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-bool SettingsStore::HasKey(const std::string& key) {
-  return values.count(key) != 0;
-}
+bool SettingsStore::HasKey(const std::string& key) { return values.count(key) != 0; }
 
 void SettingsStore::DeleteKey(const std::string& key) {
   if (values.erase(key) != 0) changedKeys.insert(key);

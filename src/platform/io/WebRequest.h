@@ -7,8 +7,8 @@
 // this class stays about transport only.
 #include <string>
 
-#include "platform/io/HttpResponse.h"
 #include "platform/core/Result.h"
+#include "platform/io/HttpResponse.h"
 
 namespace oil {
 

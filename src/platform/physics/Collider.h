@@ -3,10 +3,10 @@
 // without one it is a fixed wall. Its outline follows the object's scale every step, so a
 // growing object pushes its neighbours away as it grows.
 #include "platform/physics/ColliderShape.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/physics/Footprint.h"
 #include "platform/physics/PlanarPose.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 
 class b2Body;
 class b2Fixture;

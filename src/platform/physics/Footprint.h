@@ -4,10 +4,10 @@
 // cylinders and boxes; the physics plane sees only their outline, rays see them whole.
 #include <optional>
 
-#include "platform/render/Camera.h"
+#include "platform/core/Vector.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PlanarPose.h"
-#include "platform/core/Vector.h"
+#include "platform/render/Camera.h"
 
 namespace oil {
 

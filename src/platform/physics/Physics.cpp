@@ -20,7 +20,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
   return true;
 }
 
-bool Physics::Raycast(const Camera& camera, Vector2 screenPoint, float maxDistance, RaycastHit& hit) {
+bool Physics::Raycast(const Camera& camera, Vector2 screenPoint, float maxDistance,
+                      RaycastHit& hit) {
   return Raycast(camera.ScreenPointToRay({screenPoint.x, screenPoint.y, 0}), maxDistance, hit);
 }
 

@@ -2,8 +2,8 @@
 // Queries and switches of the active physics world, as game code calls them.
 #include <vector>
 
-#include "platform/render/Camera.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 
 namespace oil {
 
@@ -19,7 +19,8 @@ class Physics {
   // top-most one under the point. False, with `hit` untouched, when it meets none.
   static bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
   // The ray from the camera through a screen point (pixels, bottom left origin).
-  static bool Raycast(const Camera& camera, Vector2 screenPoint, float maxDistance, RaycastHit& hit);
+  static bool Raycast(const Camera& camera, Vector2 screenPoint, float maxDistance,
+                      RaycastHit& hit);
   // Every collider the ray enters, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance);
 };

@@ -18,7 +18,8 @@ Result<PhysicsSettings> PhysicsSettings::Parse(const Json& section, const Physic
     std::string at = place + "/" + key;
     if (key == "gravityDirection") {
       if (!FieldCodec<Vector3>::Check(value))
-        return Error{ContentError(file, at, std::string("expected ") + FieldCodec<Vector3>::expected)};
+        return Error{
+            ContentError(file, at, std::string("expected ") + FieldCodec<Vector3>::expected)};
       (void)FieldCodec<Vector3>::Bind(value, s.gravityDirection, ctx);
       continue;
     }
@@ -29,9 +30,10 @@ Result<PhysicsSettings> PhysicsSettings::Parse(const Json& section, const Physic
                     : key == "bounciness"    ? &s.bounciness
                                              : nullptr;
     if (!target)
-      return Error{ContentError(file, at,
-                                "unknown key (expected gravityDirection, gravityStrength, drag, angularDrag, "
-                                "friction or bounciness)")};
+      return Error{ContentError(
+          file, at,
+          "unknown key (expected gravityDirection, gravityStrength, drag, angularDrag, "
+          "friction or bounciness)")};
     if (!value.is_number() || value.get<float>() < 0)
       return Error{ContentError(file, at, "expected a number of 0 or more")};
     *target = value.get<float>();

@@ -10,8 +10,8 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
-#include "platform/scene/ContentError.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/ContentError.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/Transform.h"
 
@@ -32,7 +32,8 @@ constexpr int kPositionIterations = 3;
 constexpr float kSmallest = 0.001f;  // Box2D cannot work with empty shapes
 
 const bool registered = SceneSettings::Register(
-    "physics", [](const Json& section, const std::string& file, const std::string& place) -> Status {
+    "physics",
+    [](const Json& section, const std::string& file, const std::string& place) -> Status {
       PhysicsWorld* w = PhysicsWorld::active();
       if (!w) return Error{ContentError(file, place, "no physics world is running")};
       auto parsed = PhysicsSettings::Parse(section, w->settings(), file, place);
@@ -53,17 +54,21 @@ bool Moved(const PlanarPose& now, const PlanarPose& before) {
 
 // Its colliders' outlines changed.
 bool Reshaped(const PlanarPose& now, const PlanarPose& before) {
-  return !(now.scale == before.scale) || !Near(now.tilt.x, before.tilt.x) || !Near(now.tilt.y, before.tilt.y);
+  return !(now.scale == before.scale) || !Near(now.tilt.x, before.tilt.x) ||
+         !Near(now.tilt.y, before.tilt.y);
 }
 
-Rigidbody* OwnerOf(b2Body* body) { return reinterpret_cast<Rigidbody*>(body->GetUserData().pointer); }
+Rigidbody* OwnerOf(b2Body* body) {
+  return reinterpret_cast<Rigidbody*>(body->GetUserData().pointer);
+}
 
 b2Fixture* CreateFixture(b2Body* body, Collider& c, const Footprint& f, const PhysicsSettings& s) {
   b2CircleShape circle;
   b2PolygonShape polygon;
   b2FixtureDef def;
   if (f.box) {
-    polygon.SetAsBox(std::max(f.halfSize.x, kSmallest), std::max(f.halfSize.y, kSmallest), ToB2(f.center), f.angle);
+    polygon.SetAsBox(std::max(f.halfSize.x, kSmallest), std::max(f.halfSize.y, kSmallest),
+                     ToB2(f.center), f.angle);
     def.shape = &polygon;
   } else {
     circle.m_p = ToB2(f.center);
@@ -138,7 +143,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
     rb.massDirty_ = true;
   }
   if (rb.drag != rb.appliedDrag_) b->SetLinearDamping(rb.appliedDrag_ = rb.drag);
-  if (rb.angularDrag != rb.appliedAngularDrag_) b->SetAngularDamping(rb.appliedAngularDrag_ = rb.angularDrag);
+  if (rb.angularDrag != rb.appliedAngularDrag_)
+    b->SetAngularDamping(rb.appliedAngularDrag_ = rb.angularDrag);
   if (rb.useGravity != rb.appliedGravity_) {
     rb.appliedGravity_ = rb.useGravity;
     b->SetGravityScale(rb.useGravity ? 1.0f : 0.0f);
@@ -151,7 +157,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 void PhysicsWorld::SyncCollider(Collider& c) {
   if (!c.fixture_) return;  // its body is going away with it in this frame
   PlanarPose pose = PlanarPose::Of(c.transform());
-  if (c.ownBody_ && Moved(pose, c.builtPose_)) c.ownBody_->SetTransform(ToB2(pose.planePosition()), pose.planeAngle());
+  if (c.ownBody_ && Moved(pose, c.builtPose_))
+    c.ownBody_->SetTransform(ToB2(pose.planePosition()), pose.planeAngle());
   if (c.isTrigger != c.builtTrigger_) c.fixture_->SetSensor(c.builtTrigger_ = c.isTrigger);
   ColliderShape shape = c.Shape();
   bool resized = !(shape == c.builtShape_) || Reshaped(pose, c.builtPose_);
@@ -166,7 +173,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     auto* circle = static_cast<b2CircleShape*>(c.fixture_->GetShape());
     circle->m_p = ToB2(f.center);
     circle->m_radius = std::max(f.radius, kSmallest);
-    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes its bounds for rays and contacts
+    body->SetTransform(body->GetPosition(),
+                       body->GetAngle());  // refreshes its bounds for rays and contacts
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
   } else {
     body->DestroyFixture(c.fixture_);
@@ -352,9 +360,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
   std::vector<RaycastHit> hits;
   for (Collider* c : query.found)
-    if (auto t = c->WorldFootprint().Raycast(ray, maxDistance)) hits.push_back({c, ray.GetPoint(*t), *t});
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (auto t = c->WorldFootprint().Raycast(ray, maxDistance))
+      hits.push_back({c, ray.GetPoint(*t), *t});
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   return hits;
 }
 

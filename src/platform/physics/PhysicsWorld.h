@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Camera.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 
 namespace oil {
 

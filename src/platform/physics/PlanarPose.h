@@ -11,8 +11,8 @@ class Transform;
 
 struct PlanarPose {
   Vector3 position;
-  float yaw = 0;   // degrees about world y
-  Vector2 tilt;    // Euler x and z, degrees
+  float yaw = 0;  // degrees about world y
+  Vector2 tilt;   // Euler x and z, degrees
   Vector3 scale = Vector3::one();
 
   // Roots read their local values as they stand; children go through their parents.

@@ -1,9 +1,9 @@
 #pragma once
 // What a ray met: the collider, where and how far along the ray.
+#include "platform/core/Vector.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 

@@ -7,10 +7,10 @@
 // Sleep() stops the body and zeroes its velocities, as a resting body has none; WakeUp()
 // lets it move again from rest. Whoever wants a body to move on after a sleep notes its
 // velocities before and sets them after waking (pausing does so).
+#include "platform/core/Vector.h"
+#include "platform/physics/PlanarPose.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/physics/PlanarPose.h"
-#include "platform/core/Vector.h"
 
 class b2Body;
 
@@ -24,7 +24,8 @@ class Rigidbody : public Component {
   float drag;         // linear damping per second; new bodies take the pool's default
   float angularDrag;  // likewise for turning
   bool useGravity = true;
-  bool isKinematic = false;  // moved only by its transform and velocity, pushes without being pushed
+  bool isKinematic =
+      false;  // moved only by its transform and velocity, pushes without being pushed
 
   Rigidbody();
   static void Describe(TypeBuilder<Rigidbody>& t);

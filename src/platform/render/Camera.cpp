@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/scene/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace oil {
 
@@ -30,7 +30,8 @@ void Camera::OnDisable() { std::erase(enabled_, this); }
 
 Camera* Camera::main() {
   for (Camera* c : enabled_)
-    if (&c->gameObject().scene() == Scene::active() && c->gameObject().CompareTag("MainCamera")) return c;
+    if (&c->gameObject().scene() == Scene::active() && c->gameObject().CompareTag("MainCamera"))
+      return c;
   return nullptr;
 }
 
@@ -38,7 +39,8 @@ std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : enabled_)
     if (&c->gameObject().scene() == Scene::active()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
 
@@ -88,8 +90,12 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
   return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 v) const {
   if (orthographic) {
@@ -101,6 +107,8 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
   return {origin, (through - origin).Normalized()};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 }  // namespace oil

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace oil {
 
@@ -28,11 +28,11 @@ class Camera : public Behaviour {
   float fieldOfView = 60;  // degrees, vertical
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  float depth = 0;                      // cameras draw in ascending depth
-  uint32_t cullingMask = 0xFFFFFFFFu;   // bit n: draws objects of layer n
-  bool clearBackground = false;         // fill with backgroundColor before drawing
+  float depth = 0;                     // cameras draw in ascending depth
+  uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: draws objects of layer n
+  bool clearBackground = false;        // fill with backgroundColor before drawing
   Color backgroundColor{0.1f, 0.3f, 0.35f, 1};
-  Rect rect{0, 0, 1, 1};                // viewport part of the screen it draws into
+  Rect rect{0, 0, 1, 1};  // viewport part of the screen it draws into
 
   static void Describe(TypeBuilder<Camera>& t);
 

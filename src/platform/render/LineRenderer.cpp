@@ -1,8 +1,8 @@
 #include "platform/render/LineRenderer.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawStyle.h"
-#include "platform/core/Mathf.h"
 #include "platform/scene/Transform.h"
 
 namespace oil {
@@ -23,7 +23,8 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? positions[static_cast<size_t>(index)] : Vector3::zero();
+  return index >= 0 && index < positionCount() ? positions[static_cast<size_t>(index)]
+                                               : Vector3::zero();
 }
 
 void LineRenderer::Render(RenderContext& ctx) {
@@ -35,10 +36,12 @@ void LineRenderer::Render(RenderContext& ctx) {
   for (size_t i = 0; i < positions.size(); ++i) {
     float t = static_cast<float>(i) / last;
     Vector3 p = useWorldSpace ? positions[i] : transform().TransformPoint(positions[i]);
-    points_.push_back({p, Mathf::LerpUnclamped(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t), t});
+    points_.push_back({p, Mathf::LerpUnclamped(startWidth, endWidth, t),
+                       Color::Lerp(startColor, endColor, t), t});
   }
   mesh_.Build(points_, ctx.camera().transform().forward(), style.tint);
-  if (!mesh_.indices().empty()) ctx.DrawWorldTriangles(style.texture, style.blend, mesh_.vertices(), mesh_.indices());
+  if (!mesh_.indices().empty())
+    ctx.DrawWorldTriangles(style.texture, style.blend, mesh_.vertices(), mesh_.indices());
 }
 
 }  // namespace oil

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/io/FileSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/io/FileSystem.h"
 
 namespace oil {
 namespace {
@@ -22,7 +22,8 @@ Color Material::DrawColor() const {
   auto tint = colors_.find("_TintColor");
   if (tint != colors_.end()) {
     Color t = tint->second * 2.0f;
-    c = c * Color(std::min(t.r, 1.0f), std::min(t.g, 1.0f), std::min(t.b, 1.0f), std::min(t.a, 1.0f));
+    c = c *
+        Color(std::min(t.r, 1.0f), std::min(t.g, 1.0f), std::min(t.b, 1.0f), std::min(t.a, 1.0f));
   }
   return c;
 }
@@ -48,10 +49,12 @@ Result<std::shared_ptr<Material>> Material::LoadFile(const std::string& file) {
         return Error{ContentError(file, place, "expected \"alpha\" or \"additive\"")};
       (void)FieldCodec<BlendMode>::Bind(value, m->blend, ctx);
     } else if (key == "colors") {
-      if (!value.is_object()) return Error{ContentError(file, place, "expected an object of colours")};
+      if (!value.is_object())
+        return Error{ContentError(file, place, "expected an object of colours")};
       for (auto& [name, c] : value.items()) {
         if (!FieldCodec<Color>::Check(c))
-          return Error{ContentError(file, place + "/" + name, std::string("expected ") + FieldCodec<Color>::expected)};
+          return Error{ContentError(file, place + "/" + name,
+                                    std::string("expected ") + FieldCodec<Color>::expected)};
         Color col;
         (void)FieldCodec<Color>::Bind(c, col, ctx);
         m->colors_[name] = col;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Asset.h"
 #include "platform/core/Color.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Result.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 
@@ -42,4 +42,5 @@ class Material : public Asset {
 
 }  // namespace oil
 
-OIL_ENUM_NAMES(oil::BlendMode, {"alpha", oil::BlendMode::Alpha}, {"additive", oil::BlendMode::Additive});
+OIL_ENUM_NAMES(oil::BlendMode, {"alpha", oil::BlendMode::Alpha},
+               {"additive", oil::BlendMode::Additive});

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Camera.h"
 #include "platform/core/Mathf.h"
+#include "platform/render/Camera.h"
 
 namespace oil {
 
@@ -19,19 +19,24 @@ OIL_REGISTER_COMPONENT(MeshRenderer)
 
 // A quad that shows upright on screen (the usual case under the camera above the pool) is
 // drawn as one scaled copy.
-bool MeshRenderer::DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Color color, const Texture& texture,
-                               BlendMode blend) {
-  static constexpr float corner[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+bool MeshRenderer::DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Color color,
+                               const Texture& texture, BlendMode blend) {
+  static constexpr float corner[4][2] = {
+      {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   Vector2 s[4];
-  for (int i = 0; i < 4; ++i) s[i] = ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(corner[i][0], corner[i][1])));
+  for (int i = 0; i < 4; ++i)
+    s[i] = ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(corner[i][0], corner[i][1])));
   auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-  bool upright = (same(s[0].y, s[1].y) && same(s[2].y, s[3].y) && same(s[0].x, s[3].x) && same(s[1].x, s[2].x)) ||
-                 (same(s[0].x, s[1].x) && same(s[2].x, s[3].x) && same(s[0].y, s[3].y) && same(s[1].y, s[2].y));
+  bool upright = (same(s[0].y, s[1].y) && same(s[2].y, s[3].y) && same(s[0].x, s[3].x) &&
+                  same(s[1].x, s[2].x)) ||
+                 (same(s[0].x, s[1].x) && same(s[2].x, s[3].x) && same(s[0].y, s[3].y) &&
+                  same(s[1].y, s[2].y));
   if (!upright) return false;
   // Quarter turns swap which local axis runs along the screen's x; the copy cannot turn.
   if (same(s[0].x, s[1].x)) return false;
   auto uvAt = [&](int i) {
-    return Vector2(uvRect.x + (corner[i][0] + 0.5f) * uvRect.width, uvRect.y + (0.5f - corner[i][1]) * uvRect.height);
+    return Vector2(uvRect.x + (corner[i][0] + 0.5f) * uvRect.width,
+                   uvRect.y + (0.5f - corner[i][1]) * uvRect.height);
   };
   int bottomLeft = 0, topRight = 0;
   for (int i = 1; i < 4; ++i) {
@@ -39,7 +44,8 @@ bool MeshRenderer::DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Col
     if (s[i].x + s[i].y > s[topRight].x + s[topRight].y) topRight = i;
   }
   Vector2 bl = uvAt(bottomLeft), tr = uvAt(topRight);
-  Rect screen{s[bottomLeft].x, s[bottomLeft].y, s[topRight].x - s[bottomLeft].x, s[topRight].y - s[bottomLeft].y};
+  Rect screen{s[bottomLeft].x, s[bottomLeft].y, s[topRight].x - s[bottomLeft].x,
+              s[topRight].y - s[bottomLeft].y};
   ctx.device().DrawRect(screen, color, &texture, blend, {bl.x, tr.y, tr.x - bl.x, bl.y - tr.y});
   return true;
 }
@@ -58,15 +64,20 @@ void MeshRenderer::Render(RenderContext& ctx) {
     vertices_.push_back({toWorld.MultiplyPoint3x4(Local(a, b)), color, {a + 0.5f, 0.5f - b}});
   };
 
-  if (shape == MeshShape::Quad && texture && DrawUpright(ctx, toWorld, color, *texture, blend)) return;
+  if (shape == MeshShape::Quad && texture && DrawUpright(ctx, toWorld, color, *texture, blend))
+    return;
   if (shape == MeshShape::Quad) {
     // Large textured quads go as a grid (see GridCellsFor).
-    int cells = !texture ? 1 : GridCellsFor(Vector2::Distance(ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(-0.5f, -0.5f))),
-                                                             ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(0.5f, 0.5f)))));
+    int cells = !texture ? 1
+                         : GridCellsFor(Vector2::Distance(
+                               ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(-0.5f, -0.5f))),
+                               ctx.ToScreen(toWorld.MultiplyPoint3x4(Local(0.5f, 0.5f)))));
     for (int j = 0; j <= cells; ++j)
       for (int i = 0; i <= cells; ++i)
-        add(static_cast<float>(i) / static_cast<float>(cells) - 0.5f, static_cast<float>(j) / static_cast<float>(cells) - 0.5f);
-    for (WorldVertex& v : vertices_) v.uv = {uvRect.x + v.uv.x * uvRect.width, uvRect.y + v.uv.y * uvRect.height};
+        add(static_cast<float>(i) / static_cast<float>(cells) - 0.5f,
+            static_cast<float>(j) / static_cast<float>(cells) - 0.5f);
+    for (WorldVertex& v : vertices_)
+      v.uv = {uvRect.x + v.uv.x * uvRect.width, uvRect.y + v.uv.y * uvRect.height};
     AppendGridIndices(cells, indices_);
   } else {
     // Enough segments that the edge looks round at its size on screen.

@@ -21,8 +21,11 @@ class MeshRenderer : public Renderer {
   void Render(RenderContext& ctx) override;
 
  private:
-  bool DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Color color, const Texture& texture, BlendMode blend);
-  Vector3 Local(float a, float b) const { return plane == MeshPlane::XZ ? Vector3(a, 0, b) : Vector3(a, b, 0); }
+  bool DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Color color,
+                   const Texture& texture, BlendMode blend);
+  Vector3 Local(float a, float b) const {
+    return plane == MeshPlane::XZ ? Vector3(a, 0, b) : Vector3(a, b, 0);
+  }
   std::vector<WorldVertex> vertices_;
   std::vector<int> indices_;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Camera.h"
-#include "platform/render/DrawStyle.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawStyle.h"
 #include "platform/scene/Transform.h"
 
 namespace oil {

@@ -13,10 +13,13 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   if (desc.headless) {
     d->width_ = desc.width > 0 ? desc.width : 480;
     d->height_ = desc.height > 0 ? desc.height : 800;
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->width_, d->height_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!d->surface_) return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
+    d->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, d->width_, d->height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->surface_)
+      return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
-    if (!d->renderer_) return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
+    if (!d->renderer_)
+      return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
     return d;
   }
   int w = desc.width, h = desc.height;
@@ -27,8 +30,8 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     h = screenH * 9 / 10;
     w = h * 9 / 16;
   }
-  d->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  d->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!d->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
   Uint32 flags = SDL_RENDERER_ACCELERATED | (desc.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
@@ -59,16 +62,19 @@ void RenderDevice::RefreshSize() {
 
 void RenderDevice::Clear(Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a));
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
   SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto& t = const_cast<Texture&>(texture);
   if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
-  if (t.gpuTexture && t.gpuVersion == t.version()) return static_cast<SDL_Texture*>(t.gpuTexture.get());
+  if (t.gpuTexture && t.gpuVersion == t.version())
+    return static_cast<SDL_Texture*>(t.gpuTexture.get());
   if (!t.gpuTexture) {
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                          SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!made) return nullptr;
     std::weak_ptr<bool> alive = alive_;
     t.gpuTexture = std::shared_ptr<void>(made, [alive](void* p) {
@@ -78,15 +84,18 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   }
   auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
   SDL_UpdateTexture(sdl, nullptr, t.rgba().data(), t.width() * 4);
-  SDL_SetTextureScaleMode(sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(
+      sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
   return sdl;
 }
 
-static SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+static SDL_BlendMode ToSdl(BlendMode b) {
+  return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
-void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
-                                 std::span<const int> indices) {
+void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
+                                 std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty()) return;
   // Converted each call into SDL's top-left pixels; reused to avoid allocations.
   static thread_local std::vector<SDL_Vertex> sdl;
@@ -95,14 +104,16 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::s
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     sdl[i].position = {v.position.x, h - v.position.y};
-    sdl[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+    sdl[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+                    Color::ToByte(v.color.a)};
     sdl[i].tex_coord = {v.uv.x, v.uv.y};
   }
   SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
   // An opaque picture drawn opaque needs no blending, which the software renderer does slowly.
   SDL_BlendMode mode = ToSdl(blend);
   if (blend == BlendMode::Alpha && (!texture || texture->IsOpaque()) &&
-      std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.0f; }))
+      std::all_of(vertices.begin(), vertices.end(),
+                  [](const Vertex& v) { return v.color.a >= 1.0f; }))
     mode = SDL_BLENDMODE_NONE;
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -110,11 +121,12 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend, std::s
     // SDL's software renderer draws pairs of triangles that make an axis-aligned rectangle
     // as an unrotated copy, which loses a quarter-turned picture; single triangles keep it.
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
-      SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.data() + i, 3);
+      SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()),
+                         indices.data() + i, 3);
     return;
   }
-  SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.empty() ? nullptr : indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 bool RenderDevice::IsSoftware() const {
@@ -122,20 +134,24 @@ bool RenderDevice::IsSoftware() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
+                                         std::span<const int> indices) {
   // An edge along a screen axis whose texture coordinates run along the other axis.
   auto turned = [&](int a, int b) {
     const SDL_Vertex& p = vertices[static_cast<size_t>(a)];
     const SDL_Vertex& q = vertices[static_cast<size_t>(b)];
     bool horizontal = p.position.y == q.position.y, vertical = p.position.x == q.position.x;
-    return (horizontal && p.tex_coord.y != q.tex_coord.y) || (vertical && p.tex_coord.x != q.tex_coord.x);
+    return (horizontal && p.tex_coord.y != q.tex_coord.y) ||
+           (vertical && p.tex_coord.x != q.tex_coord.x);
   };
   for (size_t i = 0; i + 2 < indices.size(); i += 3)
     if (turned(indices[i], indices[i + 1]) || turned(indices[i + 1], indices[i + 2])) return true;
   return false;
 }
 
-int GridCellsFor(float sidePixels) { return std::clamp(static_cast<int>(sidePixels / 192.0f) + 1, 1, 16); }
+int GridCellsFor(float sidePixels) {
+  return std::clamp(static_cast<int>(sidePixels / 192.0f) + 1, 1, 16);
+}
 
 void AppendGridIndices(int cells, std::vector<int>& indices) {
   for (int j = 0; j < cells; ++j)
@@ -154,8 +170,11 @@ void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode b
   indices.clear();
   for (int j = 0; j <= cells; ++j)
     for (int i = 0; i <= cells; ++i) {
-      float fx = static_cast<float>(i) / static_cast<float>(cells), fy = static_cast<float>(j) / static_cast<float>(cells);
-      grid.push_back({{r.x + r.width * fx, r.y + r.height * fy}, c, {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)}});
+      float fx = static_cast<float>(i) / static_cast<float>(cells),
+            fy = static_cast<float>(j) / static_cast<float>(cells);
+      grid.push_back({{r.x + r.width * fx, r.y + r.height * fy},
+                      c,
+                      {uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)}});
     }
   AppendGridIndices(cells, indices);
   DrawTriangles(texture, blend, grid, indices);
@@ -176,10 +195,12 @@ bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode b
   SDL_SetTextureAlphaMod(tex, Color::ToByte(c.a));
   float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
   SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
-               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))), std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
+               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))),
+               std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
   bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
   float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
-  SDL_FRect dst{left, static_cast<float>(height_) - bottom - std::fabs(r.height), std::fabs(r.width), std::fabs(r.height)};
+  SDL_FRect dst{left, static_cast<float>(height_) - bottom - std::fabs(r.height),
+                std::fabs(r.width), std::fabs(r.height)};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -192,7 +213,8 @@ void RenderDevice::SetClip(const Rect* r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect clip{static_cast<int>(r->x), static_cast<int>(static_cast<float>(height_) - r->y - r->height),
+  SDL_Rect clip{static_cast<int>(r->x),
+                static_cast<int>(static_cast<float>(height_) - r->y - r->height),
                 static_cast<int>(r->width), static_cast<int>(r->height)};
   SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -204,7 +226,8 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
     return Error{"the rectangle to read lies outside the screen"};
   auto out = std::make_shared<Texture>(w, h, TextureFormat::RGB24);
   SDL_Rect area{x, top, w, h};
-  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, out->rgbaMutable().data(), w * 4) != 0)
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, out->rgbaMutable().data(),
+                           w * 4) != 0)
     return Error{std::string("cannot read the screen: ") + SDL_GetError()};
   auto& px = out->rgbaMutable();
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;

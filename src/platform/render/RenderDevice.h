@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/render/Material.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
-#include "platform/render/Texture.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,7 +25,7 @@ namespace oil {
 struct Vertex {
   Vector2 position;  // screen pixels, origin bottom left
   Color color = Color::white();
-  Vector2 uv;        // texture coordinates, origin top left of the picture
+  Vector2 uv;  // texture coordinates, origin top left of the picture
 };
 
 struct RenderDeviceDesc {
@@ -62,8 +62,8 @@ class RenderDevice {
   // Triangles with indices (a list of three per triangle); a null texture draws plain colour.
   void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                      std::span<const int> indices);
-  void DrawRect(Rect screenRect, Color c, const Texture* texture = nullptr, BlendMode blend = BlendMode::Alpha,
-                Rect uv = {0, 0, 1, 1});
+  void DrawRect(Rect screenRect, Color c, const Texture* texture = nullptr,
+                BlendMode blend = BlendMode::Alpha, Rect uv = {0, 0, 1, 1});
   // Limits drawing to a screen rectangle (origin bottom left); none lifts the limit.
   void SetClip(const Rect* screenRect);
   // Reads what has been drawn this frame; origin bottom left, opaque RGB.
@@ -75,7 +75,8 @@ class RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   bool IsSoftware() const;
-  static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -5,7 +5,8 @@
 namespace oil {
 
 Material& Renderer::material() {
-  if (!ownMaterial_) ownMaterial_ = sharedMaterial ? sharedMaterial->Clone() : std::make_shared<Material>();
+  if (!ownMaterial_)
+    ownMaterial_ = sharedMaterial ? sharedMaterial->Clone() : std::make_shared<Material>();
   return *ownMaterial_;
 }
 
@@ -14,7 +15,8 @@ Vector2 RenderContext::ToScreen(Vector3 world) const {
   return {s.x, s.y};
 }
 
-void RenderContext::DrawWorldTriangles(const Texture* texture, BlendMode blend, std::span<const WorldVertex> vertices,
+void RenderContext::DrawWorldTriangles(const Texture* texture, BlendMode blend,
+                                       std::span<const WorldVertex> vertices,
                                        std::span<const int> indices) {
   scratch_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i)

@@ -4,10 +4,10 @@
 #include <memory>
 #include <span>
 
-#include "platform/scene/Behaviour.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace oil {
 
@@ -26,8 +26,8 @@ class RenderContext {
   RenderDevice& device() const { return device_; }
   const Camera& camera() const { return camera_; }
   Vector2 ToScreen(Vector3 world) const;
-  void DrawWorldTriangles(const Texture* texture, BlendMode blend, std::span<const WorldVertex> vertices,
-                          std::span<const int> indices);
+  void DrawWorldTriangles(const Texture* texture, BlendMode blend,
+                          std::span<const WorldVertex> vertices, std::span<const int> indices);
 
  private:
   RenderDevice& device_;
@@ -43,7 +43,9 @@ class Renderer : public Behaviour {
   // This renderer's own material, copied from the shared one on first use.
   Material& material();
   // The material drawing uses: the own copy if there is one, else the shared one (may be none).
-  const Material* activeMaterial() const { return ownMaterial_ ? ownMaterial_.get() : sharedMaterial.get(); }
+  const Material* activeMaterial() const {
+    return ownMaterial_ ? ownMaterial_.get() : sharedMaterial.get();
+  }
   void SetSharedMaterial(std::shared_ptr<Material> m) {
     sharedMaterial = std::move(m);
     ownMaterial_.reset();

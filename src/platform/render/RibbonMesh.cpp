@@ -11,8 +11,9 @@ void RibbonMesh::Build(std::span<const RibbonPoint> points, Vector3 viewDirectio
     const RibbonPoint& p = points[i];
     if (previous && (p.position - previous->position).SqrMagnitude() < 1e-12f) continue;
     // Along the line at this point: towards the next point, else from the last one.
-    Vector3 along = i + 1 < points.size() ? points[i + 1].position - p.position
-                                          : p.position - (previous ? previous->position : p.position);
+    Vector3 along = i + 1 < points.size()
+                        ? points[i + 1].position - p.position
+                        : p.position - (previous ? previous->position : p.position);
     Vector3 across = Vector3::Cross(along, viewDirection).Normalized();
     if (across.SqrMagnitude() > 0) side = across;
     Vector3 half = side * (p.width * 0.5f);
@@ -20,7 +21,8 @@ void RibbonMesh::Build(std::span<const RibbonPoint> points, Vector3 viewDirectio
     int base = static_cast<int>(vertices_.size());
     vertices_.push_back({p.position - half, c, {p.u, 1}});
     vertices_.push_back({p.position + half, c, {p.u, 0}});
-    if (base >= 2) indices_.insert(indices_.end(), {base - 2, base - 1, base + 1, base - 2, base + 1, base});
+    if (base >= 2)
+      indices_.insert(indices_.end(), {base - 2, base - 1, base + 1, base - 2, base + 1, base});
     previous = &p;
   }
   if (vertices_.size() < 4) {

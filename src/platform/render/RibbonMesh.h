@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/render/Renderer.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Renderer.h"
 
 namespace oil {
 

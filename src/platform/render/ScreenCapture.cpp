@@ -1,7 +1,7 @@
 #include "platform/render/ScreenCapture.h"
 
-#include "platform/core/EndOfFrame.h"
 #include "platform/Engine.h"
+#include "platform/core/EndOfFrame.h"
 
 namespace oil {
 
@@ -23,7 +23,8 @@ void ScreenCapture::Run(std::optional<Rect> area, const Done& done) {
 }
 
 Result<std::shared_ptr<Texture>> ScreenCapture::result() const {
-  if (!result_) return Error{"the screen has not been read yet (it is read at the end of the frame)"};
+  if (!result_)
+    return Error{"the screen has not been read yet (it is read at the end of the frame)"};
   return *result_;
 }
 

@@ -19,7 +19,8 @@ class ScreenCapture {
   // Reads `area` (screen pixels from the bottom left; none: the whole screen) of the running
   // engine's screen at the end of this frame; started outside a frame, at the end of the next.
   // A rectangle reaching outside the screen, or no running engine, ends in an error.
-  static std::shared_ptr<ScreenCapture> Start(std::optional<Rect> area = std::nullopt, Done done = {});
+  static std::shared_ptr<ScreenCapture> Start(std::optional<Rect> area = std::nullopt,
+                                              Done done = {});
 
   bool done() const { return result_.has_value(); }
   // The picture once done(), else an error saying it is not ready.

@@ -18,7 +18,8 @@ bool FieldCodec<Sprite>::Check(const Json& j) {
 Status FieldCodec<Sprite>::Bind(const Json& j, Sprite& out, BindContext& ctx) {
   out = Sprite{};
   const Json& texture = j.is_object() ? j["texture"] : j;
-  if (Status s = FieldCodec<std::shared_ptr<Texture>>::Bind(texture, out.texture, ctx); !s) return s;
+  if (Status s = FieldCodec<std::shared_ptr<Texture>>::Bind(texture, out.texture, ctx); !s)
+    return s;
   if (j.is_object() && j.contains("border")) {
     const Json& b = j["border"];
     out.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};

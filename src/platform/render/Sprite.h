@@ -4,8 +4,8 @@
 // In content: null, a texture path, or {"texture": path, "border": [l, b, r, t]}.
 #include <memory>
 
-#include "platform/scene/FieldCodec.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace oil {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/scene/Assets.h"
 #include "platform/io/FileSystem.h"
+#include "platform/scene/Assets.h"
 
 namespace oil {
 namespace {
@@ -46,7 +46,9 @@ const bool registered = Assets::RegisterLoader<Texture>({".png", ".jpg"}, &Textu
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(format),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {
   if (format_ == TextureFormat::RGB24)
     for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Asset.h"
 #include "platform/core/Color.h"
 #include "platform/core/Result.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 

@@ -1,9 +1,9 @@
 #include "platform/render/TrailRenderer.h"
 
-#include "platform/render/Camera.h"
-#include "platform/render/DrawStyle.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawStyle.h"
 #include "platform/scene/Transform.h"
 
 namespace oil {
@@ -34,13 +34,16 @@ void TrailRenderer::Render(RenderContext& ctx) {
   points_.clear();
   auto add = [&](Vector3 p, float age) {
     float t = Mathf::Clamp01(age / time);
-    points_.push_back({p, Mathf::LerpUnclamped(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t), t});
+    points_.push_back({p, Mathf::LerpUnclamped(startWidth, endWidth, t),
+                       Color::Lerp(startColor, endColor, t), t});
   };
   // From the object back to the oldest point.
   if (emitting) add(transform().position(), 0);
-  for (auto it = samples_.rbegin(); it != samples_.rend(); ++it) add(it->position, Time::time - it->born);
+  for (auto it = samples_.rbegin(); it != samples_.rend(); ++it)
+    add(it->position, Time::time - it->born);
   mesh_.Build(points_, ctx.camera().transform().forward(), style.tint);
-  if (!mesh_.indices().empty()) ctx.DrawWorldTriangles(style.texture, style.blend, mesh_.vertices(), mesh_.indices());
+  if (!mesh_.indices().empty())
+    ctx.DrawWorldTriangles(style.texture, style.blend, mesh_.vertices(), mesh_.indices());
 }
 
 }  // namespace oil

@@ -6,7 +6,8 @@
 
 namespace oil {
 
-void WorldRenderer::Draw(const Scene& scene, RenderDevice& device, const std::vector<Camera*>& cameras) {
+void WorldRenderer::Draw(const Scene& scene, RenderDevice& device,
+                         const std::vector<Camera*>& cameras) {
   // One walk of the scene serves every camera.
   renderers_ = scene.FindObjectsOfType<Renderer>();
   for (const Camera* camera : cameras) DrawFor(device, *camera);

@@ -58,7 +58,8 @@ Result<std::shared_ptr<Asset>> Assets::Load(const std::string& path, const std::
   std::string file = FileFor(path, type);
   if (file.empty()) {
     std::string tried;
-    for (const std::string& ext : loader->second.extensions) tried += (tried.empty() ? "" : ", ") + path + ext;
+    for (const std::string& ext : loader->second.extensions)
+      tried += (tried.empty() ? "" : ", ") + path + ext;
     return Error{"asset not found: \"" + path + "\" (looked for " + tried + " in " + Root() + ")"};
   }
   auto loaded = loader->second.load(file);
@@ -86,10 +87,13 @@ void Assets::UnloadUnused() {
 void Assets::UnloadAll() { Cache().clear(); }
 size_t Assets::cachedCount() { return Cache().size(); }
 
-Result<std::shared_ptr<Asset>> LoadAssetForField(const std::string& path, const std::type_info& type) {
+Result<std::shared_ptr<Asset>> LoadAssetForField(const std::string& path,
+                                                 const std::type_info& type) {
   return Assets::Load(path, type);
 }
 
-bool AssetExists(const std::string& path, const std::type_info& type) { return Assets::Exists(path, type); }
+bool AssetExists(const std::string& path, const std::type_info& type) {
+  return Assets::Exists(path, type);
+}
 
 }  // namespace oil

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/scene/Asset.h"
 #include "platform/core/Result.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 
@@ -34,13 +34,15 @@ class Assets {
   }
 
   template <class A>
-  static bool RegisterLoader(std::vector<std::string> extensions,
-                             std::function<Result<std::shared_ptr<A>>(const std::string& file)> load) {
-    AddLoader(typeid(A), std::move(extensions), [load](const std::string& file) -> Result<std::shared_ptr<Asset>> {
-      auto r = load(file);
-      if (!r) return Error{r.error()};
-      return std::shared_ptr<Asset>(r.value());
-    });
+  static bool RegisterLoader(
+      std::vector<std::string> extensions,
+      std::function<Result<std::shared_ptr<A>>(const std::string& file)> load) {
+    AddLoader(typeid(A), std::move(extensions),
+              [load](const std::string& file) -> Result<std::shared_ptr<Asset>> {
+                auto r = load(file);
+                if (!r) return Error{r.error()};
+                return std::shared_ptr<Asset>(r.value());
+              });
     return true;
   }
 

@@ -43,7 +43,8 @@ void ComponentRegistry::SetTypeName(Component& c, const char* name) { c.typeName
 // SetEnabled would wake the behaviour early.
 void ComponentRegistry::AddEnabledField(TypeInfo& info) {
   info.fields.push_back(FieldInfo{
-      "enabled", FieldCodec<bool>::expected, [](const Json& j) { return FieldCodec<bool>::Check(j); },
+      "enabled", FieldCodec<bool>::expected,
+      [](const Json& j) { return FieldCodec<bool>::Check(j); },
       [](Component& c, const Json& j, BindContext& ctx) {
         return FieldCodec<bool>::Bind(j, static_cast<Behaviour&>(c).enabled_, ctx);
       },

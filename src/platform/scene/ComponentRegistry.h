@@ -59,7 +59,9 @@ class TypeBuilder {
   }
 
   TypeBuilder& Method(const char* name, void (T::*fn)(const std::string&)) {
-    info_.methods[name] = [fn](Component& c, const std::string& arg) { (static_cast<T&>(c).*fn)(arg); };
+    info_.methods[name] = [fn](Component& c, const std::string& arg) {
+      (static_cast<T&>(c).*fn)(arg);
+    };
     return *this;
   }
   TypeBuilder& Method(const char* name, void (T::*fn)()) {

@@ -14,8 +14,10 @@ std::optional<Color> FieldCodec<Color>::ParseHex(const Json& j) {
     int value = 0;
     for (size_t d = i; d < i + 2; ++d) {
       char c = s[d];
-      int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int digit = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
       if (digit < 0) return std::nullopt;
       value = value * 16 + digit;
     }

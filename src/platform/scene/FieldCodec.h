@@ -12,12 +12,12 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/EnumNames.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Json.h"
 #include "platform/core/Rect.h"
-#include "platform/scene/Ref.h"
 #include "platform/core/Result.h"
 #include "platform/core/Vector.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 namespace oil {
 
@@ -39,7 +39,8 @@ struct BindContext {
 };
 
 // Asset loading by type, implemented by the asset cache.
-Result<std::shared_ptr<Asset>> LoadAssetForField(const std::string& path, const std::type_info& type);
+Result<std::shared_ptr<Asset>> LoadAssetForField(const std::string& path,
+                                                 const std::type_info& type);
 bool AssetExists(const std::string& path, const std::type_info& type);
 
 template <class T, class = void>
@@ -124,10 +125,13 @@ struct FieldCodec<Rect> {
 template <>
 struct FieldCodec<Color> {
   static constexpr const char* expected = "an array of 3 or 4 numbers or a \"#RRGGBB[AA]\" string";
-  static bool Check(const Json& j) { return detail::IsNumberArray(j, 3, 4) || ParseHex(j).has_value(); }
+  static bool Check(const Json& j) {
+    return detail::IsNumberArray(j, 3, 4) || ParseHex(j).has_value();
+  }
   static Status Bind(const Json& j, Color& out, BindContext&) {
     if (j.is_array()) {
-      out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+      out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+             j.size() > 3 ? j[3].get<float>() : 1.0f};
     } else {
       out = *ParseHex(j);
     }

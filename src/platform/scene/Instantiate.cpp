@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;  // a template that includes itself stops here
 
-Vector3 ReadVector(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+Vector3 ReadVector(const Json& j) {
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
 
 void ApplyTransform(Transform& t, const Json& j) {
   if (j.contains("position")) t.SetLocalPosition(ReadVector(j["position"]));
@@ -22,8 +24,10 @@ Status BindFields(Component& c, const TypeInfo& type, const Json& values, const 
   for (auto& [key, value] : values.items()) {
     if (key == "type") continue;
     const FieldInfo* field = type.FindField(key);
-    if (!field) return Error{ContentError(file, place + "/" + key, "unknown field of " + type.name)};
-    if (Status s = field->bind(c, value, ctx); !s) return Error{ContentError(file, place + "/" + key, s.error())};
+    if (!field)
+      return Error{ContentError(file, place + "/" + key, "unknown field of " + type.name)};
+    if (Status s = field->bind(c, value, ctx); !s)
+      return Error{ContentError(file, place + "/" + key, s.error())};
   }
   return {};
 }
@@ -42,8 +46,10 @@ Status ResolveDeferred(BindContext& ctx, const std::string& file) {
   return {};
 }
 
-GameObject* CloneObject(Scene& scene, const GameObject& source, Transform* parent, RemapTable& table,
-                        std::vector<std::pair<const Component*, Component*>>& pairs, std::string& error) {
+GameObject* CloneObject(Scene& scene, const GameObject& source, Transform* parent,
+                        RemapTable& table,
+                        std::vector<std::pair<const Component*, Component*>>& pairs,
+                        std::string& error) {
   std::unique_ptr<Transform> transform;
   const Transform& from = source.transform();
   if (!from.typeName().empty()) {
@@ -80,7 +86,8 @@ GameObject* CloneObject(Scene& scene, const GameObject& source, Transform* paren
   return copy;
 }
 
-Result<GameObject*> Finish(Scene& scene, GameObject* root, Transform* parent, bool worldPositionStays) {
+Result<GameObject*> Finish(Scene& scene, GameObject* root, Transform* parent,
+                           bool worldPositionStays) {
   if (parent) root->transform().SetParent(parent, worldPositionStays);
   scene.EndBuild();
   scene.ActivateTree(*root);
@@ -90,14 +97,17 @@ Result<GameObject*> Finish(Scene& scene, GameObject* root, Transform* parent, bo
 }  // namespace
 
 Result<GameObject*> BuildObjectTree(Scene& scene, const Json& o, const std::string& file,
-                                    const std::string& place, Transform* parent, BindContext& ctx, int depth) {
-  if (depth > kMaxTemplateDepth) return Error{ContentError(file, place, "templates include each other too deeply")};
+                                    const std::string& place, Transform* parent, BindContext& ctx,
+                                    int depth) {
+  if (depth > kMaxTemplateDepth)
+    return Error{ContentError(file, place, "templates include each other too deeply")};
   GameObject* object = nullptr;
   if (o.contains("template")) {
     auto nested = Assets::Load<Template>(o["template"].get<std::string>());
     if (!nested) return Error{ContentError(file, place + "/template", nested.error())};
     BindContext inner{&scene, nullptr, {}};
-    auto built = BuildObjectTree(scene, nested.value()->root(), nested.value()->file(), "", parent, inner, depth + 1);
+    auto built = BuildObjectTree(scene, nested.value()->root(), nested.value()->file(), "", parent,
+                                 inner, depth + 1);
     if (!built) return built;
     object = built.value();
     inner.root = object;
@@ -119,7 +129,9 @@ Result<GameObject*> BuildObjectTree(Scene& scene, const Json& o, const std::stri
   if (o.contains("transform")) ApplyTransform(object->transform(), o["transform"]);
   if (o.contains("rect")) {
     Transform& t = object->transform();
-    if (Status s = BindFields(t, *ComponentRegistry::FindFor(t), o["rect"], file, place + "/rect", ctx); !s)
+    if (Status s =
+            BindFields(t, *ComponentRegistry::FindFor(t), o["rect"], file, place + "/rect", ctx);
+        !s)
       return Discard<GameObject*>(scene, object, s.error());
   }
   if (o.contains("components")) {
@@ -129,7 +141,9 @@ Result<GameObject*> BuildObjectTree(Scene& scene, const Json& o, const std::stri
       const std::string type = list[i]["type"].get<std::string>();
       const TypeInfo* info = ComponentRegistry::Find(type);
       if (!info)
-        return Discard<GameObject*>(scene, object, ContentError(file, at + "/type", "unknown component type \"" + type + "\""));
+        return Discard<GameObject*>(
+            scene, object,
+            ContentError(file, at + "/type", "unknown component type \"" + type + "\""));
       Component* c = object->AddComponent(info->create());
       if (Status s = BindFields(*c, *info, list[i], file, at, ctx); !s)
         return Discard<GameObject*>(scene, object, s.error());
@@ -146,14 +160,16 @@ Result<GameObject*> BuildObjectTree(Scene& scene, const Json& o, const std::stri
   return object;
 }
 
-Result<GameObject*> Instantiate(Scene& scene, const Template& source, Transform* parent, bool worldPositionStays) {
+Result<GameObject*> Instantiate(Scene& scene, const Template& source, Transform* parent,
+                                bool worldPositionStays) {
   scene.BeginBuild();
   // References inside a template are relative to its root, known once the tree is made.
   BindContext ctx{&scene, nullptr, {}};
   auto built = BuildObjectTree(scene, source.root(), source.file(), "", nullptr, ctx);
   if (built) {
     ctx.root = built.value();
-    if (Status s = ResolveDeferred(ctx, source.file()); !s) built = Discard<GameObject*>(scene, ctx.root, s.error());
+    if (Status s = ResolveDeferred(ctx, source.file()); !s)
+      built = Discard<GameObject*>(scene, ctx.root, s.error());
   }
   if (!built) {
     scene.EndBuild();
@@ -162,7 +178,8 @@ Result<GameObject*> Instantiate(Scene& scene, const Template& source, Transform*
   return Finish(scene, built.value(), parent, worldPositionStays);
 }
 
-Result<GameObject*> Instantiate(Scene& scene, const GameObject& original, Transform* parent, bool worldPositionStays) {
+Result<GameObject*> Instantiate(Scene& scene, const GameObject& original, Transform* parent,
+                                bool worldPositionStays) {
   scene.BeginBuild();
   RemapTable table;
   std::vector<std::pair<const Component*, Component*>> pairs;
@@ -184,11 +201,13 @@ Result<GameObject*> Instantiate(Scene& scene, const GameObject& original, Transf
   return Finish(scene, root, parent, worldPositionStays);
 }
 
-Result<GameObject*> Instantiate(const Template& source, Transform* parent, bool worldPositionStays) {
+Result<GameObject*> Instantiate(const Template& source, Transform* parent,
+                                bool worldPositionStays) {
   return Instantiate(*Scene::active(), source, parent, worldPositionStays);
 }
 
-Result<GameObject*> Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent) {
+Result<GameObject*> Instantiate(const Template& source, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
   auto made = Instantiate(*Scene::active(), source, parent, false);
   if (made) {
     made.value()->transform().SetPosition(position);
@@ -197,7 +216,8 @@ Result<GameObject*> Instantiate(const Template& source, Vector3 position, Quater
   return made;
 }
 
-Result<GameObject*> Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+Result<GameObject*> Instantiate(const GameObject& original, Transform* parent,
+                                bool worldPositionStays) {
   return Instantiate(*Scene::active(), original, parent, worldPositionStays);
 }
 

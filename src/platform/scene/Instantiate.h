@@ -3,9 +3,9 @@
 // false keeps the template's (or original's) values as local values under the parent; true
 // keeps them as world values. Awake and OnEnable of the new tree run before these return,
 // after every field and reference has been bound.
-#include "platform/scene/FieldCodec.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Result.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 
@@ -13,8 +13,8 @@ namespace oil {
 
 Result<GameObject*> Instantiate(Scene& scene, const Template& source, Transform* parent = nullptr,
                                 bool worldPositionStays = false);
-Result<GameObject*> Instantiate(Scene& scene, const GameObject& original, Transform* parent = nullptr,
-                                bool worldPositionStays = false);
+Result<GameObject*> Instantiate(Scene& scene, const GameObject& original,
+                                Transform* parent = nullptr, bool worldPositionStays = false);
 
 // The same on the active scene, as game code writes it.
 Result<GameObject*> Instantiate(const Template& source, Transform* parent = nullptr,

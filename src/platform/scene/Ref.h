@@ -13,13 +13,12 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: none
-  Ref(T* target) : slot_(target ? static_cast<const Object*>(target)->slot() : nullptr) {}  // NOLINT
+  Ref(T* target)
+      : slot_(target ? static_cast<const Object*>(target)->slot() : nullptr) {}  // NOLINT
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : slot_(other.slot()) {}  // NOLINT: upcast
 
-  T* Get() const {
-    return slot_ && slot_->object ? static_cast<T*>(slot_->object) : nullptr;
-  }
+  T* Get() const { return slot_ && slot_->object ? static_cast<T*>(slot_->object) : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

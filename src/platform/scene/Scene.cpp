@@ -161,7 +161,8 @@ void Scene::DestroyComponentNow(Component& c) {
     c.OnDisable();
   }
   if (c.awoken_ && !dynamic_cast<Transform*>(&c)) c.OnDestroy();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  if (auto* b = dynamic_cast<Behaviour*>(&c))
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -197,7 +198,8 @@ void Scene::DestroyMarked() {
       } else if (auto* c = dynamic_cast<Component*>(o)) {
         DestroyComponentNow(*c);
         auto& list = c->gameObject().components_;
-        list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
+        list.erase(
+            std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
         TouchStructure();
       }
     }

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "platform/io/FileSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/ContentError.h"
-#include "platform/io/FileSystem.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/TextAsset.h"
 
@@ -27,7 +27,8 @@ Status SceneSettings::Apply(const Json& settings, const std::string& file) {
   if (!settings.is_object()) return Error{ContentError(file, "/settings", "expected an object")};
   for (auto& [key, value] : settings.items()) {
     auto it = Handlers().find(key);
-    if (it == Handlers().end()) return Error{ContentError(file, "/settings/" + key, "unknown settings section")};
+    if (it == Handlers().end())
+      return Error{ContentError(file, "/settings/" + key, "unknown settings section")};
     if (Status s = it->second(value, file, "/settings/" + key); !s) return s;
   }
   return {};
@@ -39,10 +40,12 @@ Status LoadSceneJson(Scene& scene, const Json& content, const std::string& file)
     if (key != "settings" && key != "objects")
       return Error{ContentError(file, "/" + key, "unknown key (expected settings or objects)")};
   const Json objects = content.value("objects", Json::array());
-  if (!objects.is_array()) return Error{ContentError(file, "/objects", "expected an array of objects")};
+  if (!objects.is_array())
+    return Error{ContentError(file, "/objects", "expected an array of objects")};
   // Check everything before anything is made, so that a bad file leaves the scene empty.
   for (size_t i = 0; i < objects.size(); ++i)
-    if (Status s = Template::CheckObject(objects[i], file, "/objects/" + std::to_string(i)); !s) return s;
+    if (Status s = Template::CheckObject(objects[i], file, "/objects/" + std::to_string(i)); !s)
+      return s;
   if (content.contains("settings"))
     if (Status s = SceneSettings::Apply(content["settings"], file); !s) return s;
 
@@ -51,7 +54,8 @@ Status LoadSceneJson(Scene& scene, const Json& content, const std::string& file)
   std::vector<GameObject*> made;
   Status status;
   for (size_t i = 0; i < objects.size() && status; ++i) {
-    auto built = BuildObjectTree(scene, objects[i], file, "/objects/" + std::to_string(i), nullptr, ctx);
+    auto built =
+        BuildObjectTree(scene, objects[i], file, "/objects/" + std::to_string(i), nullptr, ctx);
     if (built) made.push_back(built.value());
     else status = Error{built.error()};
   }

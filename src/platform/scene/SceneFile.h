@@ -15,7 +15,8 @@ namespace oil {
 
 class SceneSettings {
  public:
-  using Handler = std::function<Status(const Json& section, const std::string& file, const std::string& place)>;
+  using Handler =
+      std::function<Status(const Json& section, const std::string& file, const std::string& place)>;
   // Registers the handler of a settings section; returns true so it can run at static init.
   static bool Register(const std::string& section, Handler handler);
   static Status Apply(const Json& settings, const std::string& file);

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/io/FileSystem.h"
 #include "platform/core/Time.h"
+#include "platform/io/FileSystem.h"
 
 namespace oil {
 namespace {
@@ -17,8 +17,12 @@ Json Vec(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
 
 Json ObjectJson(const Transform& t) {
   const GameObject& o = t.gameObject();
-  Json j = {{"name", o.name}, {"tag", o.tag}, {"active", o.activeSelf()}, {"position", Vec(t.position())},
-            {"localPosition", Vec(t.localPosition())}, {"rotation", Vec(t.localEulerAngles())},
+  Json j = {{"name", o.name},
+            {"tag", o.tag},
+            {"active", o.activeSelf()},
+            {"position", Vec(t.position())},
+            {"localPosition", Vec(t.localPosition())},
+            {"rotation", Vec(t.localEulerAngles())},
             {"scale", Vec(t.localScale())}};
   Json components = Json::array();
   for (size_t i = 1; i < o.components().size(); ++i) {

@@ -1,9 +1,9 @@
 #include "platform/scene/Template.h"
 
+#include "platform/io/FileSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
-#include "platform/io/FileSystem.h"
 
 namespace oil {
 namespace {
@@ -23,7 +23,8 @@ Status CheckFields(const TypeInfo& type, const Json& object, const std::string& 
     if (!field)
       return Error{ContentError(file, place + "/" + key, "unknown field of " + type.name)};
     if (!field->check(value))
-      return Error{ContentError(file, place + "/" + key, std::string("expected ") + field->expected)};
+      return Error{
+          ContentError(file, place + "/" + key, std::string("expected ") + field->expected)};
   }
   return {};
 }
@@ -32,8 +33,11 @@ Status CheckTransform(const Json& t, const std::string& file, const std::string&
   if (Status s = Expect(t.is_object(), file, place, "an object"); !s) return s;
   for (auto& [key, value] : t.items()) {
     if (key != "position" && key != "rotation" && key != "scale")
-      return Error{ContentError(file, place + "/" + key, "unknown key (expected position, rotation or scale)")};
-    if (Status s = Expect(FieldCodec<Vector3>::Check(value), file, place + "/" + key, "an array of 3 numbers"); !s)
+      return Error{ContentError(file, place + "/" + key,
+                                "unknown key (expected position, rotation or scale)")};
+    if (Status s = Expect(FieldCodec<Vector3>::Check(value), file, place + "/" + key,
+                          "an array of 3 numbers");
+        !s)
       return s;
   }
   return {};
@@ -52,9 +56,11 @@ Status Template::CheckObject(const Json& o, const std::string& file, const std::
 
 namespace {
 
-Status CheckObjectTree(const Json& o, const std::string& file, const std::string& place, int depth) {
+Status CheckObjectTree(const Json& o, const std::string& file, const std::string& place,
+                       int depth) {
   if (depth > kMaxNesting)
-    return Error{ContentError(file, place, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep")};
+    return Error{ContentError(
+        file, place, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep")};
   if (Status s = Expect(o.is_object(), file, place, "an object"); !s) return s;
   for (auto& [key, value] : o.items()) {
     std::string at = place + "/" + key;
@@ -62,8 +68,8 @@ Status CheckObjectTree(const Json& o, const std::string& file, const std::string
     if (key == "name" || key == "tag") {
       s = Expect(value.is_string(), file, at, "a string");
     } else if (key == "layer") {
-      s = Expect(value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < 32, file, at,
-                 "an integer from 0 to 31");
+      s = Expect(value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < 32, file,
+                 at, "an integer from 0 to 31");
     } else if (key == "active") {
       s = Expect(value.is_boolean(), file, at, "true or false");
     } else if (key == "transform") {
@@ -73,8 +79,8 @@ Status CheckObjectTree(const Json& o, const std::string& file, const std::string
       s = Expect(value.is_object() && rect, file, at, "an object of RectTransform fields");
       if (s) s = CheckFields(*rect, value, file, at, nullptr);
     } else if (key == "template") {
-      s = Expect(value.is_string() && Assets::Exists(value.get<std::string>(), typeid(Template)), file, at,
-                 "the path of an existing template");
+      s = Expect(value.is_string() && Assets::Exists(value.get<std::string>(), typeid(Template)),
+                 file, at, "the path of an existing template");
     } else if (key == "components") {
       s = Expect(value.is_array(), file, at, "an array of components");
       for (size_t i = 0; s && i < value.size(); ++i) {
@@ -85,22 +91,27 @@ Status CheckObjectTree(const Json& o, const std::string& file, const std::string
         if (!s) break;
         const TypeInfo* type = ComponentRegistry::Find(c["type"].get<std::string>());
         if (!type) {
-          s = Error{ContentError(file, cat + "/type", "unknown component type \"" + c["type"].get<std::string>() + "\"")};
+          s = Error{
+              ContentError(file, cat + "/type",
+                           "unknown component type \"" + c["type"].get<std::string>() + "\"")};
           break;
         }
         s = CheckFields(*type, c, file, cat, "type");
       }
     } else if (key == "children") {
       s = Expect(value.is_array(), file, at, "an array of objects");
-      for (size_t i = 0; s && i < value.size(); ++i) s = CheckObjectTree(value[i], file, at + "/" + std::to_string(i), depth + 1);
+      for (size_t i = 0; s && i < value.size(); ++i)
+        s = CheckObjectTree(value[i], file, at + "/" + std::to_string(i), depth + 1);
     } else {
-      s = Error{ContentError(file, at, "unknown key (expected name, tag, layer, active, transform, rect, "
-                                       "template, components or children)")};
+      s = Error{ContentError(file, at,
+                             "unknown key (expected name, tag, layer, active, transform, rect, "
+                             "template, components or children)")};
     }
     if (!s) return s;
   }
   if (o.contains("transform") && o.contains("rect"))
-    return Error{ContentError(file, place, "an object has either \"transform\" or \"rect\", not both")};
+    return Error{
+        ContentError(file, place, "an object has either \"transform\" or \"rect\", not both")};
   return {};
 }
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Asset.h"
 #include "platform/core/Json.h"
 #include "platform/core/Result.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 

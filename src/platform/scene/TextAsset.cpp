@@ -1,11 +1,12 @@
 #include "platform/scene/TextAsset.h"
 
-#include "platform/scene/Assets.h"
 #include "platform/io/FileSystem.h"
+#include "platform/scene/Assets.h"
 
 namespace oil {
 namespace {
-const bool registered = Assets::RegisterLoader<TextAsset>({".txt", ".csv", ".json"}, &TextAsset::LoadFile);
+const bool registered =
+    Assets::RegisterLoader<TextAsset>({".txt", ".csv", ".json"}, &TextAsset::LoadFile);
 }  // namespace
 
 Result<std::shared_ptr<TextAsset>> TextAsset::LoadFile(const std::string& file) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Asset.h"
 #include "platform/core/Result.h"
+#include "platform/scene/Asset.h"
 
 namespace oil {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector.h"
+#include "platform/scene/Component.h"
 
 namespace oil {
 
@@ -52,7 +52,9 @@ class Transform : public Component {
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-  Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+  Vector3 TransformPoint(Vector3 local) const {
+    return localToWorldMatrix().MultiplyPoint3x4(local);
+  }
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }

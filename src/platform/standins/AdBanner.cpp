@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/standins/AdService.h"
-#include "platform/scene/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/standins/AdService.h"
 
 namespace oil {
 
@@ -31,7 +31,9 @@ std::optional<Rect> AdBanner::screenArea() const {
   return screenRect();
 }
 
-void AdBanner::Draw(RenderDevice& device) { device.DrawRect(screenRect(), Color::white(), picture().get()); }
+void AdBanner::Draw(RenderDevice& device) {
+  device.DrawRect(screenRect(), Color::white(), picture().get());
+}
 
 void AdBanner::OnTap(Vector2) {
   if (AdService::houseUrl.empty()) return;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/standins/AdService.h"
 #include "platform/device/BackKey.h"
-#include "platform/scene/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/standins/AdService.h"
 
 namespace oil {
 namespace {
@@ -20,7 +20,8 @@ constexpr float kCloseReach = 1.3f, kMinCloseSide = 40;
 
 AdInterstitial* AdInterstitial::Create(const std::string& adUnitId) {
   Scene* scene = Scene::active();
-  return scene ? scene->CreateObject("AdInterstitial")->AddComponent<AdInterstitial>(adUnitId) : nullptr;
+  return scene ? scene->CreateObject("AdInterstitial")->AddComponent<AdInterstitial>(adUnitId)
+               : nullptr;
 }
 
 AdInterstitial::AdInterstitial(std::string adUnitId)
@@ -39,8 +40,8 @@ Rect AdInterstitial::pictureRect() const {
   if (!picture()) return safe;
   float pw = static_cast<float>(picture()->width()), ph = static_cast<float>(picture()->height());
   float scale = std::min(safe.width / pw, safe.height / ph);
-  return {safe.x + (safe.width - pw * scale) / 2, safe.y + (safe.height - ph * scale) / 2, pw * scale,
-          ph * scale};
+  return {safe.x + (safe.width - pw * scale) / 2, safe.y + (safe.height - ph * scale) / 2,
+          pw * scale, ph * scale};
 }
 
 Rect AdInterstitial::closeRect() const {
@@ -56,7 +57,6 @@ void AdInterstitial::Close() {
   BackKey::Remove(*this);
   Post(Event::Closed);
 }
-
 
 std::optional<Rect> AdInterstitial::screenArea() const {
   if (!showing_) return std::nullopt;

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/standins/GameServiceOverlay.h"
 #include "platform/core/Log.h"
 #include "platform/core/NextFrame.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/standins/GameServiceOverlay.h"
 
 namespace oil {
 namespace {
@@ -61,8 +61,8 @@ void GameService::SignIn(Completion done) {
 
 bool GameService::IsValidId(const std::string& id) {
   return !id.empty() && id.size() <= kMaxIdLength && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
   });
 }
 
@@ -77,7 +77,8 @@ void GameService::Finish(const Completion& done, bool success) {
   if (done) NextFrame::Post([done, success] { done(success); });
 }
 
-void GameService::ReportScore(const std::string& leaderboardId, std::int64_t score, Completion done) {
+void GameService::ReportScore(const std::string& leaderboardId, std::int64_t score,
+                              Completion done) {
   if (!signedIn_ || !Check("leaderboard", leaderboardId)) return Finish(done, false);
   std::optional<std::int64_t> best = BestScore(leaderboardId);
   if (!best || score > *best) SettingsStore::SetString(kScorePrefix + leaderboardId, Format(score));
@@ -85,7 +86,8 @@ void GameService::ReportScore(const std::string& leaderboardId, std::int64_t sco
   Finish(done, true);
 }
 
-void GameService::ReportProgress(const std::string& achievementId, double percent, Completion done) {
+void GameService::ReportProgress(const std::string& achievementId, double percent,
+                                 Completion done) {
   if (!signedIn_ || !Check("achievement", achievementId)) return Finish(done, false);
   if (std::isnan(percent)) {
     Log::Error("game service: progress of achievement " + achievementId + " is not a number");
@@ -124,7 +126,9 @@ std::vector<std::string> GameService::List(const std::string& listKey) {
 std::vector<std::string> GameService::leaderboardIds() { return List(kLeaderboards); }
 std::vector<std::string> GameService::achievementIds() { return List(kAchievements); }
 
-void GameService::SetTitle(const std::string& id, std::string title) { titles_[id] = std::move(title); }
+void GameService::SetTitle(const std::string& id, std::string title) {
+  titles_[id] = std::move(title);
+}
 
 std::string GameService::Title(const std::string& id) {
   auto found = titles_.find(id);
@@ -139,7 +143,8 @@ void GameService::ShowLeaderboards(const std::string& leaderboardId) {
   GameServiceOverlay::Listing listing{"Leaderboards", PlayerLine(), "No scores yet", {}};
   for (const std::string& id : leaderboardIds()) {
     if (!leaderboardId.empty() && id != leaderboardId) continue;
-    if (std::optional<std::int64_t> best = BestScore(id)) listing.rows.push_back({Title(id), std::to_string(*best)});
+    if (std::optional<std::int64_t> best = BestScore(id))
+      listing.rows.push_back({Title(id), std::to_string(*best)});
   }
   GameServiceOverlay::Open(std::move(listing));
 }
@@ -148,8 +153,8 @@ void GameService::ShowAchievements() {
   GameServiceOverlay::Listing listing{"Achievements", PlayerLine(), "No achievements yet", {}};
   for (const std::string& id : achievementIds()) {
     double p = Progress(id);
-    listing.rows.push_back(
-        {Title(id), p >= 100.0 ? "Unlocked" : Format(std::floor(p)) + "%", static_cast<float>(p / 100.0)});
+    listing.rows.push_back({Title(id), p >= 100.0 ? "Unlocked" : Format(std::floor(p)) + "%",
+                            static_cast<float>(p / 100.0)});
   }
   GameServiceOverlay::Open(std::move(listing));
 }

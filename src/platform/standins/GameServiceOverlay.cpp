@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/standins/AdBanner.h"
-#include "platform/scene/Assets.h"
 #include "platform/device/BackKey.h"
-#include "platform/ui/Canvas.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/standins/AdBanner.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Text.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Canvas units of the 480 x 800 reference screen.
 constexpr float kPanelWidth = 440, kPanelMargin = 0.04f;  // of the safe width, each side
-constexpr float kMaxPanelHeight = 0.88f;  // of the safe height
+constexpr float kMaxPanelHeight = 0.88f;                  // of the safe height
 // The panel picture keeps its rounded body and shadow inside 64-pixel borders; the body
 // starts about 14 pixels in.
 constexpr float kPanelBorder = 64, kTextInset = 32, kListInset = 20;
@@ -51,7 +51,8 @@ RectTransform* Band(Transform& parent, const char* name, float top, float height
   return Element(parent, name, {0, 1}, {1, 1}, {inset, -top - height}, {-inset, -top});
 }
 
-Text* Label(RectTransform& rt, std::string text, int fontSize, TextAnchor alignment, Color color = Color::white()) {
+Text* Label(RectTransform& rt, std::string text, int fontSize, TextAnchor alignment,
+            Color color = Color::white()) {
   auto* t = rt.gameObject().AddComponent<Text>();
   t->text = std::move(text);
   t->fontSize = fontSize;
@@ -113,13 +114,16 @@ void GameServiceOverlay::Build() {
   Fill(*Element(root, "Dim", {0, 0}, {1, 1}, {}, {}), kDim)->raycastTarget = true;
   RectTransform* safe = Element(root, "SafeArea", {0, 0}, {1, 1}, {}, {});
   RectTransform* panel = Element(*safe, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
-  Image* body = Fill(*panel, Color::white(), LoadSprite("Texture/UI/Panel", {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}));
+  Image* body = Fill(
+      *panel, Color::white(),
+      LoadSprite("Texture/UI/Panel", {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder}));
   body->type = ImageType::Sliced;
   body->raycastTarget = true;
 
-  Label(*Band(*panel, "Title", kTitleTop, kTitleHeight, kTextInset), listing_.title, 28, TextAnchor::MiddleCenter);
-  Label(*Band(*panel, "Player", kTitleTop + kTitleHeight, kPlayerHeight, kTextInset), listing_.player, 16,
-        TextAnchor::MiddleCenter, kSoft);
+  Label(*Band(*panel, "Title", kTitleTop, kTitleHeight, kTextInset), listing_.title, 28,
+        TextAnchor::MiddleCenter);
+  Label(*Band(*panel, "Player", kTitleTop + kTitleHeight, kPlayerHeight, kTextInset),
+        listing_.player, 16, TextAnchor::MiddleCenter, kSoft);
   Fill(*Band(*panel, "Rule", kHeader - kRuleGap - 2, 2, kTextInset), Color(1, 1, 1, 0.3f));
 
   RectTransform* list = Band(*panel, "List", kHeader, 0, kListInset);
@@ -132,13 +136,15 @@ void GameServiceOverlay::Build() {
   scroll->movementType = MovementType::Clamped;
   if (listing_.rows.empty()) {
     listHeight_ = kEmptyHeight;
-    Label(*Band(*content, "Empty", 0, kEmptyHeight, kRowInset), listing_.emptyLine, 20, TextAnchor::MiddleCenter, kSoft);
+    Label(*Band(*content, "Empty", 0, kEmptyHeight, kRowInset), listing_.emptyLine, 20,
+          TextAnchor::MiddleCenter, kSoft);
   } else {
     AddRows(*content);
   }
   content->SetSizeWithCurrentAnchors(1, listHeight_);
 
-  Label(*Element(*panel, "Hint", {0, 0}, {1, 0}, {kTextInset, kHintBottom}, {-kTextInset, kHintBottom + kHintHeight}),
+  Label(*Element(*panel, "Hint", {0, 0}, {1, 0}, {kTextInset, kHintBottom},
+                 {-kTextInset, kHintBottom + kHintHeight}),
         "Tap to close", 14, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.55f));
   safe_ = safe;
   panel_ = panel;
@@ -161,11 +167,12 @@ void GameServiceOverlay::AddRows(RectTransform& content) {
     Text* value = Label(*valueRect, entry.value, 22, TextAnchor::MiddleRight);
     value->horizontalOverflow = HorizontalWrapMode::Overflow;
     float valueWidth = value->preferredWidth() + 16;
-    Label(*Element(*row, "Name", {0, 1}, {1, 1}, {kRowInset, -line}, {-kRowInset - valueWidth, 0}), entry.name, 19,
-          TextAnchor::MiddleLeft);
+    Label(*Element(*row, "Name", {0, 1}, {1, 1}, {kRowInset, -line}, {-kRowInset - valueWidth, 0}),
+          entry.name, 19, TextAnchor::MiddleLeft);
 
     if (bar) {
-      RectTransform* track = Element(*row, "Bar", {0, 0}, {1, 0}, {kRowInset, 10}, {-kRowInset, 26});
+      RectTransform* track =
+          Element(*row, "Bar", {0, 0}, {1, 0}, {kRowInset, 10}, {-kRowInset, 26});
       Fill(*track, Color(1, 1, 1, 0.22f), gauge);
       Image* fill = Fill(*Element(*track, "Fill", {0, 0}, {1, 1}, {}, {}), Color::white(), gauge);
       fill->type = ImageType::Filled;
@@ -195,7 +202,8 @@ void GameServiceOverlay::Layout() {
   float shown = std::min(listHeight_, room);
   list->SetSizeWithCurrentAnchors(1, shown);
   list->SetAnchoredPosition({0, -kHeader - shown / 2});
-  panel->SetSizeDelta({std::min(kPanelWidth, safeWidth * (1 - 2 * kPanelMargin)), kHeader + shown + kFooter});
+  panel->SetSizeDelta(
+      {std::min(kPanelWidth, safeWidth * (1 - 2 * kPanelMargin)), kHeader + shown + kFooter});
 }
 
 }  // namespace oil

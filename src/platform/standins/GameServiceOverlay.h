@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/PointerHandler.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace oil {
 

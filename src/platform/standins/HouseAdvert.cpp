@@ -1,19 +1,21 @@
 #include "platform/standins/HouseAdvert.h"
 
-#include "platform/standins/AdService.h"
+#include "platform/Engine.h"
+#include "platform/core/NextFrame.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Assets.h"
-#include "platform/ui/Canvas.h"
-#include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/NextFrame.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/standins/AdService.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace oil {
 
 HouseAdvert::HouseAdvert(std::string adUnitId, std::string picturePath, int sortingOrder)
-    : adUnitId_(std::move(adUnitId)), picturePath_(std::move(picturePath)), sortingOrder_(sortingOrder) {}
+    : adUnitId_(std::move(adUnitId)),
+      picturePath_(std::move(picturePath)),
+      sortingOrder_(sortingOrder) {}
 
 void HouseAdvert::Load() {
   if (destroyed_ || state_ == State::Loading) return;
@@ -24,7 +26,8 @@ void HouseAdvert::Load() {
   }
   auto loaded = Assets::Load<Texture>(picturePath_);
   if (!loaded) {
-    Post(Event::FailedToLoad, "the house advert " + picturePath_ + " cannot be loaded: " + loaded.error());
+    Post(Event::FailedToLoad,
+         "the house advert " + picturePath_ + " cannot be loaded: " + loaded.error());
     return;
   }
   picture_ = loaded.value();
@@ -81,10 +84,12 @@ void HouseAdvert::PlaceTapArea(const std::optional<Rect>& area) {
   }
   if (!tap) {
     // A pixel-sized canvas of its own: its bottom left corner is the screen's.
-    GameObject* canvas = gameObject().scene().CreateObject(gameObject().name + "Input", std::make_unique<RectTransform>());
+    GameObject* canvas = gameObject().scene().CreateObject(gameObject().name + "Input",
+                                                           std::make_unique<RectTransform>());
     canvas->transform().SetParent(&transform(), false);
     canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder_;
-    GameObject* element = gameObject().scene().CreateObject("TapArea", std::make_unique<RectTransform>());
+    GameObject* element =
+        gameObject().scene().CreateObject("TapArea", std::make_unique<RectTransform>());
     element->transform().SetParent(&canvas->transform(), false);
     tap = element->AddComponent<TapArea>();
     tap->onTap = [this](Vector2 at) {

@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/standins/AdListener.h"
-#include "platform/scene/Behaviour.h"
 #include "platform/core/Rect.h"
-#include "platform/scene/Ref.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/ui/TapArea.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
+#include "platform/standins/AdListener.h"
+#include "platform/ui/TapArea.h"
 
 namespace oil {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/Log.h"
 #include "platform/io/ChildProcess.h"
 #include "platform/io/FileSystem.h"
-#include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 
 namespace oil {

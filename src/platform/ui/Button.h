@@ -12,7 +12,9 @@ class Button : public Selectable {
 
   static void Describe(TypeBuilder<Button>& t);
 
-  unsigned HandledPointerEvents() const override { return Selectable::HandledPointerEvents() | kPointerClick; }
+  unsigned HandledPointerEvents() const override {
+    return Selectable::HandledPointerEvents() | kPointerClick;
+  }
   void OnPointerClick(PointerEventData& e) override;
 };
 

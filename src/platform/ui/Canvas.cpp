@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace oil {
 
@@ -19,7 +19,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 OIL_REGISTER_COMPONENT(Canvas)
 
 float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) const {
-  if (scaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+  if (scaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+      referenceResolution.y <= 0)
     return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
   float logWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
   float logHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
@@ -39,7 +40,8 @@ void Canvas::FitToScreen() {
   rt->SetRotation(Quaternion());
   Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
   auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-  rt->SetLocalScale({safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), safeDiv(1, parentScale.z)});
+  rt->SetLocalScale(
+      {safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), safeDiv(1, parentScale.z)});
   rt->SetPosition({w * 0.5f, h * 0.5f, 0});
 }
 

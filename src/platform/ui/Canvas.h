@@ -8,10 +8,10 @@
 //
 // Canvases draw in ascending sortingOrder (scene order among equals). Switching the canvas
 // off (SetEnabled(false)) stops its drawing and hit-testing; the tree below keeps running.
-#include "platform/scene/Behaviour.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Vector.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace oil {
 

@@ -10,7 +10,9 @@
 
 namespace oil {
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) { return PointerOver(pointerId) != nullptr; }
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+  return PointerOver(pointerId) != nullptr;
+}
 
 GameObject* EventSystem::PointerOver(int pointerId) {
   auto it = pointers_.find(pointerId);
@@ -52,8 +54,8 @@ void EventSystem::Process(const UiDrawList& list) {
   ProcessPointer(mouse, at, Input::GetMouseButtonDown(0), released, false, list);
 }
 
-void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, bool leavesOnRelease,
-                                 const UiDrawList& list) {
+void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released,
+                                 bool leavesOnRelease, const UiDrawList& list) {
   PointerEventData& d = p.data;
   d.delta = position - d.position;
   d.position = position;
@@ -68,7 +70,8 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
       d.dragging = began = true;
       Send(drag, kBeginDrag, d);
       // The press becomes a drag: whatever took the press lets go and will not click.
-      if (GameObject* press = d.pointerPress.Get(); press && press != drag) Send(press, kPointerUp, d);
+      if (GameObject* press = d.pointerPress.Get(); press && press != drag)
+        Send(press, kPointerUp, d);
       if (d.pointerPress.Get() != drag) d.pointerPress.Reset();
       d.eligibleForClick = false;
     }
@@ -114,12 +117,15 @@ void EventSystem::Hover(PointerEventData& d, GameObject* hit) {
   if (old == hit) return;
   auto chain = [](GameObject* o) {
     std::vector<GameObject*> out;
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) out.push_back(&t->gameObject());
+    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+      out.push_back(&t->gameObject());
     return out;
   };
   std::vector<GameObject*> from = chain(old), to = chain(hit);
   // Objects above both keep the pointer: they hear neither exit nor enter.
-  auto shared = [](const std::vector<GameObject*>& v, GameObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+  auto shared = [](const std::vector<GameObject*>& v, GameObject* o) {
+    return std::find(v.begin(), v.end(), o) != v.end();
+  };
   d.pointerEnter = hit;
   for (GameObject* o : from)
     if (!shared(to, o)) Send(o, kPointerExit, d);
@@ -131,7 +137,8 @@ GameObject* EventSystem::FindHandler(GameObject* from, PointerEvent event) {
   for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
     for (const auto& c : t->gameObject().components()) {
       auto* h = dynamic_cast<PointerHandler*>(c.get());
-      if (h && (h->HandledPointerEvents() & event) && c->isActiveAndEnabled()) return &t->gameObject();
+      if (h && (h->HandledPointerEvents() & event) && c->isActiveAndEnabled())
+        return &t->gameObject();
     }
   return nullptr;
 }

@@ -11,9 +11,9 @@
 #include <map>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandler.h"
-#include "platform/scene/Ref.h"
 
 namespace oil {
 
@@ -42,8 +42,8 @@ class EventSystem {
     Ref<GameObject> over;   // last raycast hit
     Ref<GameObject> click;  // click handler found at the press
   };
-  static void ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, bool leavesOnRelease,
-                             const UiDrawList& list);
+  static void ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released,
+                             bool leavesOnRelease, const UiDrawList& list);
   static void Press(Pointer& p, GameObject* hit);
   static void Release(Pointer& p, GameObject* hit);
   static void Hover(PointerEventData& data, GameObject* hit);

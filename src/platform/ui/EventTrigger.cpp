@@ -15,10 +15,14 @@ void EventTrigger::Describe(TypeBuilder<EventTrigger>& t) {
 OIL_REGISTER_COMPONENT(EventTrigger)
 
 unsigned EventTrigger::HandledPointerEvents() const {
-  const std::pair<const UiEvent<>*, unsigned> events[] = {
-      {&onPointerDown, kPointerDown}, {&onPointerUp, kPointerUp},   {&onPointerEnter, kPointerEnter},
-      {&onPointerExit, kPointerExit}, {&onPointerClick, kPointerClick}, {&onBeginDrag, kBeginDrag},
-      {&onDrag, kDrag},               {&onEndDrag, kEndDrag}};
+  const std::pair<const UiEvent<>*, unsigned> events[] = {{&onPointerDown, kPointerDown},
+                                                          {&onPointerUp, kPointerUp},
+                                                          {&onPointerEnter, kPointerEnter},
+                                                          {&onPointerExit, kPointerExit},
+                                                          {&onPointerClick, kPointerClick},
+                                                          {&onBeginDrag, kBeginDrag},
+                                                          {&onDrag, kDrag},
+                                                          {&onEndDrag, kEndDrag}};
   unsigned bits = 0;
   for (auto [event, bit] : events)
     if (!event->empty()) bits |= bit;

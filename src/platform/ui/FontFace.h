@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/ui/GlyphAtlas.h"
 #include "platform/core/Rect.h"
+#include "platform/ui/GlyphAtlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 

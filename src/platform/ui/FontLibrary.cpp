@@ -10,7 +10,8 @@
 
 namespace oil {
 
-Result<FontFile> FontLibrary::FindFont(const std::string& family, const std::vector<uint32_t>& mustCover) {
+Result<FontFile> FontLibrary::FindFont(const std::string& family,
+                                       const std::vector<uint32_t>& mustCover) {
   if (!FcInit()) return Error{"fontconfig could not start, so no interface font can be found"};
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -27,13 +28,16 @@ Result<FontFile> FontLibrary::FindFont(const std::string& family, const std::vec
     FcPattern* font = sorted->fonts[i];
     FcCharSet* has = nullptr;
     FcChar8* path = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(wanted, has)) continue;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
+        !FcCharSetIsSubset(wanted, has))
+      continue;
     if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) continue;
     FontFile f;
     f.path = reinterpret_cast<const char*>(path);
     FcPatternGetInteger(font, FC_INDEX, 0, &f.index);
     FcChar8* name = nullptr;
-    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch) f.family = reinterpret_cast<const char*>(name);
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch)
+      f.family = reinterpret_cast<const char*>(name);
     found = f;
   }
   if (sorted) FcFontSetDestroy(sorted);
@@ -76,7 +80,8 @@ FontFace* FontLibrary::Face(int pixelSize) {
   if (it != faces_.end()) return it->second.get();
   TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixelSize, file_.index);
   if (!font) {
-    Log::Error("cannot open the interface font at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    Log::Error("cannot open the interface font at " + std::to_string(pixelSize) +
+               " px: " + TTF_GetError());
     faces_[pixelSize] = nullptr;
     return nullptr;
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/FontFace.h"
 #include "platform/core/Result.h"
+#include "platform/ui/FontFace.h"
 
 namespace oil {
 
@@ -27,7 +27,8 @@ class FontLibrary {
   // The library, or why there is no usable font.
   static Result<FontLibrary*> Get();
   // The best installed font for a family that has every one of the code points.
-  static Result<FontFile> FindFont(const std::string& family, const std::vector<uint32_t>& mustCover);
+  static Result<FontFile> FindFont(const std::string& family,
+                                   const std::vector<uint32_t>& mustCover);
 
   // The face at a pixel size (clamped to 1..kMaxPixelSize), or none if it cannot be opened.
   FontFace* Face(int pixelSize);

@@ -3,11 +3,11 @@
 // its rectangle's local units; the mesh modifiers on its object rewrite it; the interface
 // draws it with the colour of its canvas groups. An enabled graphic with raycastTarget is
 // what the pointer hits.
-#include "platform/scene/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/UiMesh.h"
 
 namespace oil {

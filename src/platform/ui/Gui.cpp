@@ -1,7 +1,7 @@
 #include "platform/ui/Gui.h"
 
-#include "platform/ui/FontLibrary.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiMeshRenderer.h"
 

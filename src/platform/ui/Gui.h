@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "platform/core/Color.h"
-#include "platform/ui/GuiStyle.h"
 #include "platform/core/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/GuiStyle.h"
 
 namespace oil {
 

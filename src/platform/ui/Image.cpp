@@ -127,7 +127,8 @@ void Image::AddRadial(UiMesh& mesh, Rect r) const {
     float a = degrees * Mathf::Deg2Rad;
     float dx = std::cos(a), dy = std::sin(a);
     float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
-    float nx = Mathf::Clamp(dx * k, -1.0f, 1.0f) * 0.5f + 0.5f, ny = Mathf::Clamp(dy * k, -1.0f, 1.0f) * 0.5f + 0.5f;
+    float nx = Mathf::Clamp(dx * k, -1.0f, 1.0f) * 0.5f + 0.5f,
+          ny = Mathf::Clamp(dy * k, -1.0f, 1.0f) * 0.5f + 0.5f;
     return Vertex{{r.x + r.width * nx, r.y + r.height * ny}, color, {nx, 1 - ny}};
   };
   int centre = static_cast<int>(mesh.vertices.size());

@@ -4,9 +4,9 @@
 // horizontally or vertically, or round from an edge like a clock hand). Without a sprite
 // the rectangle is plain colour.
 #include "platform/core/EnumNames.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutSource.h"
-#include "platform/render/Sprite.h"
 
 namespace oil {
 
@@ -48,7 +48,7 @@ class Image : public Graphic, public LayoutSource {
 
 }  // namespace oil
 
-OIL_ENUM_NAMES(oil::ImageType, {"Simple", oil::ImageType::Simple}, {"Sliced", oil::ImageType::Sliced},
-               {"Filled", oil::ImageType::Filled});
+OIL_ENUM_NAMES(oil::ImageType, {"Simple", oil::ImageType::Simple},
+               {"Sliced", oil::ImageType::Sliced}, {"Filled", oil::ImageType::Filled});
 OIL_ENUM_NAMES(oil::FillMethod, {"Horizontal", oil::FillMethod::Horizontal},
                {"Vertical", oil::FillMethod::Vertical}, {"Radial360", oil::FillMethod::Radial360});

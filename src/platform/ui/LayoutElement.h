@@ -18,8 +18,12 @@ class LayoutElement : public Behaviour, public LayoutSource {
   static void Describe(TypeBuilder<LayoutElement>& t);
 
   float LayoutMinSize(int axis) const override { return axis == 0 ? minWidth : minHeight; }
-  float LayoutPreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
-  float LayoutFlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
+  float LayoutPreferredSize(int axis) const override {
+    return axis == 0 ? preferredWidth : preferredHeight;
+  }
+  float LayoutFlexibleSize(int axis) const override {
+    return axis == 0 ? flexibleWidth : flexibleHeight;
+  }
   bool LayoutOverrides() const override { return true; }
 };
 

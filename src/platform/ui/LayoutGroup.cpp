@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutUtility.h"
-#include "platform/core/Mathf.h"
 
 namespace oil {
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;
   for (Transform* t : transform().children())
-    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && LayoutUtility::TakesPartInLayout(*rt)) out.push_back(rt);
+    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && LayoutUtility::TakesPartInLayout(*rt))
+      out.push_back(rt);
   return out;
 }
 
@@ -25,11 +26,12 @@ float LayoutGroup::Total(int axis, bool preferred) const {
   auto children = Children();
   for (RectTransform* c : children) {
     float size = !Controls(axis) ? (axis == 0 ? c->rect().width : c->rect().height)
-                 : preferred    ? LayoutUtility::GetPreferredSize(*c, axis)
-                                : LayoutUtility::GetMinSize(*c, axis);
+                 : preferred     ? LayoutUtility::GetPreferredSize(*c, axis)
+                                 : LayoutUtility::GetMinSize(*c, axis);
     total = axis == mainAxis() ? total + size : std::max(total, size);
   }
-  if (axis == mainAxis() && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+  if (axis == mainAxis() && children.size() > 1)
+    total += spacing * static_cast<float>(children.size() - 1);
   return total + Padding(axis);
 }
 
@@ -68,7 +70,7 @@ void LayoutGroup::SetLayout(int axis) {
   if (axis != mainAxis()) {
     for (size_t i = 0; i < children.size(); ++i) {
       const Want& w = wants[i];
-      float size = !control          ? w.preferred
+      float size = !control         ? w.preferred
                    : w.flexible > 0 ? std::max(w.min, inner)
                                     : std::max(w.min, std::min(w.preferred, inner));
       Place(*children[i], axis, start + (inner - size) * align, size);
@@ -84,7 +86,9 @@ void LayoutGroup::SetLayout(int axis) {
   }
   const float room = inner - spacing * static_cast<float>(children.size() - 1);
   // Short of room: between minimum and preferred. With room: flexible shares of the rest.
-  float squeeze = totalPreferred > totalMin ? Mathf::Clamp01((room - totalMin) / (totalPreferred - totalMin)) : 1.0f;
+  float squeeze = totalPreferred > totalMin
+                      ? Mathf::Clamp01((room - totalMin) / (totalPreferred - totalMin))
+                      : 1.0f;
   float extra = std::max(0.0f, room - totalPreferred);
   float used = 0;
   std::vector<float> slots;

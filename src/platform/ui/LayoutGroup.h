@@ -47,9 +47,13 @@ class LayoutGroup : public Behaviour, public LayoutSource {
   std::vector<RectTransform*> Children() const;
   float Total(int axis, bool preferred) const;
   bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-  bool ForceExpands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+  bool ForceExpands(int axis) const {
+    return axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  }
   float PaddingStart(int axis) const { return axis == 0 ? paddingLeft : paddingTop; }
-  float Padding(int axis) const { return axis == 0 ? paddingLeft + paddingRight : paddingTop + paddingBottom; }
+  float Padding(int axis) const {
+    return axis == 0 ? paddingLeft + paddingRight : paddingTop + paddingBottom;
+  }
   // 0 at the start (left or top), 1 at the end.
   float AlignmentFraction(int axis) const;
   void Place(RectTransform& child, int axis, float start, float size) const;

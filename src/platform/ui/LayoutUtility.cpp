@@ -16,8 +16,9 @@ float Ask(const RectTransform& rect, int axis, Kind kind) {
   for (const auto& c : rect.gameObject().components()) {
     auto* source = dynamic_cast<const LayoutSource*>(c.get());
     if (!source || !c->isActiveAndEnabled()) continue;
-    float v = kind == Kind::Min ? source->LayoutMinSize(axis)
-              : kind == Kind::Preferred ? source->LayoutPreferredSize(axis) : source->LayoutFlexibleSize(axis);
+    float v = kind == Kind::Min         ? source->LayoutMinSize(axis)
+              : kind == Kind::Preferred ? source->LayoutPreferredSize(axis)
+                                        : source->LayoutFlexibleSize(axis);
     if (source->LayoutOverrides()) {
       if (v >= 0) fromElement = v;
     } else {
@@ -29,13 +30,17 @@ float Ask(const RectTransform& rect, int axis, Kind kind) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Ask(rect, axis, Kind::Min); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+  return Ask(rect, axis, Kind::Min);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
   return std::max(Ask(rect, axis, Kind::Min), Ask(rect, axis, Kind::Preferred));
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Ask(rect, axis, Kind::Flexible); }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+  return Ask(rect, axis, Kind::Flexible);
+}
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
   if (!rect.gameObject().activeInHierarchy()) return false;

@@ -1,9 +1,9 @@
 #pragma once
 // What the event system knows about one pointer (the mouse, id -1, or a finger) when it
 // hands an event to an element.
+#include "platform/core/Vector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/core/Vector.h"
 
 namespace oil {
 

@@ -33,7 +33,8 @@ std::vector<Span> Split(float a, float length) {
   float b = a + length;
   float lo = std::min(a, b), hi = std::max(a, b);
   if (lo >= 0 && hi <= 1) return {{0, 1, a, b}};
-  if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > RawImage::kMaxRepeats) return {{0, 1, 0, 1}};
+  if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > RawImage::kMaxRepeats)
+    return {{0, 1, 0, 1}};
   std::vector<Span> out;
   for (float k = std::floor(lo); k < hi; k += 1) {
     float s = std::max(lo, k), e = std::min(hi, k + 1);

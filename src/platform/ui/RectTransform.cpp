@@ -64,7 +64,8 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
   // The world placement was kept (and taken over as the anchored position); the size in
   // local units is kept too, whatever the new parent's size.
   Vector2 span = anchorMax_ - anchorMin_;
-  Vector2 size{parentSizeAtApply_.x * span.x + sizeDelta_.x, parentSizeAtApply_.y * span.y + sizeDelta_.y};
+  Vector2 size{parentSizeAtApply_.x * span.x + sizeDelta_.x,
+               parentSizeAtApply_.y * span.y + sizeDelta_.y};
   Rect parent = ParentRect();
   sizeDelta_ = {size.x - parent.width * span.x, size.y - parent.height * span.y};
   parentSizeAtApply_ = parent.size();
@@ -134,7 +135,8 @@ bool RectTransform::ContainsWorldPoint(Vector2 p) {
     if (sign == 0) sign = cross > 0 ? 1.0f : -1.0f;
     else if ((cross > 0) != (sign > 0)) return false;
   }
-  float area = std::fabs((c[2].x - c[0].x) * (c[1].y - c[3].y) - (c[1].x - c[3].x) * (c[2].y - c[0].y));
+  float area =
+      std::fabs((c[2].x - c[0].x) * (c[1].y - c[3].y) - (c[1].x - c[3].x) * (c[2].y - c[0].y));
   return area > 1e-6f;
 }
 

@@ -9,8 +9,8 @@
 // and positions written through the plain transform calls are taken over as anchored values.
 #include <array>
 
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Rect.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
 
 namespace oil {

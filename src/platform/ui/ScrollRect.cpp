@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
 
 namespace oil {
 
@@ -33,7 +33,8 @@ float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 // Pulling past an end moves the content less and less, never more than the view's size.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+  return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+         Mathf::Sign(overStretching);
 }
 }  // namespace
 
@@ -137,7 +138,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     float offset = Overshoot(axis, Along(p, axis) - Along(now, axis));
     if (offset == 0) continue;
     Along(p, axis) += offset;
-    if (movementType == MovementType::Elastic) Along(p, axis) -= RubberDelta(offset, ExtentsAlong(axis).viewSize);
+    if (movementType == MovementType::Elastic)
+      Along(p, axis) -= RubberDelta(offset, ExtentsAlong(axis).viewSize);
   }
   MoveContentTo(p);
   onDrag.Invoke();
@@ -166,7 +168,8 @@ void ScrollRect::Update() {
       float& v = Along(velocity_, axis);
       if (movementType == MovementType::Elastic && offset != 0) {
         float at = Along(p, axis);
-        Along(p, axis) = Mathf::SmoothDamp(at, at + offset, v, elasticity, std::numeric_limits<float>::infinity(), dt);
+        Along(p, axis) = Mathf::SmoothDamp(at, at + offset, v, elasticity,
+                                           std::numeric_limits<float>::infinity(), dt);
         if (std::fabs(v) < 1) v = 0;
       } else if (inertia) {
         v *= std::pow(decelerationRate, dt);
@@ -178,7 +181,8 @@ void ScrollRect::Update() {
     }
     if (movementType == MovementType::Clamped) {
       Vector2 now = c->anchoredPosition();
-      for (int axis = 0; axis < 2; ++axis) Along(p, axis) += Overshoot(axis, Along(p, axis) - Along(now, axis));
+      for (int axis = 0; axis < 2; ++axis)
+        Along(p, axis) += Overshoot(axis, Along(p, axis) - Along(now, axis));
     }
     MoveContentTo(p);
   } else if (inertia) {

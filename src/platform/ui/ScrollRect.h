@@ -7,9 +7,9 @@
 //
 // normalizedPosition: 0 when the content's left (bottom) edge meets the viewport's, 1 when
 // its right (top) edge does; a content no bigger than the view reads 0.
+#include "platform/core/EnumNames.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/core/EnumNames.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
@@ -33,7 +33,9 @@ class ScrollRect : public Behaviour, public PointerHandler {
   static void Describe(TypeBuilder<ScrollRect>& t);
 
   RectTransform* viewRect() const;
-  Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  Vector2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
   float verticalNormalizedPosition() const { return NormalizedPosition(1); }
   void SetNormalizedPosition(Vector2 p);
@@ -43,7 +45,9 @@ class ScrollRect : public Behaviour, public PointerHandler {
   void StopMovement() { velocity_ = {}; }
   bool dragging() const { return dragging_; }
 
-  unsigned HandledPointerEvents() const override { return kPointerDown | kBeginDrag | kDrag | kEndDrag; }
+  unsigned HandledPointerEvents() const override {
+    return kPointerDown | kBeginDrag | kDrag | kEndDrag;
+  }
   void OnPointerDown(PointerEventData& e) override;
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;

@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace oil {
@@ -46,7 +46,8 @@ void Selectable::ApplyState() {
   } else if (transition == Transition::SpriteSwap) {
     auto* image = dynamic_cast<Image*>(g);
     const Sprite* sprites[] = {nullptr, &highlightedSprite, &pressedSprite, &disabledSprite};
-    if (image && sprites[static_cast<int>(state)]) image->SetOverrideSprite(*sprites[static_cast<int>(state)]);
+    if (image && sprites[static_cast<int>(state)])
+      image->SetOverrideSprite(*sprites[static_cast<int>(state)]);
   }
 }
 

@@ -3,12 +3,12 @@
 // over it, pressed while held on it) and shows its state on its target graphic: by colour
 // (ColorTint) or by sprites (SpriteSwap; the normal look is the image's own sprite). It is
 // usable while interactable, enabled and not inside a group that says otherwise.
+#include "platform/core/EnumNames.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
-#include "platform/render/Sprite.h"
 
 namespace oil {
 
@@ -45,7 +45,9 @@ class Selectable : public Behaviour, public PointerHandler {
   // The graphic that shows the state: targetGraphic, or the one on the same object.
   Graphic* stateGraphic() const;
 
-  unsigned HandledPointerEvents() const override { return kPointerDown | kPointerUp | kPointerEnter | kPointerExit; }
+  unsigned HandledPointerEvents() const override {
+    return kPointerDown | kPointerUp | kPointerEnter | kPointerExit;
+  }
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;
   void OnPointerEnter(PointerEventData& e) override;
@@ -63,5 +65,6 @@ class Selectable : public Behaviour, public PointerHandler {
 
 }  // namespace oil
 
-OIL_ENUM_NAMES(oil::Transition, {"None", oil::Transition::None}, {"ColorTint", oil::Transition::ColorTint},
+OIL_ENUM_NAMES(oil::Transition, {"None", oil::Transition::None},
+               {"ColorTint", oil::Transition::ColorTint},
                {"SpriteSwap", oil::Transition::SpriteSwap});

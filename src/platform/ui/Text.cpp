@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontLibrary.h"
-#include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/ui/TextLayout.h"
 
 namespace oil {
@@ -24,7 +24,9 @@ OIL_REGISTER_COMPONENT(Text)
 
 namespace {
 
-int PixelSize(int fontSize, float scale) { return static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)); }
+int PixelSize(int fontSize, float scale) {
+  return static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
+}
 
 FontFace* FaceAt(int pixelSize) {
   auto library = FontLibrary::Get();
@@ -44,7 +46,9 @@ float Text::CanvasScale() const {
   return c ? c->scaleFactor() : 1.0f;
 }
 
-FontFace* Text::Face() const { return fontSize > 0 ? FaceAt(PixelSize(fontSize, CanvasScale())) : nullptr; }
+FontFace* Text::Face() const {
+  return fontSize > 0 ? FaceAt(PixelSize(fontSize, CanvasScale())) : nullptr;
+}
 
 float Text::preferredWidth() const {
   FontFace* face = Face();
@@ -58,15 +62,19 @@ float Text::preferredHeight() const {
   if (!face) return 0;
   float pixelsPerUnit = static_cast<float>(face->pixelSize()) / static_cast<float>(fontSize);
   RectTransform* rt = rectTransform();
-  float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width * pixelsPerUnit + 0.5f : -1;
-  return TextLayout::Measure(*face, TextLayout::Decode(text), wrapWidth, lineSpacing).y / pixelsPerUnit;
+  float wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap && rt
+                        ? rt->rect().width * pixelsPerUnit + 0.5f
+                        : -1;
+  return TextLayout::Measure(*face, TextLayout::Decode(text), wrapWidth, lineSpacing).y /
+         pixelsPerUnit;
 }
 
 Status Text::PrepareGlyphs(const std::vector<std::string>& texts, int fontSize, float canvasScale) {
   auto library = FontLibrary::Get();
   if (!library) return Error{library.error()};
   FontFace* face = library.value()->Face(PixelSize(fontSize, canvasScale));
-  if (!face) return Error{"the interface font cannot be opened at font size " + std::to_string(fontSize)};
+  if (!face)
+    return Error{"the interface font cannot be opened at font size " + std::to_string(fontSize)};
   for (const std::string& t : texts)
     for (char32_t c : TextLayout::Decode(t)) face->GetGlyph(c);
   return {};

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/core/EnumNames.h"
+#include "platform/core/Result.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutSource.h"
-#include "platform/core/Result.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace oil {
@@ -40,11 +40,14 @@ class Text : public Graphic, public LayoutSource {
 
   // Renders the glyphs of these texts at the pixel size of a font size on a canvas scale,
   // so that their first drawing does not stall.
-  static Status PrepareGlyphs(const std::vector<std::string>& texts, int fontSize, float canvasScale = 1);
+  static Status PrepareGlyphs(const std::vector<std::string>& texts, int fontSize,
+                              float canvasScale = 1);
 
   const Texture* mainTexture() const override { return atlas_.get(); }
   float LayoutMinSize(int) const override { return 0; }
-  float LayoutPreferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+  float LayoutPreferredSize(int axis) const override {
+    return axis == 0 ? preferredWidth() : preferredHeight();
+  }
 
  protected:
   void PopulateMesh(UiMesh& mesh) override;

@@ -5,19 +5,30 @@
 namespace oil {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // 0 left, 0.5 centre, 1 right; 0 bottom, 0.5 middle, 1 top.
-inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-inline float VerticalFraction(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+inline float HorizontalFraction(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+inline float VerticalFraction(TextAnchor a) {
+  return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace oil
 
-OIL_ENUM_NAMES(oil::TextAnchor, {"UpperLeft", oil::TextAnchor::UpperLeft},
-               {"UpperCenter", oil::TextAnchor::UpperCenter}, {"UpperRight", oil::TextAnchor::UpperRight},
-               {"MiddleLeft", oil::TextAnchor::MiddleLeft}, {"MiddleCenter", oil::TextAnchor::MiddleCenter},
-               {"MiddleRight", oil::TextAnchor::MiddleRight}, {"LowerLeft", oil::TextAnchor::LowerLeft},
-               {"LowerCenter", oil::TextAnchor::LowerCenter}, {"LowerRight", oil::TextAnchor::LowerRight});
+OIL_ENUM_NAMES(
+    oil::TextAnchor, {"UpperLeft", oil::TextAnchor::UpperLeft},
+    {"UpperCenter", oil::TextAnchor::UpperCenter}, {"UpperRight", oil::TextAnchor::UpperRight},
+    {"MiddleLeft", oil::TextAnchor::MiddleLeft}, {"MiddleCenter", oil::TextAnchor::MiddleCenter},
+    {"MiddleRight", oil::TextAnchor::MiddleRight}, {"LowerLeft", oil::TextAnchor::LowerLeft},
+    {"LowerCenter", oil::TextAnchor::LowerCenter}, {"LowerRight", oil::TextAnchor::LowerRight});

@@ -7,10 +7,13 @@ namespace oil {
 namespace {
 
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
-bool IsWide(char32_t c) { return c >= 0x2E80 && !(c >= 0xFF61 && c <= 0xFF9F); }  // not half-width kana
+bool IsWide(char32_t c) {
+  return c >= 0x2E80 && !(c >= 0xFF61 && c <= 0xFF9F);
+}  // not half-width kana
 // Marks that may not begin a line.
 bool IsClosing(char32_t c) {
-  static constexpr std::u32string_view marks = U"、。，．・：；？！ー…）」』】〕〉》｝ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?;:)]}";
+  static constexpr std::u32string_view marks =
+      U"、。，．・：；？！ー…）」』】〕〉》｝ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?;:)]}";
   return marks.find(c) != std::u32string_view::npos;
 }
 bool BreakBefore(char32_t prev, char32_t c) {
@@ -29,9 +32,15 @@ std::u32string TextLayout::Decode(std::string_view s) {
     char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
     bool ok = extra >= 0;
     for (int k = 1; ok && k <= extra; ++k) {
-      if (i + static_cast<size_t>(k) >= s.size()) { ok = false; break; }
+      if (i + static_cast<size_t>(k) >= s.size()) {
+        ok = false;
+        break;
+      }
       auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((n >> 6) != 2) { ok = false; break; }
+      if ((n >> 6) != 2) {
+        ok = false;
+        break;
+      }
       c = (c << 6) | (n & 0x3F);
     }
     // Overlong forms, surrogates and values past Unicode are malformed too.
@@ -48,7 +57,8 @@ std::u32string TextLayout::Decode(std::string_view s) {
   return out;
 }
 
-std::vector<TextLine> TextLayout::BreakLines(FontFace& face, const std::u32string& text, float maxWidth) {
+std::vector<TextLine> TextLayout::BreakLines(FontFace& face, const std::u32string& text,
+                                             float maxWidth) {
   std::vector<TextLine> lines;
   auto finish = [&](size_t begin, size_t end) {
     TextLine line{begin, end, 0};
@@ -77,7 +87,8 @@ std::vector<TextLine> TextLayout::BreakLines(FontFace& face, const std::u32strin
         while (lineStart < paragraphEnd && IsBlank(text[lineStart]) && lineStart < i) ++lineStart;
         width = 0;
         for (size_t k = lineStart; k < i; ++k)
-          width += face.GetGlyph(text[k]).advance + (k > lineStart ? face.Kerning(text[k - 1], text[k]) : 0);
+          width += face.GetGlyph(text[k]).advance +
+                   (k > lineStart ? face.Kerning(text[k - 1], text[k]) : 0);
         add = face.GetGlyph(c).advance + (i > lineStart ? face.Kerning(text[i - 1], c) : 0);
       }
       width += add;
@@ -94,7 +105,8 @@ float TextLayout::BlockHeight(const FontFace& face, size_t lines, float lineSpac
   return static_cast<float>(face.lineHeight()) * (1 + lineSpacing * static_cast<float>(lines - 1));
 }
 
-Vector2 TextLayout::Measure(FontFace& face, const std::u32string& text, float maxWidth, float lineSpacing) {
+Vector2 TextLayout::Measure(FontFace& face, const std::u32string& text, float maxWidth,
+                            float lineSpacing) {
   auto lines = BreakLines(face, text, maxWidth);
   float width = 0;
   for (const TextLine& l : lines) width = std::max(width, l.width);
@@ -112,7 +124,8 @@ void TextLayout::Build(FontFace& face, std::string_view utf8, const TextSettings
     const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
     Rect r{s.rect.x * ppu, s.rect.y * ppu, s.rect.width * ppu, s.rect.height * ppu};
     auto lines = BreakLines(face, text, s.wrap ? std::max(r.width, 0.0f) + 0.5f : -1);
-    while (s.truncate && lines.size() > 1 && BlockHeight(face, lines.size(), s.lineSpacing) > r.height + 0.5f)
+    while (s.truncate && lines.size() > 1 &&
+           BlockHeight(face, lines.size(), s.lineSpacing) > r.height + 0.5f)
       lines.pop_back();
     float blockHeight = BlockHeight(face, lines.size(), s.lineSpacing);
     float v = VerticalFraction(s.alignment), h = HorizontalFraction(s.alignment);
@@ -137,7 +150,8 @@ void TextLayout::Build(FontFace& face, std::string_view utf8, const TextSettings
           mesh.vertices.push_back({{x0 / ppu, y1 / ppu}, s.color, {u0, t0}});
           mesh.vertices.push_back({{x1 / ppu, y1 / ppu}, s.color, {u1, t0}});
           mesh.vertices.push_back({{x1 / ppu, y0 / ppu}, s.color, {u1, t1}});
-          mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+          mesh.indices.insert(mesh.indices.end(),
+                              {base, base + 1, base + 2, base, base + 2, base + 3});
         }
         pen += g.advance;
       }

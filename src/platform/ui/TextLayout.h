@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/ui/FontFace.h"
 #include "platform/core/Rect.h"
+#include "platform/ui/FontFace.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UiMesh.h"
 
@@ -23,8 +23,8 @@ struct TextSettings {
   Rect rect;                // where to set it, in local units
   float pixelsPerUnit = 1;  // face pixels per local unit
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;          // break lines to the rectangle's width
-  bool truncate = false;     // leave out lines below the rectangle (the first always shows)
+  bool wrap = true;       // break lines to the rectangle's width
+  bool truncate = false;  // leave out lines below the rectangle (the first always shows)
   float lineSpacing = 1;
   Color color = Color::white();
 };
@@ -34,12 +34,15 @@ class TextLayout {
   // Code points of UTF-8 text; malformed bytes read as U+FFFD.
   static std::u32string Decode(std::string_view utf8);
   // maxWidth < 0: no wrapping.
-  static std::vector<TextLine> BreakLines(FontFace& face, const std::u32string& text, float maxWidth);
+  static std::vector<TextLine> BreakLines(FontFace& face, const std::u32string& text,
+                                          float maxWidth);
   // Width (widest line) and height of the text in pixels.
-  static Vector2 Measure(FontFace& face, const std::u32string& text, float maxWidth, float lineSpacing);
+  static Vector2 Measure(FontFace& face, const std::u32string& text, float maxWidth,
+                         float lineSpacing);
   static float BlockHeight(const FontFace& face, size_t lines, float lineSpacing);
   // Appends the glyph quads; uv refers to the face's atlas texture as it is afterwards.
-  static void Build(FontFace& face, std::string_view text, const TextSettings& settings, UiMesh& mesh);
+  static void Build(FontFace& face, std::string_view text, const TextSettings& settings,
+                    UiMesh& mesh);
 };
 
 }  // namespace oil

@@ -22,7 +22,9 @@ class Toggle : public Selectable {
   void SetIsOn(bool value) { Set(value, true); }
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-  unsigned HandledPointerEvents() const override { return Selectable::HandledPointerEvents() | kPointerClick; }
+  unsigned HandledPointerEvents() const override {
+    return Selectable::HandledPointerEvents() | kPointerClick;
+  }
   void OnPointerClick(PointerEventData& e) override;
 
  protected:

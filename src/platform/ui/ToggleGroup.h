@@ -15,7 +15,9 @@ class ToggleGroup : public Behaviour {
  public:
   bool allowSwitchOff = false;
 
-  static void Describe(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+  static void Describe(TypeBuilder<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  }
 
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;  // the ones that are on

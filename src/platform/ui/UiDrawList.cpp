@@ -21,9 +21,12 @@ Rect Intersect(Rect a, Rect b) {
 void UiDrawList::Build(Scene& scene) {
   items_.clear();
   std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled() || Canvas::RootOf(c->gameObject()) != c; });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::erase_if(canvases, [](Canvas* c) {
+    return !c->isActiveAndEnabled() || Canvas::RootOf(c->gameObject()) != c;
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (Canvas* canvas : canvases) {
     GameObject& root = canvas->gameObject();
     canvas->FitToScreen();
@@ -52,8 +55,10 @@ void UiDrawList::Walk(GameObject& object, CanvasGroup::Effect effect, bool clipp
     clipped = true;
   }
   for (Graphic* g : object.GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) items_.push_back({g, effect.alpha, effect.blocksRaycasts, clipped, clip});
-  for (Transform* child : object.transform().children()) Walk(child->gameObject(), effect, clipped, clip);
+    if (g->isActiveAndEnabled())
+      items_.push_back({g, effect.alpha, effect.blocksRaycasts, clipped, clip});
+  for (Transform* child : object.transform().children())
+    Walk(child->gameObject(), effect, clipped, clip);
 }
 
 GameObject* UiDrawList::Raycast(Vector2 p) const {

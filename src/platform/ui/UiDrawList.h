@@ -6,10 +6,10 @@
 // the pointer hits what is drawn on top.
 #include <vector>
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 
 namespace oil {
 

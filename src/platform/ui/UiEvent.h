@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/UiEventCall.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/UiEventCall.h"
 
 namespace oil {
 
@@ -60,9 +60,12 @@ class UiEvent {
 template <class... Args>
 struct FieldCodec<UiEvent<Args...>> {
   using Calls = FieldCodec<std::vector<UiEventCall>>;
-  static constexpr const char* expected = "an array of event calls {\"target\", \"component\", \"method\", \"argument\"}";
+  static constexpr const char* expected =
+      "an array of event calls {\"target\", \"component\", \"method\", \"argument\"}";
   static bool Check(const Json& j) { return Calls::Check(j); }
-  static Status Bind(const Json& j, UiEvent<Args...>& out, BindContext& ctx) { return Calls::Bind(j, out.calls, ctx); }
+  static Status Bind(const Json& j, UiEvent<Args...>& out, BindContext& ctx) {
+    return Calls::Bind(j, out.calls, ctx);
+  }
   static void Remap(UiEvent<Args...>& e, const RemapTable& table) { Calls::Remap(e.calls, table); }
 };
 

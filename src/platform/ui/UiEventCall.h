@@ -25,7 +25,8 @@ struct UiEventCall {
 template <>
 struct FieldCodec<UiEventCall> {
   static constexpr const char* expected =
-      "{\"target\": object path, \"component\": registered type, \"method\": one of its operations, "
+      "{\"target\": object path, \"component\": registered type, \"method\": one of its "
+      "operations, "
       "\"argument\": optional string}";
   static bool Check(const Json& j);
   static Status Bind(const Json& j, UiEventCall& out, BindContext& ctx);

@@ -6,13 +6,15 @@ namespace oil {
 namespace {
 
 Vertex Middle(const Vertex& a, const Vertex& b) {
-  return {(a.position + b.position) * 0.5f, Color::Lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+  return {(a.position + b.position) * 0.5f, Color::Lerp(a.color, b.color, 0.5f),
+          (a.uv + b.uv) * 0.5f};
 }
 
 }  // namespace
 
 void UiMeshRenderer::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth) {
-  float longest = std::max({Vector2::Distance(a.position, b.position), Vector2::Distance(b.position, c.position),
+  float longest = std::max({Vector2::Distance(a.position, b.position),
+                            Vector2::Distance(b.position, c.position),
                             Vector2::Distance(c.position, a.position)});
   if (depth > 0 && longest > kMaxTexturedEdge) {
     Vertex ab = Middle(a, b), bc = Middle(b, c), ca = Middle(c, a);
@@ -27,8 +29,8 @@ void UiMeshRenderer::AddTriangle(const Vertex& a, const Vertex& b, const Vertex&
   indices_.insert(indices_.end(), {base, base + 1, base + 2});
 }
 
-void UiMeshRenderer::Draw(RenderDevice& device, const UiMesh& mesh, const Matrix4x4& m, const Texture* texture,
-                          Color tint) {
+void UiMeshRenderer::Draw(RenderDevice& device, const UiMesh& mesh, const Matrix4x4& m,
+                          const Texture* texture, Color tint) {
   vertices_.clear();
   indices_.clear();
   auto place = [&](int i) {
@@ -38,11 +40,13 @@ void UiMeshRenderer::Draw(RenderDevice& device, const UiMesh& mesh, const Matrix
     return v;
   };
   if (!texture) {
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) vertices_.push_back(place(static_cast<int>(i)));
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+      vertices_.push_back(place(static_cast<int>(i)));
     indices_ = mesh.indices;
   } else {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-      AddTriangle(place(mesh.indices[i]), place(mesh.indices[i + 1]), place(mesh.indices[i + 2]), 4);
+      AddTriangle(place(mesh.indices[i]), place(mesh.indices[i + 1]), place(mesh.indices[i + 2]),
+                  4);
   }
   device.DrawTriangles(texture, BlendMode::Alpha, vertices_, indices_);
 }

@@ -14,8 +14,8 @@ class UiMeshRenderer {
  public:
   static constexpr float kMaxTexturedEdge = 256;
 
-  void Draw(RenderDevice& device, const UiMesh& mesh, const Matrix4x4& localToScreen, const Texture* texture,
-            Color tint);
+  void Draw(RenderDevice& device, const UiMesh& mesh, const Matrix4x4& localToScreen,
+            const Texture* texture, Color tint);
 
  private:
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);

@@ -1,8 +1,8 @@
 #pragma once
 // Retained interface: routes pointer events to interface elements before Start and Update
 // (see EventSystem), and draws the canvases after the world (see UiDrawList for the order).
-#include "platform/render/RenderDevice.h"
 #include "platform/core/Result.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiMeshRenderer.h"

@@ -1,8 +1,8 @@
 // Clips load by asset path from WAV and Ogg files; failures come back as values.
 #include <gtest/gtest.h>
 
-#include "platform/scene/Assets.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/scene/Assets.h"
 
 namespace oil {
 namespace {

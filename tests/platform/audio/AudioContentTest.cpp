@@ -23,13 +23,15 @@ constexpr double kShortestLoopSeconds = 60.0;
 
 // Names the game loads: the interface sounds, the game's own sounds and the two music loops.
 const char* const kRequiredFiles[] = {
-    "Sound/Decide.wav", "Sound/Cancel.wav", "Sound/Cursor.wav", "Sound/Click.wav",
-    "Sound/Pause.wav", "Sound/Tips.wav", "Sound/Beep.wav", "Sound/DispCapture.wav",
-    "Sound/TitleCall.wav", "Sound/TitleFlash.wav", "Sound/NewRecord.wav", "Sound/Burst.wav",
-    "Sound/CantCombine.wav", "Sound/ScoreAdd.wav", "Sound/LevelUp.wav", "Sound/Bubble.wav",
-    "Sound/Bubble_Almighty.wav", "Sound/Ending.wav", "Sound/Stir/Stir_0.wav",
-    "Sound/Stir/Stir_1.wav", "Sound/Stir/Stir_2.wav", "Sound/Stir/Stir_3.wav",
-    "Sound/Stir/Stir_4.wav", "Music/Inst.ogg", "Music/Song.ogg",
+    "Sound/Decide.wav",      "Sound/Cancel.wav",          "Sound/Cursor.wav",
+    "Sound/Click.wav",       "Sound/Pause.wav",           "Sound/Tips.wav",
+    "Sound/Beep.wav",        "Sound/DispCapture.wav",     "Sound/TitleCall.wav",
+    "Sound/TitleFlash.wav",  "Sound/NewRecord.wav",       "Sound/Burst.wav",
+    "Sound/CantCombine.wav", "Sound/ScoreAdd.wav",        "Sound/LevelUp.wav",
+    "Sound/Bubble.wav",      "Sound/Bubble_Almighty.wav", "Sound/Ending.wav",
+    "Sound/Stir/Stir_0.wav", "Sound/Stir/Stir_1.wav",     "Sound/Stir/Stir_2.wav",
+    "Sound/Stir/Stir_3.wav", "Sound/Stir/Stir_4.wav",     "Music/Inst.ogg",
+    "Music/Song.ogg",
 };
 
 std::vector<fs::path> AudioFilesUnder(const fs::path& dir) {
@@ -91,12 +93,14 @@ TEST(AudioContent, MusicLoopsWithoutAClickAtTheSeam) {
       auto at = [&](std::size_t frame) { return x[frame * channels + c]; };
       double stepSum = 0.0;
       for (std::size_t i = 0; i + 1 < kNearby; ++i) {
-        stepSum += std::fabs(at(i + 1) - at(i)) + std::fabs(at(frames - 1 - i) - at(frames - 2 - i));
+        stepSum +=
+            std::fabs(at(i + 1) - at(i)) + std::fabs(at(frames - 1 - i) - at(frames - 2 - i));
       }
       float meanStep = float(stepSum / (2 * (kNearby - 1)));
       float seamStep = std::fabs(at(0) - at(frames - 1));
       EXPECT_LE(seamStep, kAllowedRatio * meanStep)
-          << file << " channel " << c << ": seam step " << seamStep << ", mean step nearby " << meanStep;
+          << file << " channel " << c << ": seam step " << seamStep << ", mean step nearby "
+          << meanStep;
     }
   }
 }

@@ -1,11 +1,10 @@
-#include "platform/audio/AudioDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioDecoder.h"
 #include "platform/io/FileSystem.h"
 #include "support/TemporaryDirectory.h"
 
@@ -19,7 +18,8 @@ void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int 
 }
 
 // A 16-bit PCM WAV file with the given interleaved samples.
-std::vector<std::uint8_t> MakeWav(int channels, int rate, const std::vector<std::int16_t>& samples) {
+std::vector<std::uint8_t> MakeWav(int channels, int rate,
+                                  const std::vector<std::int16_t>& samples) {
   std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<std::uint8_t> bytes;
   for (char c : std::string("RIFF")) bytes.push_back(c);
@@ -45,20 +45,22 @@ TEST(AudioDecoder, DecodesInterleavedStereoWavFromFileAndMemory) {
   auto wav = MakeWav(2, 22050, {0, 16384, -16384, 32767, -32768, 8192});
   ASSERT_TRUE(FileSystem::WriteBytes(dir.File("tone.wav"), wav).ok());
 
-  for (auto audio : {DecodeAudioFile(dir.File("tone.wav")), DecodeAudioMemory(wav.data(), wav.size(), "tone")}) {
+  for (auto audio :
+       {DecodeAudioFile(dir.File("tone.wav")), DecodeAudioMemory(wav.data(), wav.size(), "tone")}) {
     ASSERT_TRUE(audio.ok()) << audio.error();
     EXPECT_EQ(audio->channels, 2);
     EXPECT_EQ(audio->sampleRate, 22050);
     EXPECT_EQ(audio->FrameCount(), 3u);
     std::vector<float> expected{0.0f, 0.5f, -0.5f, 32767.0f / 32768.0f, -1.0f, 0.25f};
     ASSERT_EQ(audio->samples.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(audio->samples[i], expected[i]) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_FLOAT_EQ(audio->samples[i], expected[i]) << i;
   }
 }
 
 struct BadFile {
   const char* label;
-  const char* fileName;              // nullptr: the file is not made
+  const char* fileName;  // nullptr: the file is not made
   std::vector<std::uint8_t> bytes;
   const char* reason;
 };
@@ -87,8 +89,10 @@ TEST_P(AudioDecoderErrors, NameTheFileAndWhatFailed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioDecoderErrors,
     testing::Values(BadFile{"Missing", nullptr, {}, "does not exist"},
-                    BadFile{"Text", "notes.wav", Bytes("not a sound at all, just words\n"), "not a readable sound format"},
-                    BadFile{"TruncatedHeader", "cut.wav", Bytes("RIFF\x24\0\0\0WAVEfm"s), "not a readable sound format"},
+                    BadFile{"Text", "notes.wav", Bytes("not a sound at all, just words\n"),
+                            "not a readable sound format"},
+                    BadFile{"TruncatedHeader", "cut.wav", Bytes("RIFF\x24\0\0\0WAVEfm"s),
+                            "not a readable sound format"},
                     BadFile{"NoSamples", "empty.wav", MakeWav(1, 44100, {}), "no samples"}),
     [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.label); });
 

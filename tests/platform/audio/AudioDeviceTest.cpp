@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "platform/scene/Assets.h"
+#include "AudioTestClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
-#include "AudioTestClip.h"
 
 namespace oil {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "AudioTestClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "support/TestWorld.h"
-#include "AudioTestClip.h"
 
 namespace oil {
 namespace {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioClockTest,
                                            ClockCase{2, false, 12, true, 0.4f},
                                            ClockCase{2, false, 18, false, 0},
                                            ClockCase{0.5f, false, 54, true, 0.45f},
-                                           ClockCase{1, true, 36, true, 0.1f},  // wrapped once
+                                           ClockCase{1, true, 36, true, 0.1f},    // wrapped once
                                            ClockCase{2, true, 36, true, 0.2f}));  // wrapped twice
 
 struct LevelCase {
@@ -75,8 +75,9 @@ struct LevelCase {
 };
 
 TEST_F(AudioSourceTest, VolumeIsClampedAndPitchKeptPositiveOnTheVoice) {
-  for (LevelCase c : {LevelCase{-1, 0, AudioSource::MinPitch}, LevelCase{0, 0, AudioSource::MinPitch},
-                      LevelCase{0.25f, 0.25f, 0.25f}, LevelCase{3, 1, 3}}) {
+  for (LevelCase c :
+       {LevelCase{-1, 0, AudioSource::MinPitch}, LevelCase{0, 0, AudioSource::MinPitch},
+        LevelCase{0.25f, 0.25f, 0.25f}, LevelCase{3, 1, 3}}) {
     AudioSource* s = MakeSource(1);
     s->SetVolume(c.set);
     s->SetPitch(c.set);

@@ -68,7 +68,8 @@ TEST(MathfTest, SmoothDampReachesTargetWithoutOvershootAndHonoursMaxSpeed) {
   EXPECT_LE(moved, 1.0f + 1e-4f) << "2 units a second for half a second";
   Vector3 vv;
   Vector3 p = Mathf::SmoothDamp(Vector3(), Vector3(3, 0, 4), vv, 0.2f, 1000, 10);
-  EXPECT_NEAR(Vector3::Distance(p, Vector3(3, 0, 4)), 0, 0.01f) << "a long step lands next to the target";
+  EXPECT_NEAR(Vector3::Distance(p, Vector3(3, 0, 4)), 0, 0.01f)
+      << "a long step lands next to the target";
 }
 
 TEST(VectorTest, EqualWithinOneHundredThousandth) {

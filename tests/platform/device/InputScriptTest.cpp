@@ -21,7 +21,8 @@ class PointerProbe : public Behaviour {
 
  protected:
   void Update() override {
-    frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::mousePosition()});
+    frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                      Input::GetMouseButtonUp(0), Input::mousePosition()});
     std::vector<TouchPhase> phases;
     for (const Touch& t : Input::touches()) phases.push_back(t.phase);
     touchPhases.push_back(phases);
@@ -39,15 +40,17 @@ TEST(InputScriptTest, PressMoveReleaseGiveDownHeldUpOnTheirFrames) {
   EXPECT_TRUE(!probe->frames[1].down && probe->frames[1].held);
   EXPECT_EQ(probe->frames[1].position, Vector3(110, 210, 0));
   EXPECT_TRUE(probe->frames[2].up && !probe->frames[2].held);
-  EXPECT_EQ(probe->frames[2].position, Vector3(110, 210, 0)) << "release without a point stays where it was";
+  EXPECT_EQ(probe->frames[2].position, Vector3(110, 210, 0))
+      << "release without a point stays where it was";
   EXPECT_EQ(probe->escape, (std::vector<bool>{false, false, false, true, false}));
 }
 
 TEST(InputScriptTest, FirstFingerDrivesThePrimaryPointerAndTouchesGoThroughTheirPhases) {
   test::TestWorld world;
   auto* probe = world.scene().CreateObject("probe")->AddComponent<PointerProbe>();
-  world.Script("f1 touch 7 down 50 60\nf1 touch 8 down 300 300\nf2 touch 7 move 55 65\n"
-               "f3 touch 8 move 310 300\nf4 touch 7 up 55 65\nf5 touch 8 up 310 300\n");
+  world.Script(
+      "f1 touch 7 down 50 60\nf1 touch 8 down 300 300\nf2 touch 7 move 55 65\n"
+      "f3 touch 8 move 310 300\nf4 touch 7 up 55 65\nf5 touch 8 up 310 300\n");
   world.RunFrames(6);
   using P = TouchPhase;
   EXPECT_EQ(probe->touchPhases[0], (std::vector<P>{P::Began, P::Began}));
@@ -56,7 +59,8 @@ TEST(InputScriptTest, FirstFingerDrivesThePrimaryPointerAndTouchesGoThroughTheir
   EXPECT_EQ(probe->touchPhases[4], (std::vector<P>{P::Ended}));
   EXPECT_TRUE(probe->touchPhases[5].empty());
   EXPECT_TRUE(probe->frames[0].down);
-  EXPECT_EQ(probe->frames[1].position, Vector3(55, 65, 0)) << "the pointer follows the first finger";
+  EXPECT_EQ(probe->frames[1].position, Vector3(55, 65, 0))
+      << "the pointer follows the first finger";
   EXPECT_EQ(probe->frames[2].position, Vector3(55, 65, 0)) << "not the second";
   EXPECT_TRUE(probe->frames[3].up);
 }

@@ -1,5 +1,3 @@
-#include "platform/io/FileSystem.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/FileSystem.h"
 #include "support/TemporaryDirectory.h"
 
 namespace oil {

@@ -16,7 +16,6 @@
 namespace oil {
 namespace {
 
-
 // Saves a counter, a text naming it and padding that spans several pages, over and over,
 // reporting "finished N" after each completed Save().
 [[noreturn]] void SaveForever(const std::string& path, int report) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/io/ChildProcess.h"
 #include "platform/io/FileSystem.h"
-#include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 #include "support/TemporaryDirectory.h"
 

@@ -1,11 +1,10 @@
-#include "platform/io/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "platform/io/SettingsStore.h"
 #include "support/TemporaryDirectory.h"
 
 namespace oil {

@@ -1,5 +1,3 @@
-#include "platform/io/WebRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,14 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/io/WebRequest.h"
 #include "support/LocalHttpServer.h"
 
 namespace oil {
 namespace {
 
-std::string Text(const std::vector<std::uint8_t>& bytes) {
-  return {bytes.begin(), bytes.end()};
-}
+std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 class WebRequestTest : public ::testing::Test {
  protected:

@@ -39,8 +39,10 @@ TEST_F(CollisionTest, IgnoredPairsPassThroughWhileOthersCollide) {
     Rigidbody* second = test::MakeDrop(scene(), {3, 0.5f, 0}, 1);
     first->isKinematic = second->isKinematic = true;  // they hold their ground
     auto* runnerCollider = runner->gameObject().GetComponent<Collider>();
-    if (c.ignoreFirst) Physics::IgnoreCollision(*runnerCollider, *first->gameObject().GetComponent<Collider>());
-    if (c.ignoreSecond) Physics::IgnoreCollision(*runnerCollider, *second->gameObject().GetComponent<Collider>());
+    if (c.ignoreFirst)
+      Physics::IgnoreCollision(*runnerCollider, *first->gameObject().GetComponent<Collider>());
+    if (c.ignoreSecond)
+      Physics::IgnoreCollision(*runnerCollider, *second->gameObject().GetComponent<Collider>());
     runner->SetVelocity({4, 0, 0});
     Steps(150);
     float x = runner->transform().position().x;

@@ -10,7 +10,8 @@ namespace {
 
 TEST(PhysicsSettingsTest, ASceneSetsThePoolsGravityAndDefaultDrag) {
   test::TestWorld world;
-  Json scene = Json::parse(R"({"settings": {"physics": {"gravityDirection": [3, 0, -4], "gravityStrength": 2,
+  Json scene =
+      Json::parse(R"({"settings": {"physics": {"gravityDirection": [3, 0, -4], "gravityStrength": 2,
                                "drag": 1.5, "angularDrag": 3}}, "objects": []})");
   ASSERT_TRUE(LoadSceneJson(world.scene(), scene, "Pool.json").ok());
   const PhysicsSettings& s = PhysicsWorld::active()->settings();
@@ -29,14 +30,17 @@ TEST(PhysicsSettingsTest, BadValuesAreNamedAndChangeNothing) {
       {R"([1, 2])", "Pool.json: /settings/physics: expected an object"},
       {R"({"gravity": 9.8})", "Pool.json: /settings/physics/gravity: unknown key"},
       {R"({"drag": "much"})", "Pool.json: /settings/physics/drag: expected a number of 0 or more"},
-      {R"({"friction": -1})", "Pool.json: /settings/physics/friction: expected a number of 0 or more"},
-      {R"({"drag": 2, "gravityDirection": [0, 1]})", "Pool.json: /settings/physics/gravityDirection: expected an array of 3"},
+      {R"({"friction": -1})",
+       "Pool.json: /settings/physics/friction: expected a number of 0 or more"},
+      {R"({"drag": 2, "gravityDirection": [0, 1]})",
+       "Pool.json: /settings/physics/gravityDirection: expected an array of 3"},
   };
   test::TestWorld world;
   PhysicsSettings before = PhysicsWorld::active()->settings();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
-    auto parsed = PhysicsSettings::Parse(Json::parse(c.section), before, "Pool.json", "/settings/physics");
+    auto parsed =
+        PhysicsSettings::Parse(Json::parse(c.section), before, "Pool.json", "/settings/physics");
     ASSERT_FALSE(parsed.ok());
     EXPECT_NE(parsed.error().find(c.message), std::string::npos) << parsed.error();
     Json scene = {{"settings", {{"physics", Json::parse(c.section)}}}};

@@ -2,12 +2,13 @@
 // Small builders for physics tests: drops (round bodies) and walls (fixed boxes).
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Scene.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Scene.h"
 
 namespace oil::test {
 
-inline Rigidbody* MakeDrop(Scene& scene, Vector3 position, float diameter, const char* name = "Drop") {
+inline Rigidbody* MakeDrop(Scene& scene, Vector3 position, float diameter,
+                           const char* name = "Drop") {
   GameObject* o = scene.CreateObject(name);
   o->transform().SetLocalPosition(position);
   o->transform().SetLocalScale({diameter, diameter, diameter});

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PoolObjects.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -39,13 +39,21 @@ TEST_F(RaycastTest, RaysReportTheFirstColliderTheyEnter) {
   const Case cases[] = {
       {"down onto a drop", {{0, 10, 0}, down}, 100, "Low", {0, 1, 0}},
       {"down where two overlap: the higher", {{2.2f, 10, 0}, down}, 100, "High", {2.2f, 2.5f, 0}},
-      {"down beside the high drop: the one under it", {{2.65f, 10, 0}, down}, 100, "Under", {2.65f, 1, 0}},
+      {"down beside the high drop: the one under it",
+       {{2.65f, 10, 0}, down},
+       100,
+       "Under",
+       {2.65f, 1, 0}},
       {"down onto the floor", {{4, 10, 0}, down}, 100, "Floor", {4, 0.1f, 0}},
       {"outside every collider", {{20, 10, 0}, down}, 100, nullptr, {}},
       {"too short to reach", {{0, 10, 0}, down}, 8.9f, nullptr, {}},
       {"level, into the side of a drop", {{-10, 0.5f, 0}, {1, 0, 0}}, 100, "Low", {-0.5f, 0.5f, 0}},
       {"level, above everything", {{-10, 3, 0}, {1, 0, 0}}, 100, nullptr, {}},
-      {"slanted onto the top of a drop", {{-3, 4, 0}, Vector3(1, -1, 0).Normalized()}, 100, "Low", {0, 1, 0}},
+      {"slanted onto the top of a drop",
+       {{-3, 4, 0}, Vector3(1, -1, 0).Normalized()},
+       100,
+       "Low",
+       {0, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +99,8 @@ TEST_F(RaycastTest, RaysSeeObjectsWhereGameCodeJustPutThem) {
 }
 
 TEST_F(RaycastTest, TurnedBoxesAreHitWhereTheyStand) {
-  test::MakeWall(scene(), {0, 5, -4}, {0.5f, 1, 4}, 90)->gameObject().name = "Turned";  // long along x
+  test::MakeWall(scene(), {0, 5, -4}, {0.5f, 1, 4}, 90)->gameObject().name =
+      "Turned";  // long along x
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({{1.8f, 10, -4}, {0, -1, 0}}, 100, hit));
   EXPECT_EQ(hit.gameObject()->name, "Turned");

@@ -2,9 +2,9 @@
 // looks along z (pitch below 45 degrees), orthographic and perspective.
 #include <gtest/gtest.h>
 
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "platform/device/Screen.h"
 
 namespace oil {
 namespace {
@@ -34,7 +34,8 @@ class CameraTest : public ::testing::TestWithParam<CameraCase> {
 };
 
 TEST_P(CameraTest, ScreenToWorldAndBackRoundTrips) {
-  for (Vector3 screen : {Vector3(0, 0, 5), Vector3(1080, 1920, 5), Vector3(540, 960, 12), Vector3(100, 1700, 3.5f)}) {
+  for (Vector3 screen : {Vector3(0, 0, 5), Vector3(1080, 1920, 5), Vector3(540, 960, 12),
+                         Vector3(100, 1700, 3.5f)}) {
     Vector3 world = cam->ScreenToWorldPoint(screen);
     Vector3 back = cam->WorldToScreenPoint(world);
     EXPECT_NEAR(back.x, screen.x, 0.01f);

@@ -58,12 +58,15 @@ TEST_P(MeshRendererTest, PictureCornersLandWhereExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Quads, MeshRendererTest,
-    ::testing::Values(QuadCase{"Flat", MeshPlane::XZ, {0, 0, 0}, {2, 1, 2}, {0, 0, 1, 1}, kBlue, kGreen},
-                      QuadCase{"FlatFlippedByUv", MeshPlane::XZ, {0, 0, 0}, {2, 1, 2}, {0, 1, 1, -1}, kRed, kWhite},
-                      QuadCase{"MirroredByScale", MeshPlane::XZ, {0, 0, 0}, {-2, 1, 2}, {0, 0, 1, 1}, kWhite, kRed},
-                      QuadCase{"QuarterTurned", MeshPlane::XZ, {0, 90, 0}, {2, 1, 2}, {0, 0, 1, 1}, kRed, kWhite},
-                      // A drop lies turned (-90, 0, 0) in the XY plane and flips its picture back.
-                      QuadCase{"DropPose", MeshPlane::XY, {-90, 0, 0}, {2, 2, 1}, {0, 1, 1, -1}, kBlue, kGreen}),
+    ::testing::Values(
+        QuadCase{"Flat", MeshPlane::XZ, {0, 0, 0}, {2, 1, 2}, {0, 0, 1, 1}, kBlue, kGreen},
+        QuadCase{
+            "FlatFlippedByUv", MeshPlane::XZ, {0, 0, 0}, {2, 1, 2}, {0, 1, 1, -1}, kRed, kWhite},
+        QuadCase{
+            "MirroredByScale", MeshPlane::XZ, {0, 0, 0}, {-2, 1, 2}, {0, 0, 1, 1}, kWhite, kRed},
+        QuadCase{"QuarterTurned", MeshPlane::XZ, {0, 90, 0}, {2, 1, 2}, {0, 0, 1, 1}, kRed, kWhite},
+        // A drop lies turned (-90, 0, 0) in the XY plane and flips its picture back.
+        QuadCase{"DropPose", MeshPlane::XY, {-90, 0, 0}, {2, 2, 1}, {0, 1, 1, -1}, kBlue, kGreen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Emission, life and death of particles.
 #include <gtest/gtest.h>
 
-#include "platform/render/ParticleSystem.h"
 #include "platform/core/Random.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -106,7 +106,8 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   ASSERT_EQ(first.size(), 5u);
   for (size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(first[i], second[i]);
-    EXPECT_LE(Vector3::Distance(first[i], Vector3::zero()), 1 + 0.1f + 1e-4f);  // disc plus 0.1 s of flight
+    EXPECT_LE(Vector3::Distance(first[i], Vector3::zero()),
+              1 + 0.1f + 1e-4f);  // disc plus 0.1 s of flight
   }
   EXPECT_FALSE(first[0] == first[1]);
 }

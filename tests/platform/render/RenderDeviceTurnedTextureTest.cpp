@@ -20,8 +20,10 @@ TEST(RenderDevice, QuarterTurnedTextureKeepsItsOrientation) {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, y >= 32 ? Color::red() : Color::blue());
   picture.filterMode = FilterMode::Point;
-  Vertex quad[4] = {{{0, 100}, Color::white(), {0, 0}}, {{100, 100}, Color::white(), {0, 1}},
-                    {{100, 0}, Color::white(), {1, 1}}, {{0, 0}, Color::white(), {1, 0}}};
+  Vertex quad[4] = {{{0, 100}, Color::white(), {0, 0}},
+                    {{100, 100}, Color::white(), {0, 1}},
+                    {{100, 0}, Color::white(), {1, 1}},
+                    {{0, 0}, Color::white(), {1, 0}}};
   int indices[6] = {0, 1, 2, 0, 2, 3};
   (*device)->Clear(Color::black());
   (*device)->DrawTriangles(&picture, BlendMode::Alpha, quad, indices);

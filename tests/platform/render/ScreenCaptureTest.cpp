@@ -17,9 +17,10 @@ class Painter : public Behaviour {
   void OnGUI() override {
     RenderDevice& d = Engine::current()->device();
     d.DrawRect({0, 0, 480, 800}, frameColors[static_cast<size_t>(drawn++) % frameColors.size()]);
-    d.DrawRect({0, 0, 10, 10}, Color(0, 0, 1, 1));        // bottom-left corner
-    d.DrawRect({470, 790, 10, 10}, Color(1, 1, 1, 1));    // top-right corner
-    d.DrawRect({100, 200, 4, 2}, Color(1, 1, 0, 0.5f));  // half-transparent yellow on the frame colour
+    d.DrawRect({0, 0, 10, 10}, Color(0, 0, 1, 1));      // bottom-left corner
+    d.DrawRect({470, 790, 10, 10}, Color(1, 1, 1, 1));  // top-right corner
+    d.DrawRect({100, 200, 4, 2},
+               Color(1, 1, 0, 0.5f));  // half-transparent yellow on the frame colour
   }
 
  private:
@@ -93,7 +94,8 @@ TEST_F(ScreenCaptureTest, PngOfTheCaptureDecodesToTheSamePixels) {
 }
 
 TEST_F(ScreenCaptureTest, RectangleOutsideTheScreenIsAnError) {
-  for (Rect r : {Rect(-1, 0, 10, 10), Rect(0, 0, 481, 10), Rect(0, 795, 10, 10), Rect(0, 0, 0, 10)}) {
+  for (Rect r :
+       {Rect(-1, 0, 10, 10), Rect(0, 0, 481, 10), Rect(0, 795, 10, 10), Rect(0, 0, 0, 10)}) {
     auto capture = ScreenCapture::Start(r);
     world.RunFrames(1);
     ASSERT_TRUE(capture->done());

@@ -1,8 +1,7 @@
 // Downloading a picture: decoded pixels on success, a value naming the address on failure.
-#include "platform/render/WebTexture.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/WebTexture.h"
 #include "support/LocalHttpServer.h"
 
 namespace oil {

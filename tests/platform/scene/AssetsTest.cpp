@@ -1,14 +1,14 @@
 // The asset cache: shared loads, unloading what nothing holds, and clear errors.
 #include <gtest/gtest.h>
 
-#include "platform/scene/Assets.h"
 #include "platform/core/EndOfFrame.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TextAsset.h"
-#include "platform/render/Texture.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -38,8 +38,10 @@ TEST(AssetsTest, LoadsAreSharedAndUnusedOnesUnload) {
 TEST(AssetsTest, MissingAssetsAndBadPathsAreErrors) {
   auto missing = Assets::Load<Texture>("Texture/Nothing/Here");
   ASSERT_FALSE(missing.ok());
-  EXPECT_NE(missing.error().find("asset not found: \"Texture/Nothing/Here\""), std::string::npos) << missing.error();
-  EXPECT_FALSE(Assets::Load<TextAsset>("../etc/passwd").ok()) << "paths stay inside the asset folder";
+  EXPECT_NE(missing.error().find("asset not found: \"Texture/Nothing/Here\""), std::string::npos)
+      << missing.error();
+  EXPECT_FALSE(Assets::Load<TextAsset>("../etc/passwd").ok())
+      << "paths stay inside the asset folder";
 }
 
 TEST(AssetsTest, MaterialsKeepTheirSharedAssetUntilARendererAsksForItsOwnCopy) {
@@ -53,7 +55,8 @@ TEST(AssetsTest, MaterialsKeepTheirSharedAssetUntilARendererAsksForItsOwnCopy) {
   first->material().SetColor("_TintColor", Color(0.5f, 0.5f, 0.5f, 0.25f));
   EXPECT_FALSE(shared.value()->HasColor("_TintColor"));
   EXPECT_EQ(second->activeMaterial(), shared.value().get());
-  EXPECT_FLOAT_EQ(first->activeMaterial()->DrawColor().a, 0.95f * 0.5f) << "_Color times twice the tint";
+  EXPECT_FLOAT_EQ(first->activeMaterial()->DrawColor().a, 0.95f * 0.5f)
+      << "_Color times twice the tint";
 }
 
 TEST(EndOfFrameTest, RunsAfterDrawingAndBeforeDestruction) {

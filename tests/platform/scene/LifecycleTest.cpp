@@ -55,7 +55,8 @@ TEST_F(LifecycleTest, AwakeAtCreationStartBeforeFirstUpdateDestroyAtFrameEnd) {
   AddRecorder(o, "a");
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
   world.RunFrames(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
   calls.clear();
   Destroy(o);
   EXPECT_TRUE(calls.empty()) << "destruction waits for the end of the frame";
@@ -67,8 +68,9 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
   AddRecorder(world.scene().CreateObject("x"), "first");
   AddRecorder(world.scene().CreateObject("y"), "second");
   world.RunFrames(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable",
-                                             "first.Start", "second.Start", "first.Update", "second.Update"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake",
+                                             "second.OnEnable", "first.Start", "second.Start",
+                                             "first.Update", "second.Update"}));
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
@@ -101,7 +103,8 @@ TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivated) {
   EXPECT_FALSE(child->activeInHierarchy());
   parent->SetActive(true);
   world.RunFrames(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.Update"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start",
+                                             "child.Update"}));
   calls.clear();
   parent->SetActive(false);
   EXPECT_EQ(calls, (std::vector<std::string>{"child.OnDisable"}));

@@ -58,7 +58,9 @@ TEST_F(SceneSearchTest, ComponentSearchesFollowTreeOrder) {
 // A search that asks during OnDestroy must not leave the dying component in later answers.
 class SearchingOnDestroy : public Behaviour {
  protected:
-  void OnDestroy() override { seenWhileDying = gameObject().scene().FindObjectsOfType<Behaviour>().size(); }
+  void OnDestroy() override {
+    seenWhileDying = gameObject().scene().FindObjectsOfType<Behaviour>().size();
+  }
 
  public:
   size_t seenWhileDying = 0;
@@ -71,7 +73,8 @@ TEST_F(SceneSearchTest, TypeSearchesFollowEveryChangeOfTheTree) {
   auto* second = b->AddComponent<Behaviour>();
   EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{first, second}));
   b->transform().SetAsFirstSibling();
-  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first})) << "root order";
+  EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first}))
+      << "root order";
   a->transform().SetParent(&b->transform());
   a->transform().SetAsFirstSibling();
   EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{second, first}));

@@ -22,7 +22,8 @@ TEST(TemplateNestingTest, DeepTreesLoadAndTooDeepOnesFailWithThePlace) {
   EXPECT_TRUE(Template::FromJson(Nested(100), "deep.json").ok());
   auto tooDeep = Template::FromJson(Nested(5000), "deep.json");
   ASSERT_FALSE(tooDeep.ok());
-  EXPECT_NE(tooDeep.error().find("deep.json: /children/0/children/0"), std::string::npos) << tooDeep.error();
+  EXPECT_NE(tooDeep.error().find("deep.json: /children/0/children/0"), std::string::npos)
+      << tooDeep.error();
   EXPECT_NE(tooDeep.error().find("levels deep"), std::string::npos) << tooDeep.error();
 }
 

@@ -2,10 +2,10 @@
 // that name the file, the place and what was expected.
 #include <gtest/gtest.h>
 
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
-#include "platform/render/Texture.h"
 
 namespace oil {
 namespace {
@@ -36,10 +36,17 @@ class Probe : public Behaviour {
   bool targetBoundAtAwake = false;
 
   static void Describe(TypeBuilder<Probe>& t) {
-    t.Field("speed", &Probe::speed).Field("count", &Probe::count).Field("flag", &Probe::flag)
-        .Field("label", &Probe::label).Field("offset", &Probe::offset).Field("tint", &Probe::tint)
-        .Field("mood", &Probe::mood).Field("picture", &Probe::picture).Field("target", &Probe::target)
-        .Field("peer", &Probe::peer).Field("weights", &Probe::weights);
+    t.Field("speed", &Probe::speed)
+        .Field("count", &Probe::count)
+        .Field("flag", &Probe::flag)
+        .Field("label", &Probe::label)
+        .Field("offset", &Probe::offset)
+        .Field("tint", &Probe::tint)
+        .Field("mood", &Probe::mood)
+        .Field("picture", &Probe::picture)
+        .Field("target", &Probe::target)
+        .Field("peer", &Probe::peer)
+        .Field("weights", &Probe::weights);
   }
 
  protected:
@@ -102,7 +109,8 @@ TEST(TemplateTest, InstantiateUnderAParentKeepsLocalOrWorldValues) {
 }
 
 TEST(TemplateTest, CopyOfALiveObjectRemapsReferencesInsideIt) {
-  auto t = Parse(R"({"name": "Root", "components": [{"type": "Probe", "speed": 2, "target": "Child"}],
+  auto t =
+      Parse(R"({"name": "Root", "components": [{"type": "Probe", "speed": 2, "target": "Child"}],
                      "children": [{"name": "Child"}]})");
   ASSERT_TRUE(t.ok()) << t.error();
   Scene scene;
@@ -114,7 +122,8 @@ TEST(TemplateTest, CopyOfALiveObjectRemapsReferencesInsideIt) {
   ASSERT_TRUE(copy.ok()) << copy.error();
   auto* p = copy.value()->GetComponent<Probe>();
   EXPECT_FLOAT_EQ(p->speed, 2);
-  EXPECT_EQ(p->target.Get(), &copy.value()->transform().GetChild(0)->gameObject()) << "inside: the copy's child";
+  EXPECT_EQ(p->target.Get(), &copy.value()->transform().GetChild(0)->gameObject())
+      << "inside: the copy's child";
   EXPECT_EQ(p->peer.Get(), outside->GetComponent<Probe>()) << "outside: the same object";
 }
 
@@ -137,26 +146,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"name": 3})", "/name: expected a string"},
         BadCase{R"({"colour": 1})", "/colour: unknown key"},
-        BadCase{R"({"components": [{"type": "Nope"}]})", "/components/0/type: unknown component type \"Nope\""},
-        BadCase{R"({"components": [{"speed": 1}]})", "/components/0: expected an object with a \"type\" string"},
-        BadCase{R"({"components": [{"type": "Probe", "speed": "fast"}]})", "/components/0/speed: expected a number"},
-        BadCase{R"({"components": [{"type": "Probe", "mood": "Angry"}]})", "/components/0/mood: expected an enumeration name"},
-        BadCase{R"({"components": [{"type": "Probe", "offset": [1, 2]}]})", "/components/0/offset: expected an array of 3 numbers"},
-        BadCase{R"({"components": [{"type": "Probe", "picture": "Texture/Missing"}]})", "/components/0/picture: expected the path of an existing asset"},
-        BadCase{R"({"components": [{"type": "Probe", "volume": 1}]})", "/components/0/volume: unknown field of Probe"},
-        BadCase{R"({"children": [{"transform": {"scale": [1, 1]}}]})", "/children/0/transform/scale: expected an array of 3 numbers"},
+        BadCase{R"({"components": [{"type": "Nope"}]})",
+                "/components/0/type: unknown component type \"Nope\""},
+        BadCase{R"({"components": [{"speed": 1}]})",
+                "/components/0: expected an object with a \"type\" string"},
+        BadCase{R"({"components": [{"type": "Probe", "speed": "fast"}]})",
+                "/components/0/speed: expected a number"},
+        BadCase{R"({"components": [{"type": "Probe", "mood": "Angry"}]})",
+                "/components/0/mood: expected an enumeration name"},
+        BadCase{R"({"components": [{"type": "Probe", "offset": [1, 2]}]})",
+                "/components/0/offset: expected an array of 3 numbers"},
+        BadCase{R"({"components": [{"type": "Probe", "picture": "Texture/Missing"}]})",
+                "/components/0/picture: expected the path of an existing asset"},
+        BadCase{R"({"components": [{"type": "Probe", "volume": 1}]})",
+                "/components/0/volume: unknown field of Probe"},
+        BadCase{R"({"children": [{"transform": {"scale": [1, 1]}}]})",
+                "/children/0/transform/scale: expected an array of 3 numbers"},
         BadCase{R"({"children": {"name": "x"}})", "/children: expected an array of objects"},
         BadCase{R"({"layer": 40})", "/layer: expected an integer from 0 to 31"},
         BadCase{R"([1, 2])", "test.json: /: expected an object"},
         BadCase{R"({"name": )", "not valid JSON"}));
 
 TEST(TemplateTest, UnresolvedReferenceFailsAndLeavesNothingBehind) {
-  auto t = Parse(R"({"name": "Root", "components": [{"type": "Probe", "target": "Missing/Child"}]})");
+  auto t =
+      Parse(R"({"name": "Root", "components": [{"type": "Probe", "target": "Missing/Child"}]})");
   ASSERT_TRUE(t.ok()) << t.error();
   Scene scene;
   auto made = Instantiate(scene, *t.value());
   ASSERT_FALSE(made.ok());
-  EXPECT_NE(made.error().find("no object at reference path \"Missing/Child\""), std::string::npos) << made.error();
+  EXPECT_NE(made.error().find("no object at reference path \"Missing/Child\""), std::string::npos)
+      << made.error();
   EXPECT_EQ(scene.objectCount(), 0u);
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Assets.h"
 #include "platform/standins/AdBanner.h"
 #include "platform/standins/AdInterstitial.h"
 #include "platform/standins/AdService.h"
-#include "platform/device/Application.h"
-#include "platform/scene/Assets.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/core/Time.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 
@@ -22,9 +22,11 @@ namespace {
 struct EventLog {
   std::vector<std::string> lines;
   AdListener Listener() {
-    auto add = [this](std::string what) { return [this, what] { lines.push_back(what + "@" + std::to_string(Time::frameCount)); }; };
-    return {add("loaded"), [this](const std::string& r) { lines.push_back("failed: " + r); }, add("opening"),
-            add("closed"), add("left")};
+    auto add = [this](std::string what) {
+      return [this, what] { lines.push_back(what + "@" + std::to_string(Time::frameCount)); };
+    };
+    return {add("loaded"), [this](const std::string& r) { lines.push_back("failed: " + r); },
+            add("opening"), add("closed"), add("left")};
   }
 };
 
@@ -40,7 +42,9 @@ Color Mean(const Texture& t, int x0, int y0, int w, int h) {
   return {r / n, g / n, b / n, 1};
 }
 
-float Distance(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+float Distance(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 class AdvertTest : public ::testing::Test {
  protected:
@@ -101,8 +105,9 @@ TEST_F(AdvertTest, InterstitialClosesOnItsCloseControlAndLeadsToTheHouseAddressE
   world.RunFrames(1);  // on screen: from now on it takes the pointer
   Rect close = ad->closeRect();
   Vector2 c = close.center();
-  world.Script("f1 press 100 300\nf2 release 100 300\nf3 press " + std::to_string(c.x) + " " + std::to_string(c.y) +
-               "\nf4 release " + std::to_string(c.x) + " " + std::to_string(c.y));
+  world.Script("f1 press 100 300\nf2 release 100 300\nf3 press " + std::to_string(c.x) + " " +
+               std::to_string(c.y) + "\nf4 release " + std::to_string(c.x) + " " +
+               std::to_string(c.y));
   world.RunFrames(2);
   EXPECT_TRUE(ad->showing());
   auto shot = world.engine().ReadScreen().value();
@@ -144,13 +149,15 @@ TEST_F(AdvertTest, BannerTakesThePointerOnlyOverItselfWhileShown) {
     if (c.shown) banner->Show();
     else banner->Hide();
     world.RunFrames(1);
-    world.Script("f1 move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nf2 touch 7 down " +
-                 std::to_string(c.x) + " " + std::to_string(c.y) + "\nf3 touch 7 up " + std::to_string(c.x) + " " +
-                 std::to_string(c.y));
+    world.Script("f1 move " + std::to_string(c.x) + " " + std::to_string(c.y) +
+                 "\nf2 touch 7 down " + std::to_string(c.x) + " " + std::to_string(c.y) +
+                 "\nf3 touch 7 up " + std::to_string(c.x) + " " + std::to_string(c.y));
     world.RunFrames(1);
-    EXPECT_EQ(EventSystem::IsPointerOverGameObject(), c.over) << c.x << " " << c.y << " shown " << c.shown;
+    EXPECT_EQ(EventSystem::IsPointerOverGameObject(), c.over)
+        << c.x << " " << c.y << " shown " << c.shown;
     world.RunFrames(1);
-    EXPECT_EQ(EventSystem::IsPointerOverGameObject(7), c.over) << c.x << " " << c.y << " shown " << c.shown;
+    EXPECT_EQ(EventSystem::IsPointerOverGameObject(7), c.over)
+        << c.x << " " << c.y << " shown " << c.shown;
     world.RunFrames(1);
   }
 }
@@ -216,7 +223,8 @@ TEST(NoAdsTest, EveryLoadFailsWithTheReason) {
   ASSERT_TRUE(engine.ok()) << engine.error();
   AdService::Initialize("app");
   std::vector<std::string> reasons;
-  HouseAdvert* adverts[] = {AdBanner::Create("banner-unit"), AdInterstitial::Create("interstitial-unit")};
+  HouseAdvert* adverts[] = {AdBanner::Create("banner-unit"),
+                            AdInterstitial::Create("interstitial-unit")};
   for (HouseAdvert* ad : adverts) {
     ad->listener.onFailedToLoad = [&](const std::string& r) { reasons.push_back(r); };
     ad->listener.onLoaded = [&] { reasons.push_back("loaded"); };

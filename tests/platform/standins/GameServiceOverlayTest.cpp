@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/EventSystem.h"
+#include "platform/core/Time.h"
+#include "platform/device/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/standins/GameService.h"
 #include "platform/standins/GameServiceOverlay.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/device/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -28,7 +28,8 @@ class ReleaseProbe : public Behaviour {
  protected:
   void Update() override {
     for (const Touch& t : Input::touches())
-      if (t.phase == TouchPhase::Ended) releases.push_back({Time::frameCount, EventSystem::IsPointerOverGameObject(t.fingerId)});
+      if (t.phase == TouchPhase::Ended)
+        releases.push_back({Time::frameCount, EventSystem::IsPointerOverGameObject(t.fingerId)});
     if (Input::touches().empty() && Input::GetMouseButtonUp(0))
       releases.push_back({Time::frameCount, EventSystem::IsPointerOverGameObject()});
   }
@@ -45,7 +46,8 @@ class GameServiceOverlayTest : public ::testing::Test {
 
   std::vector<std::string> Texts() {
     std::vector<std::string> out;
-    for (Text* t : GameServiceOverlay::current()->gameObject().GetComponentsInChildren<Text>()) out.push_back(t->text);
+    for (Text* t : GameServiceOverlay::current()->gameObject().GetComponentsInChildren<Text>())
+      out.push_back(t->text);
     return out;
   }
   bool Shows(const std::string& text) {
@@ -79,7 +81,8 @@ TEST_F(GameServiceOverlayTest, TextsShowBestScoresProgressAndThePlayer) {
   GameService::ShowLeaderboards();
   world.RunFrames(1);
   for (const std::string& text :
-       std::vector<std::string>{"Leaderboards", "Signed in as " + GameService::userName(), "Score", "1234", "record", "560"})
+       std::vector<std::string>{"Leaderboards", "Signed in as " + GameService::userName(), "Score",
+                                "1234", "record", "560"})
     EXPECT_TRUE(Shows(text)) << text;
   EXPECT_FALSE(Shows("99"));
   EXPECT_FALSE(Shows("No scores yet"));
@@ -138,8 +141,9 @@ TEST_F(GameServiceOverlayTest, PanelTextsAreDrawnWhiteOnDarkTealOverADimmedScree
 }
 
 TEST_F(GameServiceOverlayTest, TheTapThatClosesItIsOverTheInterfaceForTheGame) {
-  for (const char* tap : {"f1 press 240 400\nf2 release 240 400", "f1 press 20 780\nf2 release 20 780",
-                          "f1 touch 4 down 240 400\nf2 touch 4 up 240 400"}) {
+  for (const char* tap :
+       {"f1 press 240 400\nf2 release 240 400", "f1 press 20 780\nf2 release 20 780",
+        "f1 touch 4 down 240 400\nf2 touch 4 up 240 400"}) {
     auto* probe = world.scene().CreateObject("Probe")->AddComponent<ReleaseProbe>();
     GameService::ShowAchievements();
     world.RunFrames(1);
@@ -148,7 +152,9 @@ TEST_F(GameServiceOverlayTest, TheTapThatClosesItIsOverTheInterfaceForTheGame) {
     world.RunFrames(5);
     EXPECT_FALSE(GameServiceOverlay::IsOpen()) << tap;
     // The closing release is the interface's; the next one, with the overlay gone, the game's.
-    EXPECT_EQ(probe->releases, (std::vector<std::pair<int, bool>>{{closing, true}, {closing + 3, false}})) << tap;
+    EXPECT_EQ(probe->releases,
+              (std::vector<std::pair<int, bool>>{{closing, true}, {closing + 3, false}}))
+        << tap;
     Destroy(&probe->gameObject());
   }
 }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/standins/GameService.h"
-#include "platform/standins/GameServiceOverlay.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/NextFrame.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/standins/GameService.h"
+#include "platform/standins/GameServiceOverlay.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -82,7 +82,8 @@ TEST_F(GameServiceTest, ProgressIsHeldToAPercentageAndNeverLowered) {
     double kept;
   };
   for (Case c : {Case{-10, 0}, Case{30.5, 30.5}, Case{10, 30.5}, Case{150, 100}, Case{99, 100}}) {
-    EXPECT_EQ(Answer([&](auto done) { GameService::ReportProgress("tutorial", c.report, done); }), true);
+    EXPECT_EQ(Answer([&](auto done) { GameService::ReportProgress("tutorial", c.report, done); }),
+              true);
     EXPECT_EQ(GameService::Progress("tutorial"), c.kept) << c.report;
   }
   EXPECT_EQ(Answer([](auto done) { GameService::ReportProgress("tutorial", NAN, done); }), false);
@@ -91,8 +92,8 @@ TEST_F(GameServiceTest, ProgressIsHeldToAPercentageAndNeverLowered) {
 
 TEST_F(GameServiceTest, BadIdsAreRefusedWithAnError) {
   SignIn();
-  for (std::string id : {std::string(), std::string("two words"), std::string("line\nbreak"), std::string(101, 'a'),
-                         std::string("key=1;drop")}) {
+  for (std::string id : {std::string(), std::string("two words"), std::string("line\nbreak"),
+                         std::string(101, 'a'), std::string("key=1;drop")}) {
     Log::StartRecording();
     EXPECT_EQ(Answer([&](auto done) { GameService::ReportScore(id, 1, done); }), false) << id;
     Log::StopRecording();
@@ -140,7 +141,9 @@ TEST_F(GameServiceTest, OverlayClosesOnATapOrEscape) {
     GameService::ShowAchievements();
     world.Script(script);
     world.RunFrames(1);
-    EXPECT_EQ(GameServiceOverlay::IsOpen(), std::string(script).find("release") != std::string::npos) << script;
+    EXPECT_EQ(GameServiceOverlay::IsOpen(),
+              std::string(script).find("release") != std::string::npos)
+        << script;
     world.RunFrames(2);
     EXPECT_FALSE(GameServiceOverlay::IsOpen()) << script;
     EXPECT_EQ(world.scene().Find("GameServiceOverlay"), nullptr) << script;
@@ -150,7 +153,8 @@ TEST_F(GameServiceTest, OverlayClosesOnATapOrEscape) {
 TEST_F(GameServiceTest, TheTapThatOpensTheOverlayDoesNotCloseIt) {
   world.Script("f1 press 240 400\nf2 release 240 400");
   world.RunFrames(1);
-  NextFrame::Post([] { GameService::ShowAchievements(); });  // opened before Update, as a button click is
+  NextFrame::Post(
+      [] { GameService::ShowAchievements(); });  // opened before Update, as a button click is
   world.RunFrames(2);
   EXPECT_TRUE(GameServiceOverlay::IsOpen());
 }

@@ -1,5 +1,3 @@
-#include "platform/standins/ShareSheet.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/standins/ShareSheet.h"
 #include "support/TemporaryDirectory.h"
 
 namespace oil {
@@ -44,10 +43,8 @@ class ShareSheetTest : public ::testing::Test {
     Log::StopRecording();
     SettingsStore::DeleteKey(ShareSheet::commandSettingKey);
     for (const auto& [name, value] : saved) {
-      if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
     }
   }
 
@@ -62,10 +59,8 @@ class ShareSheetTest : public ::testing::Test {
     if (!bytes) return arguments;
     std::string current;
     for (std::uint8_t byte : bytes.value()) {
-      if (byte == 0)
-        arguments.push_back(std::exchange(current, ""));
-      else
-        current += static_cast<char>(byte);
+      if (byte == 0) arguments.push_back(std::exchange(current, ""));
+      else current += static_cast<char>(byte);
     }
     return arguments;
   }

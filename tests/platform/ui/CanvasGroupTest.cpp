@@ -57,13 +57,15 @@ TEST_P(CanvasGroupNesting, CombinesTheGroupsAbove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, CanvasGroupNesting,
-    ::testing::Values(Case{"no group", {}, 1, true}, Case{"one", {{0.5f}}, 0.5f, true},
-                      Case{"two multiply", {{0.5f}, {0.5f}}, 0.25f, true},
-                      Case{"three with a transparent one", {{0.8f}, {0}, {1}}, 0, true},
-                      Case{"inner lets the pointer through", {{1}, {1, false}}, 1, false},
-                      Case{"outer lets the pointer through", {{0.5f, false}, {1, true}}, 0.5f, false},
-                      Case{"inner ignores the outer", {{0.5f, false}, {0.4f, true, true}}, 0.4f, true},
-                      Case{"switched-off group says nothing", {{0.5f}, {0.1f, false, false, false}}, 0.5f, true}));
+    ::testing::Values(
+        Case{"no group", {}, 1, true}, Case{"one", {{0.5f}}, 0.5f, true},
+        Case{"two multiply", {{0.5f}, {0.5f}}, 0.25f, true},
+        Case{"three with a transparent one", {{0.8f}, {0}, {1}}, 0, true},
+        Case{"inner lets the pointer through", {{1}, {1, false}}, 1, false},
+        Case{"outer lets the pointer through", {{0.5f, false}, {1, true}}, 0.5f, false},
+        Case{"inner ignores the outer", {{0.5f, false}, {0.4f, true, true}}, 0.4f, true},
+        Case{
+            "switched-off group says nothing", {{0.5f}, {0.1f, false, false, false}}, 0.5f, true}));
 
 }  // namespace
 }  // namespace oil

@@ -28,9 +28,12 @@ class EventSystemTest : public ::testing::Test {
     RectTransform* label = test::MakeElement(*b, "Label", {.size = {40, 20}});
     label->gameObject().AddComponent<Text>()->text = "Go";
 
-    RectTransform* group = test::MakeElement(canvas->transform(), "PassThrough", {{0, 0}, {0, 0}, {0, 0}, {300, 100}, {100, 100}});
+    RectTransform* group = test::MakeElement(canvas->transform(), "PassThrough",
+                                             {{0, 0}, {0, 0}, {0, 0}, {300, 100}, {100, 100}});
     group->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    test::MakeElement(*group, "Picture", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->gameObject().AddComponent<Image>();
+    test::MakeElement(*group, "Picture", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        ->gameObject()
+        .AddComponent<Image>();
   }
 
   test::TestWorld world;
@@ -54,13 +57,17 @@ TEST_P(ButtonClicks, ClickOnlyWhenReleasedOverTheButtonThatWasPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ButtonClicks,
-    ::testing::Values(ClickCase{"press and release over it", "f1 press 150 150\nf2 release 150 150", 1},
-                      ClickCase{"on its label", "f1 press 150 150\nf2 move 152 148\nf3 release 152 148", 1},
-                      ClickCase{"release elsewhere", "f1 press 150 150\nf2 move 400 600\nf3 release 400 600", 0},
-                      ClickCase{"press elsewhere, release over it", "f1 press 400 600\nf2 move 150 150\nf3 release 150 150", 0},
-                      ClickCase{"out and back in", "f1 press 150 150\nf2 move 300 300\nf3 move 150 150\nf4 release 150 150", 1},
-                      ClickCase{"a finger", "f1 touch 3 down 150 150\nf2 touch 3 up 150 150", 1},
-                      ClickCase{"a finger lifted elsewhere", "f1 touch 3 down 150 150\nf2 touch 3 move 50 50\nf3 touch 3 up 50 50", 0}));
+    ::testing::Values(
+        ClickCase{"press and release over it", "f1 press 150 150\nf2 release 150 150", 1},
+        ClickCase{"on its label", "f1 press 150 150\nf2 move 152 148\nf3 release 152 148", 1},
+        ClickCase{"release elsewhere", "f1 press 150 150\nf2 move 400 600\nf3 release 400 600", 0},
+        ClickCase{"press elsewhere, release over it",
+                  "f1 press 400 600\nf2 move 150 150\nf3 release 150 150", 0},
+        ClickCase{"out and back in",
+                  "f1 press 150 150\nf2 move 300 300\nf3 move 150 150\nf4 release 150 150", 1},
+        ClickCase{"a finger", "f1 touch 3 down 150 150\nf2 touch 3 up 150 150", 1},
+        ClickCase{"a finger lifted elsewhere",
+                  "f1 touch 3 down 150 150\nf2 touch 3 move 50 50\nf3 touch 3 up 50 50", 0}));
 
 TEST_F(EventSystemTest, NoClickWhileNotInteractable) {
   button->interactable = false;
@@ -79,8 +86,8 @@ class PointerOver : public EventSystemTest, public ::testing::WithParamInterface
 
 TEST_P(PointerOver, TrueOnlyOverARaycastTargetThatBlocks) {
   const OverCase& c = GetParam();
-  world.Script("f1 move " + std::to_string(c.at.x) + " " + std::to_string(c.at.y) + "\nf2 touch 7 down " +
-               std::to_string(c.at.x) + " " + std::to_string(c.at.y));
+  world.Script("f1 move " + std::to_string(c.at.x) + " " + std::to_string(c.at.y) +
+               "\nf2 touch 7 down " + std::to_string(c.at.x) + " " + std::to_string(c.at.y));
   world.RunFrames(1);
   EXPECT_EQ(EventSystem::IsPointerOverGameObject(), c.over) << c.name;
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject(7)) << c.name << ": no such finger yet";
@@ -88,11 +95,12 @@ TEST_P(PointerOver, TrueOnlyOverARaycastTargetThatBlocks) {
   EXPECT_EQ(EventSystem::IsPointerOverGameObject(7), c.over) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, PointerOver,
-                         ::testing::Values(OverCase{"the button", {105, 105}, true},
-                                           OverCase{"its label", {150, 150}, true},
-                                           OverCase{"empty canvas", {240, 600}, false},
-                                           OverCase{"image in a pass-through group", {350, 150}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Places, PointerOver,
+    ::testing::Values(OverCase{"the button", {105, 105}, true},
+                      OverCase{"its label", {150, 150}, true},
+                      OverCase{"empty canvas", {240, 600}, false},
+                      OverCase{"image in a pass-through group", {350, 150}, false}));
 
 TEST_F(EventSystemTest, PressSelectsTheButtonAndCodeCanClearIt) {
   world.Script("f1 press 150 150\nf2 release 150 150");

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Screen.h"
-#include "support/TestWorld.h"
 #include "platform/ui/UiFixture.h"
+#include "support/TestWorld.h"
 
 namespace oil {
 namespace {
@@ -38,26 +38,54 @@ TEST_P(RectTransformPlacement, LandsWhereAnchorsPivotAndScaleSay) {
 // 720x1280 by width: 1.5; 1080x1920 by height: 2.4.
 INSTANTIATE_TEST_SUITE_P(
     Reference480x800, RectTransformPlacement,
-    ::testing::Values(
-        Case{"top-left corner, 1080", 1080, 1920, 0, {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}},
-             {22.5f, 1920 - 45 - 112.5f, 225, 112.5f}},
-        Case{"top-left corner, 720", 720, 1280, 0, {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}},
-             {15, 1280 - 30 - 75, 150, 75}},
-        Case{"centre, pivot in the middle", 1080, 1920, 0, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
-             {540 - 112.5f, 960 - 112.5f, 225, 225}},
-        Case{"bottom-right pivot on the bottom edge", 720, 1280, 0, {{1, 0}, {1, 0}, {1, 0}, {-20, 40}, {80, 60}},
-             {720 - 30 - 120, 60, 120, 90}},
-        Case{"stretched with a margin", 1080, 1920, 0, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
-             {22.5f, 22.5f, 1080 - 45, 1920 - 45}},
-        Case{"stretched across the top", 720, 1280, 0, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}},
-             {0, 1280 - 15 - 60, 720, 60}},
-        Case{"matched by height", 1080, 1920, 1, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {200, 50}},
-             {540 - 240, 240, 480, 120}}));
+    ::testing::Values(Case{"top-left corner, 1080",
+                           1080,
+                           1920,
+                           0,
+                           {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}},
+                           {22.5f, 1920 - 45 - 112.5f, 225, 112.5f}},
+                      Case{"top-left corner, 720",
+                           720,
+                           1280,
+                           0,
+                           {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}},
+                           {15, 1280 - 30 - 75, 150, 75}},
+                      Case{"centre, pivot in the middle",
+                           1080,
+                           1920,
+                           0,
+                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
+                           {540 - 112.5f, 960 - 112.5f, 225, 225}},
+                      Case{"bottom-right pivot on the bottom edge",
+                           720,
+                           1280,
+                           0,
+                           {{1, 0}, {1, 0}, {1, 0}, {-20, 40}, {80, 60}},
+                           {720 - 30 - 120, 60, 120, 90}},
+                      Case{"stretched with a margin",
+                           1080,
+                           1920,
+                           0,
+                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
+                           {22.5f, 22.5f, 1080 - 45, 1920 - 45}},
+                      Case{"stretched across the top",
+                           720,
+                           1280,
+                           0,
+                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}},
+                           {0, 1280 - 15 - 60, 720, 60}},
+                      Case{"matched by height",
+                           1080,
+                           1920,
+                           1,
+                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {200, 50}},
+                           {540 - 240, 240, 480, 120}}));
 
 TEST(RectTransformTest, LocalPositionsWrittenDirectlyBecomeTheAnchoredPosition) {
   test::TestWorld world;
   Canvas* canvas = MakeCanvas(world.scene());  // 480 x 800 pixels, one unit a pixel
-  RectTransform* rt = MakeElement(canvas->transform(), "E", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
+  RectTransform* rt =
+      MakeElement(canvas->transform(), "E", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
   // The anchor (bottom left of the canvas) lies at (-240, -400) from the canvas centre.
   rt->SetLocalPosition({-200, -350, 0});
   EXPECT_EQ(rt->anchoredPosition(), Vector2(40, 50));
@@ -68,8 +96,10 @@ TEST(RectTransformTest, LocalPositionsWrittenDirectlyBecomeTheAnchoredPosition) 
 TEST(RectTransformTest, ReparentingKeepsAnchoredValuesOrTheWorldRectangle) {
   test::TestWorld world;
   Canvas* canvas = MakeCanvas(world.scene());
-  RectTransform* left = MakeElement(canvas->transform(), "Left", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}});
-  RectTransform* child = MakeElement(canvas->transform(), "Child", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}});
+  RectTransform* left =
+      MakeElement(canvas->transform(), "Left", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}});
+  RectTransform* child = MakeElement(canvas->transform(), "Child",
+                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}});
 
   child->SetParent(left, false);  // same anchored values, now centred in the left strip
   EXPECT_EQ(child->anchoredPosition(), Vector2(0, 0));
@@ -84,7 +114,8 @@ TEST(RectTransformTest, ReparentingKeepsAnchoredValuesOrTheWorldRectangle) {
 TEST(RectTransformTest, ParentResizeMovesChildrenWithTheirAnchors) {
   test::TestWorld world;
   Canvas* canvas = MakeCanvas(world.scene());
-  RectTransform* box = MakeElement(canvas->transform(), "Box", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
+  RectTransform* box = MakeElement(canvas->transform(), "Box",
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
   RectTransform* corner = MakeElement(*box, "Corner", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
   box->SetSizeDelta({400, 300});
   auto c = corner->GetWorldCorners();

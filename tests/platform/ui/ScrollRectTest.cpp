@@ -24,7 +24,8 @@ class ScrollRectTest : public ::testing::Test {
     scroll->content = content;
     scroll->horizontal = false;
     scroll->inertia = false;
-    RectTransform* b = test::MakeElement(*content, "Button", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {100, 60}});
+    RectTransform* b = test::MakeElement(*content, "Button",
+                                         {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {100, 60}});
     b->gameObject().AddComponent<Image>();
     b->gameObject().AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
     scroll->onBeginDrag.AddListener([this] { events += "b"; });
@@ -56,19 +57,22 @@ TEST_P(ScrollDrags, NormalizedPositionAfterADrag) {
   // The content can move 400 pixels: each 100 pixels of drag is a quarter.
   world.Script(GetParam().script);
   world.RunFrames(90);  // the drag, then time for elastic ends to settle
-  EXPECT_NEAR(scroll->verticalNormalizedPosition(), GetParam().normalized, 0.01f) << GetParam().name;
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), GetParam().normalized, 0.01f)
+      << GetParam().name;
   EXPECT_EQ(clicks, 0) << GetParam().name << ": a drag that started on the button clicks nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, ScrollDrags,
     ::testing::Values(DragCase{"up by half the room", "f1 drag 240 420 240 620 10", 0.5f},
-                      DragCase{"up a quarter in two drags", "f1 drag 240 420 240 470 5\nf10 drag 240 400 240 450 5", 0.75f},
+                      DragCase{"up a quarter in two drags",
+                               "f1 drag 240 420 240 470 5\nf10 drag 240 400 240 450 5", 0.75f},
                       DragCase{"past the end springs back", "f1 drag 240 420 240 1000 20", 0.0f},
                       DragCase{"past the start springs back", "f1 drag 240 420 240 300 10", 1.0f}));
 
 TEST_F(ScrollRectTest, ElasticContentMovesLessThanThePointerPastAnEnd) {
-  world.Script("f1 press 240 400\nf2 move 240 250\nf3 move 240 100");  // held, 300 px down at the top end
+  world.Script(
+      "f1 press 240 400\nf2 move 240 250\nf3 move 240 100");  // held, 300 px down at the top end
   world.RunFrames(3);
   float pulled = content->anchoredPosition().y;
   EXPECT_LT(pulled, 0);

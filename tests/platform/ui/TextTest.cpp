@@ -15,7 +15,9 @@ class TextTest : public ::testing::Test {
   void TearDown() override { Scene::SetActive(nullptr); }
   Text* MakeText(const std::string& s, Vector2 size = {1000, 100}) {
     Canvas* canvas = test::MakeCanvas(scene);
-    auto* t = test::MakeElement(canvas->transform(), "Text", {.size = size})->gameObject().AddComponent<Text>();
+    auto* t = test::MakeElement(canvas->transform(), "Text", {.size = size})
+                  ->gameObject()
+                  .AddComponent<Text>();
     t->text = s;
     t->fontSize = 20;
     return t;
@@ -72,9 +74,11 @@ TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
   } cases[] = {{"Oil", U"Oil"},
                {"油の池", U"油の池"},
                {"\xF0\x9F\x98\x80", U"\U0001F600"},
-               {"a\xFF" "b", U"a\uFFFDb"},
-               {"\xE6\xB2", U"\uFFFD\uFFFD"},          // cut short
-               {"\xC0\x80", U"\uFFFD\uFFFD"},          // overlong NUL
+               {"a\xFF"
+                "b",
+                U"a\uFFFDb"},
+               {"\xE6\xB2", U"\uFFFD\uFFFD"},             // cut short
+               {"\xC0\x80", U"\uFFFD\uFFFD"},             // overlong NUL
                {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}};  // a surrogate
   for (const Case& c : cases) EXPECT_EQ(TextLayout::Decode(c.in), c.out) << c.in;
 }

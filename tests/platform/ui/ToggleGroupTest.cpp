@@ -57,8 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"none on: the first goes on", false, {false, false, false}, {}, {true, false, false}},
         Case{"two on: the first stays", false, {false, true, true}, {}, {false, true, false}},
-        Case{"switching one on turns the other off", false, {true, false, false}, {{2, true}}, {false, false, true}},
-        Case{"the only one on cannot go off", false, {true, false, false}, {{0, false}}, {true, false, false}},
+        Case{"switching one on turns the other off",
+             false,
+             {true, false, false},
+             {{2, true}},
+             {false, false, true}},
+        Case{"the only one on cannot go off",
+             false,
+             {true, false, false},
+             {{0, false}},
+             {true, false, false}},
         Case{"allowed off: none on stays none", true, {false, false}, {}, {false, false}},
         Case{"allowed off: the one on goes off", true, {false, true}, {{1, false}}, {false, false}},
         Case{"allowed off: still only one on", true, {true, false}, {{1, true}}, {false, true}}));

@@ -2,9 +2,9 @@
 // operations of components, and load-time errors for bindings that cannot work.
 #include <gtest/gtest.h>
 
+#include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -55,7 +55,8 @@ TEST(UiTemplateTest, BindsRectFieldsSpritesAndEvents) {
   auto copy = Instantiate(scene, *made.value());
   ASSERT_TRUE(copy.ok()) << copy.error();
   copy.value()->transform().Find("Ok")->gameObject().GetComponent<Button>()->onClick.Invoke();
-  EXPECT_EQ(copy.value()->transform().Find("Status")->gameObject().GetComponent<Text>()->text, "pressed");
+  EXPECT_EQ(copy.value()->transform().Find("Status")->gameObject().GetComponent<Text>()->text,
+            "pressed");
   EXPECT_EQ(status->text, "true");
 }
 
@@ -65,16 +66,22 @@ TEST(UiTemplateTest, BadBindingsFailAtLoadOrInstantiationNamingThePlace) {
     const char* call;
     const char* where;
   } cases[] = {
-      {"unknown operation", R"({"target": "Status", "component": "Text", "method": "Explode"})", "/onClick"},
-      {"unknown component type", R"({"target": "Status", "component": "Nope", "method": "SetText"})", "/onClick"},
-      {"extra key", R"({"target": "Status", "component": "Text", "method": "SetText", "when": 1})", "/onClick"},
-      {"missing target object", R"({"target": "Gone", "component": "Text", "method": "SetText"})", "Gone"},
-      {"target without that component", R"({"target": ".", "component": "Text", "method": "SetText"})", "has no Text"},
+      {"unknown operation", R"({"target": "Status", "component": "Text", "method": "Explode"})",
+       "/onClick"},
+      {"unknown component type",
+       R"({"target": "Status", "component": "Nope", "method": "SetText"})", "/onClick"},
+      {"extra key", R"({"target": "Status", "component": "Text", "method": "SetText", "when": 1})",
+       "/onClick"},
+      {"missing target object", R"({"target": "Gone", "component": "Text", "method": "SetText"})",
+       "Gone"},
+      {"target without that component",
+       R"({"target": ".", "component": "Text", "method": "SetText"})", "has no Text"},
   };
   for (const Case& c : cases) {
     std::string text = std::string(R"({"name": "M", "rect": {}, "children": [
         {"name": "Status", "rect": {}, "components": [{"type": "Text"}]},
-        {"name": "B", "rect": {}, "components": [{"type": "Button", "onClick": [)") + c.call + "]}]}]}";
+        {"name": "B", "rect": {}, "components": [{"type": "Button", "onClick": [)") +
+                       c.call + "]}]}]}";
     auto t = Parse(text);
     std::string error;
     if (!t.ok()) {
