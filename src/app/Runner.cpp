@@ -81,7 +81,7 @@ int RunGame(const CommandLine& cmd) {
     }
   }
 
-  int code = 0;
+  int code = e.scriptStatus() ? 0 : 1;
   if (!cmd.screenshot.empty()) {
     oil::Status s = lastFrame ? lastFrame->SavePNG(cmd.screenshot)
                               : oil::Status(oil::Error{"no frame was drawn"});

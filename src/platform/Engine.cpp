@@ -21,7 +21,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFile.h"
+#include "platform/scene/StateDump.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/ShownElements.h"
 
 namespace oil {
 
@@ -29,6 +31,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   const EngineConfig& c = e->config_;
   if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
+  static bool dumpsCanvases = StateDump::AddSection(
+      "canvases", [] { return current() ? ShownCanvases(current()->scene()) : Json::array(); });
+  (void)dumpsCanvases;
 
   if (!c.headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers drive the pointer themselves
@@ -199,13 +204,24 @@ void Engine::PollEvents() {
       }
     }
   }
-  if (config_.script) {
-    config_.script->Apply(Time::frameCount, Time::unscaledTime, [](Vector2 pool) {
+  if (config_.script && scriptStatus_) {
+    auto worldToScreen = [](Vector2 pool) {
       Camera* cam = Camera::main();
       if (!cam) return pool;
       Vector3 s = cam->WorldToScreenPoint({pool.x, 0, pool.y});
       return Vector2(s.x, s.y);
-    });
+    };
+    auto findElement = [this](const std::string& name) -> std::optional<Vector2> {
+      std::optional<Rect> r = FindShownElement(*scene_, name);
+      if (!r) return std::nullopt;
+      return r->center();
+    };
+    scriptStatus_ =
+        config_.script->Apply(Time::frameCount, Time::unscaledTime, worldToScreen, findElement);
+    if (!scriptStatus_) {
+      Log::Error(scriptStatus_.error());
+      Application::Quit();
+    }
   }
 }
 

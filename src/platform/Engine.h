@@ -51,6 +51,8 @@ class Engine {
   void SetScript(InputScript script) { config_.script = std::move(script); }
   // The user closed the window or the game asked to quit.
   bool quitRequested() const;
+  // An error met while playing the script (it stops the run); success otherwise.
+  const Status& scriptStatus() const { return scriptStatus_; }
 
   Scene& scene() { return *scene_; }
   RenderDevice& device() { return *device_; }
@@ -75,6 +77,7 @@ class Engine {
   PhysicsWorld physics_;
   UiSystem ui_;
   WorldRenderer worldRenderer_;
+  Status scriptStatus_;
   float physicsAccumulator_ = 0;
   uint64_t lastCounter_ = 0;
   bool sdlVideo_ = false;

@@ -42,6 +42,7 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
     if (!(in >> action))
       return LineError(name, lineNo, "expected an action after \"" + when + "\"");
     ScriptEvent e;
+    e.line = lineNo;
     try {
       if (when.size() > 1 && when[0] == 'f') {
         e.frame = std::stoi(when.substr(1));
@@ -86,6 +87,14 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
       e.kind = ScriptEvent::Kind::KeyUp;
       if (e.frame > 0) ++e.frame;
       else e.seconds += 1e-3f;
+    } else if (action == "tap") {
+      if (!(in >> e.target)) return LineError(name, lineNo, "expected tap NAME");
+      e.kind = ScriptEvent::Kind::Tap;
+      events.push_back(e);
+      e.kind = ScriptEvent::Kind::Release;
+      e.hasPosition = false;
+      if (e.frame > 0) ++e.frame;
+      else e.seconds += 1e-3f;
     } else if (action == "drag") {
       ScriptEvent from = e, to = e;
       int steps = 0;
@@ -112,7 +121,9 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
     if (in >> extra) return LineError(name, lineNo, "unexpected \"" + extra + "\"");
     events.push_back(e);
   }
-  return FromEvents(std::move(events));
+  InputScript script = FromEvents(std::move(events));
+  script.name_ = name;
+  return script;
 }
 
 InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
@@ -126,6 +137,11 @@ Result<InputScript> InputScript::LoadFile(const std::string& file) {
   auto text = FileSystem::ReadText(file);
   if (!text) return Error{text.error()};
   return Parse(text.value(), file);
+}
+
+Error InputScript::MissingElement(const ScriptEvent& e) const {
+  return LineError(name_.empty() ? "script" : name_, e.line,
+                   "no interface element named \"" + e.target + "\" is shown");
 }
 
 void InputScript::Feed(const ScriptEvent& e) {
@@ -150,6 +166,7 @@ void InputScript::Feed(const ScriptEvent& e) {
     case K::TouchUp: Input::FingerUp(e.fingerId, e.position); break;
     case K::KeyDown: Input::KeyDown(e.key); break;
     case K::KeyUp: Input::KeyUp(e.key); break;
+    case K::Tap: break;  // resolved into a press by Apply
   }
 }
 

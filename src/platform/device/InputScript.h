@@ -8,6 +8,8 @@
 //            press world X Z | move world X Z | release world X Z    a point on the pool (y = 0)
 //            touch ID down|move|up X Y                 a finger at screen pixels
 //            key NAME                                  down in this frame, up in the next
+//            tap NAME                                  press on the shown interface element
+//                                                      of that name, release in the next frame
 //            drag X0 Y0 X1 Y1 N                        press, N frames of moves, release
 //                                                      (frame timing only)
 #include <optional>
@@ -21,7 +23,7 @@
 namespace oil {
 
 struct ScriptEvent {
-  enum class Kind { Press, Move, Release, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp };
+  enum class Kind { Press, Move, Release, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Tap };
   int frame = 0;       // > 0 for frame timing
   float seconds = -1;  // >= 0 for time timing
   Kind kind = Kind::Press;
@@ -30,6 +32,8 @@ struct ScriptEvent {
   Vector2 position;
   int fingerId = 0;
   KeyCode key = KeyCode::None;
+  std::string target;  // Tap: the element's object name
+  int line = 0;        // where the event was written, for errors met while playing
 };
 
 class InputScript {
@@ -39,18 +43,27 @@ class InputScript {
   static InputScript FromEvents(std::vector<ScriptEvent> events);
 
   // Feeds Input with every event due by this frame. worldToScreen turns pool points into
-  // screen pixels (through the main camera at that moment).
+  // screen pixels (through the main camera at that moment); findElement gives the screen
+  // centre of a shown interface element by name, or none. A tap on an element that is not
+  // shown is an error naming the script line; the events after it are not fed.
   // Events due in the same frame are fed in the order they were written.
-  template <class WorldToScreen>
-  void Apply(int frame, float seconds, WorldToScreen worldToScreen) {
+  template <class WorldToScreen, class FindElement>
+  Status Apply(int frame, float seconds, WorldToScreen worldToScreen, FindElement findElement) {
     for (size_t i = 0; i < events_.size(); ++i) {
       if (done_[i] || !Due(events_[i], frame, seconds)) continue;
       done_[i] = true;
       ++doneCount_;
       ScriptEvent e = events_[i];
       if (e.world) e.position = worldToScreen(e.position);
+      if (e.kind == ScriptEvent::Kind::Tap) {
+        std::optional<Vector2> at = findElement(e.target);
+        if (!at) return MissingElement(e);
+        e.kind = ScriptEvent::Kind::Press;
+        e.position = *at;
+      }
       Feed(e);
     }
+    return {};
   }
   bool finished() const { return doneCount_ >= events_.size(); }
   const std::vector<ScriptEvent>& events() const { return events_; }
@@ -60,7 +73,9 @@ class InputScript {
     return e.frame > 0 ? e.frame <= frame : e.seconds <= seconds + 1e-6f;
   }
   void Feed(const ScriptEvent& e);
+  Error MissingElement(const ScriptEvent& e) const;
 
+  std::string name_;
   std::vector<ScriptEvent> events_;
   std::vector<bool> done_;
   size_t doneCount_ = 0;

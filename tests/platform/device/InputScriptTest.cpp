@@ -89,6 +89,8 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
       {"1.5s drag 0 0 1 1 3\n", "t:1: drag needs frame timing"},
       {"f1 press 1 2 3\n", "t:1: unexpected \"3\""},
       {"f1 jump\n", "t:1: unknown action \"jump\""},
+      {"f1 tap\n", "t:1: expected tap NAME"},
+      {"f1 tap Next Back\n", "t:1: unexpected \"Back\""},
   };
   for (const Case& c : cases) {
     auto s = InputScript::Parse(c.text, "t");

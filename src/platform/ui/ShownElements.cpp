@@ -1,0 +1,60 @@
+#include "platform/ui/ShownElements.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace oil {
+namespace {
+
+Json RectJson(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
+
+RectTransform* RectOf(const GameObject& o) { return o.GetComponent<RectTransform>(); }
+
+}  // namespace
+
+bool IsShown(const GameObject& element) {
+  if (!element.activeInHierarchy()) return false;
+  Canvas* canvas = Canvas::RootOf(element);
+  if (!canvas || !canvas->isActiveAndEnabled()) return false;
+  return CanvasGroup::On(element).alpha > 0;
+}
+
+std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name) {
+  for (Selectable* s : scene.FindObjectsOfType<Selectable>()) {
+    const GameObject& o = s->gameObject();
+    if (o.name == name && IsShown(o) && RectOf(o)) return RectOf(o)->WorldBounds();
+  }
+  for (RectTransform* r : scene.FindObjectsOfType<RectTransform>())
+    if (r->gameObject().name == name && IsShown(r->gameObject())) return r->WorldBounds();
+  return std::nullopt;
+}
+
+Json ShownCanvases(const Scene& scene) {
+  Json canvases = Json::array();
+  for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+    const GameObject& root = canvas->gameObject();
+    if (Canvas::RootOf(root) != canvas || !IsShown(root)) continue;
+    Json buttons = Json::array(), texts = Json::array();
+    for (Selectable* s : root.GetComponentsInChildren<Selectable>(false)) {
+      const GameObject& o = s->gameObject();
+      if (!IsShown(o) || !RectOf(o)) continue;
+      buttons.push_back({{"name", o.name},
+                         {"rect", RectJson(RectOf(o)->WorldBounds())},
+                         {"interactable", s->IsInteractable()}});
+    }
+    for (Text* t : root.GetComponentsInChildren<Text>(false))
+      if (IsShown(t->gameObject()) && !t->text.empty())
+        texts.push_back({{"name", t->gameObject().name}, {"text", t->text}});
+    canvases.push_back({{"name", root.name},
+                        {"sortingOrder", canvas->sortingOrder},
+                        {"buttons", buttons},
+                        {"texts", texts}});
+  }
+  return canvases;
+}
+
+}  // namespace oil

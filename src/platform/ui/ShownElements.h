@@ -1,0 +1,25 @@
+#pragma once
+// What the interface shows right now, as tests and scripted runs see it: finding a shown
+// element by name (for scripted taps) and listing the shown canvases with their buttons and
+// texts (for the state dump). Shown: active, on an enabled canvas, not faded out.
+#include <optional>
+#include <string_view>
+
+#include "platform/core/Json.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Scene.h"
+
+namespace oil {
+
+class GameObject;
+
+// True when the element is active, under an enabled canvas and its group alpha is above 0.
+bool IsShown(const GameObject& element);
+// The screen rectangle (pixels, origin bottom left) of the first shown element named `name`;
+// a button of that name wins over any other element.
+std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name);
+// Every shown canvas: its name, sort order, its usable buttons (name, screen rectangle,
+// interactable) and the strings its texts show.
+Json ShownCanvases(const Scene& scene);
+
+}  // namespace oil
