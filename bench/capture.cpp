@@ -2,7 +2,7 @@
 // next to the cost of the same frame without a capture.
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/ScreenCapture.h"
 #include "support/TestWorld.h"
 
@@ -13,7 +13,7 @@ namespace {
 class Stripes : public Behaviour {
  protected:
   void OnGUI() override {
-    RenderDevice& d = Engine::current()->device();
+    RenderDevice& d = *RenderDevice::active();
     for (int i = 0; i < 96; ++i)
       d.DrawRect({static_cast<float>(i * 11), 0, 7, 1920},
                  Color(static_cast<float>(i % 7) / 7, static_cast<float>(i % 5) / 5,

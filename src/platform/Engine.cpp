@@ -53,6 +53,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   auto device = RenderDevice::Create(desc);
   if (!device) return Error{device.error()};
   e->device_ = std::move(device.value());
+  RenderDevice::SetActive(e->device_.get());
   if (Status s = UiSystem::Start(); !s) return Error{s.error()};
 
   float displayDpi = e->device_->DisplayDpi();
@@ -62,6 +63,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
 
   Application::isHeadless = c.headless;
+  Application::noAds = c.noAds;
   Application::ResetQuit();
   Application::persistentDataPath = c.dataDir.empty() ? Application::DefaultDataPath() : c.dataDir;
   if (Status s = FileSystem::CreateDirectories(Application::persistentDataPath); !s)
@@ -94,19 +96,18 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   e->scene_ = std::make_unique<Scene>();
   Scene::SetActive(e->scene_.get());
   e->lastCounter_ = SDL_GetPerformanceCounter();
-  currentEngine = e.get();
   return e;
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {}
 
 Engine::~Engine() {
-  if (currentEngine == this) currentEngine = nullptr;
   scene_.reset();
   if (Status s = SettingsStore::Close(); !s) Log::Error("settings were not saved: " + s.error());
   Assets::UnloadAll();
   audio_.reset();  // after the clips, whose buffers it frees
   device_.reset();
+  Application::noAds = false;
   IMG_Quit();
   if (sdlVideo_) SDL_Quit();
 }

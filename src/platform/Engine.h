@@ -38,9 +38,6 @@ class Engine {
  public:
   static Result<std::unique_ptr<Engine>> Create(EngineConfig config);
   ~Engine();
-  // The running engine, for device services reached from game code (capture, adverts);
-  // none before Create and after the engine is gone.
-  static Engine* current() { return currentEngine; }
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -69,7 +66,6 @@ class Engine {
   void ApplySleepTimeout();
   float MeasureFrameSeconds();
 
-  inline static Engine* currentEngine = nullptr;
   EngineConfig config_;
   std::unique_ptr<RenderDevice> device_;
   std::unique_ptr<AudioDevice> audio_;

@@ -1,13 +1,31 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/audio/OpenAlVoice.h"
 #include "platform/audio/SilentVoice.h"
 #include "platform/core/Log.h"
 
 namespace oil {
+
+static_assert(std::is_same_v<ALuint, unsigned>, "buffer names cross the header as unsigned");
+
+struct AudioDevice::OpenAlOutput {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+
+  ~OpenAlOutput() {
+    if (context && alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+  }
+};
+
 namespace {
 
 // Why the silent device is wanted, or "" when OpenAL should be tried.
@@ -28,20 +46,19 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output,
   std::string silentReason = output == AudioOutput::Silent ? "asked for" : "";
   if (output == AudioOutput::Auto) silentReason = SilentRequest();
   if (silentReason.empty()) {
-    made->device_ = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
-    if (made->device_) made->context_ = alcCreateContext(made->device_, nullptr);
-    if (made->context_ && alcMakeContextCurrent(made->context_)) {
-      const ALCchar* name = alcGetString(made->device_, ALC_DEVICE_SPECIFIER);
+    auto openAl = std::make_unique<OpenAlOutput>();
+    openAl->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (openAl->device) openAl->context = alcCreateContext(openAl->device, nullptr);
+    if (openAl->context && alcMakeContextCurrent(openAl->context)) {
+      const ALCchar* name = alcGetString(openAl->device, ALC_DEVICE_SPECIFIER);
       Log::Info(std::string("sound output: OpenAL on \"") + (name ? name : "?") + "\"");
+      made->output_ = std::move(openAl);
       return made;
     }
-    std::string what = made->device_ ? "cannot start OpenAL on the sound device"
-                                     : "no sound device opens" +
-                                           (deviceName.empty() ? "" : " as \"" + deviceName + "\"");
-    if (made->context_) alcDestroyContext(made->context_);
-    if (made->device_) alcCloseDevice(made->device_);
-    made->context_ = nullptr;
-    made->device_ = nullptr;
+    std::string what =
+        openAl->device
+            ? "cannot start OpenAL on the sound device"
+            : "no sound device opens" + (deviceName.empty() ? "" : " as \"" + deviceName + "\"");
     if (output == AudioOutput::OpenAl) return Error{what};
     silentReason = what;
   }
@@ -49,13 +66,11 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output,
   return made;
 }
 
+AudioDevice::AudioDevice() = default;
+
 AudioDevice::~AudioDevice() {
   *alive_ = false;
   if (activeDevice == this) activeDevice = nullptr;
-  if (!context_) return;
-  if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
 }
 
 std::unique_ptr<AudioVoice> AudioDevice::CreateVoice() {
@@ -82,7 +97,7 @@ void AudioDevice::Update(float seconds) {
   for (SilentVoice* voice : silentVoices_) voice->Advance(seconds);
 }
 
-ALuint AudioDevice::BufferFor(AudioClip& clip) {
+unsigned AudioDevice::BufferFor(AudioClip& clip) {
   if (clip.deviceBuffer && clip.deviceBufferOwner.lock() == alive_)
     return *static_cast<ALuint*>(clip.deviceBuffer.get());
   alGetError();

@@ -4,9 +4,6 @@
 // voice is a clock advanced by frame time, so play state, position and clip ends behave as
 // with sound. The engine makes one at start-up, advances it once per frame and closes it at
 // exit; audio sources reach it through active(). Main thread only.
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,23 +36,25 @@ class AudioDevice {
   static AudioDevice* active() { return activeDevice; }
   static void SetActive(AudioDevice* device) { activeDevice = device; }
 
-  bool silent() const { return context_ == nullptr; }
+  bool silent() const { return output_ == nullptr; }
   // A voice on the output, or a silent one when the output has no channel left.
   std::unique_ptr<AudioVoice> CreateVoice();
   // Once per frame: advances the silent voices by `seconds` of real time.
   void Update(float seconds);
 
-  // For voices: the output's copy of `clip`, made on first use; 0 when it cannot be made.
-  ALuint BufferFor(AudioClip& clip);
+  // For voices: the OpenAL buffer name of the output's copy of `clip`, made on first use; 0 when
+  // it cannot be made.
+  unsigned BufferFor(AudioClip& clip);
   void ForgetSilentVoice(SilentVoice* voice);
 
  private:
-  AudioDevice() = default;
+  struct OpenAlOutput;  // the OpenAL device and context, closed with it
+
+  AudioDevice();
   std::unique_ptr<AudioVoice> CreateSilentVoice();
 
   inline static AudioDevice* activeDevice = nullptr;
-  ALCdevice* device_ = nullptr;
-  ALCcontext* context_ = nullptr;
+  std::unique_ptr<OpenAlOutput> output_;  // none: the silent device
   std::vector<SilentVoice*> silentVoices_;
   bool reportedNoChannel_ = false;
   // Cleared when the output closes, so that voices and buffers outliving it let go quietly.

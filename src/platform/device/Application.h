@@ -41,6 +41,8 @@ class Application {
   inline static bool isHeadless = false;
   // What the runner was asked to start straight into (--start), "" for the normal start.
   inline static std::string startMode;
+  // Adverts never load (--no-ads).
+  inline static bool noAds = false;
 
   // Opens an http(s) or store address in the user's browser (never through a shell).
   static void OpenURL(const std::string& url);

@@ -43,6 +43,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
 
 RenderDevice::~RenderDevice() {
   *alive_ = false;
+  if (activeDevice == this) activeDevice = nullptr;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);

@@ -49,6 +49,10 @@ class RenderDevice {
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
 
+  // The device the engine draws the screen on; none before the engine starts.
+  static RenderDevice* active() { return activeDevice; }
+  static void SetActive(RenderDevice* device) { activeDevice = device; }
+
   int width() const { return width_; }
   int height() const { return height_; }
   bool headless() const { return window_ == nullptr; }
@@ -87,6 +91,7 @@ class RenderDevice {
   // Tells this device's copies of textures from those of a device before it.
   uint64_t id_ = ++lastId;
   inline static uint64_t lastId = 0;
+  inline static RenderDevice* activeDevice = nullptr;
 };
 
 }  // namespace oil

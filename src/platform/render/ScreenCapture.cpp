@@ -1,7 +1,7 @@
 #include "platform/render/ScreenCapture.h"
 
-#include "platform/Engine.h"
 #include "platform/core/EndOfFrame.h"
+#include "platform/render/RenderDevice.h"
 
 namespace oil {
 
@@ -12,10 +12,9 @@ std::shared_ptr<ScreenCapture> ScreenCapture::Start(std::optional<Rect> area, Do
 }
 
 void ScreenCapture::Run(std::optional<Rect> area, const Done& done) {
-  if (Engine* engine = Engine::current()) {
-    RenderDevice& device = engine->device();
-    result_ = device.ReadPixels(area.value_or(
-        Rect(0, 0, static_cast<float>(device.width()), static_cast<float>(device.height()))));
+  if (const RenderDevice* device = RenderDevice::active()) {
+    result_ = device->ReadPixels(area.value_or(
+        Rect(0, 0, static_cast<float>(device->width()), static_cast<float>(device->height()))));
   } else {
     result_ = Error{"cannot read the screen: no engine is running"};
   }

@@ -1,6 +1,6 @@
 #include "platform/standins/AdService.h"
 
-#include "platform/Engine.h"
+#include "platform/device/Application.h"
 
 namespace oil {
 
@@ -10,8 +10,7 @@ void AdService::Initialize(const std::string& appId) {
 }
 
 std::string AdService::LoadRefusal(const std::string& adUnitId) {
-  if (Engine* engine = Engine::current(); engine && engine->config().noAds)
-    return "adverts are switched off (--no-ads)";
+  if (Application::noAds) return "adverts are switched off (--no-ads)";
   if (!initialized_) return "the advert service is not initialised (AdService::Initialize)";
   if (adUnitId.empty()) return "no ad unit id";
   return "";

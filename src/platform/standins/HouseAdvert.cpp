@@ -1,6 +1,5 @@
 #include "platform/standins/HouseAdvert.h"
 
-#include "platform/Engine.h"
 #include "platform/core/NextFrame.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Assets.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/standins/AdService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
 #include "platform/ui/RectTransform.h"
 
 namespace oil {
@@ -71,7 +71,7 @@ void HouseAdvert::Deliver(Event event, const std::string& reason) {
 void HouseAdvert::OnGUI() {
   std::optional<Rect> area = destroyed_ ? std::nullopt : screenArea();
   PlaceTapArea(area);
-  if (area) Draw(Engine::current()->device());
+  if (RenderDevice* device = Gui::device(); area && device) Draw(*device);
 }
 
 void HouseAdvert::OnDisable() { PlaceTapArea(std::nullopt); }

@@ -33,6 +33,9 @@ class Gui {
   static void SetStyle(const std::string& name, GuiStyle style) { styles_[name] = style; }
   static const GuiStyle& GetStyle(std::string_view name);
 
+  // The device the overlay draws on this frame; none outside the OnGUI calls.
+  static RenderDevice* device() { return device_; }
+
   // Engine side.
   static void BeginFrame(RenderDevice& device) { device_ = &device; }
   static void EndFrame() { device_ = nullptr; }

@@ -1,7 +1,7 @@
 // Capture reads what the frame drew, bottom-left origin, as opaque RGB that survives PNG.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/ScreenCapture.h"
 #include "support/TestWorld.h"
 
@@ -15,7 +15,7 @@ class Painter : public Behaviour {
 
  protected:
   void OnGUI() override {
-    RenderDevice& d = Engine::current()->device();
+    RenderDevice& d = *RenderDevice::active();
     d.DrawRect({0, 0, 480, 800}, frameColors[static_cast<size_t>(drawn++) % frameColors.size()]);
     d.DrawRect({0, 0, 10, 10}, Color(0, 0, 1, 1));      // bottom-left corner
     d.DrawRect({470, 790, 10, 10}, Color(1, 1, 1, 1));  // top-right corner
