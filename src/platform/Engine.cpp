@@ -31,8 +31,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   const EngineConfig& c = e->config_;
   if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
-  static bool dumpsCanvases = StateDump::AddSection(
-      "canvases", [] { return current() ? ShownCanvases(current()->scene()) : Json::array(); });
+  static bool dumpsCanvases = StateDump::AddSection("canvases", [] {
+    return Scene::active() ? ShownCanvases(*Scene::active()) : Json::array();
+  });
   (void)dumpsCanvases;
 
   if (!c.headless) {
