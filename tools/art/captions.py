@@ -2,6 +2,7 @@
 the plain name is the Japanese picture, name + "(Eng)" the English one (the language footers)."""
 import lettering
 import palette
+import panels
 import raster
 import sketch
 
@@ -17,7 +18,7 @@ WORDS = {
         'en': 'You reached the goal level. The song with a singing voice is now yours: '
               'it plays from now on, and you can keep bursting for a new record!',
         'ja': '目標のレベルに到達しました！ 歌入りの曲が解禁されて、これから流れます。'
-              'このまま記録をめざして割りつづけよう！'},
+              'このまま新記録をめざそう！'},
 }
 
 
@@ -57,7 +58,10 @@ def ending(lang):
     sketch.burst_flecks(pic, 820, 600, 95, size=9)
     pic = raster.over(lettering.caption(w, h, WORDS['EndingTitle'][lang], 120, w / 2, 112,
                                         tint=palette.GOLD, width=w - 80), pic)
-    lettering.paragraph(pic, WORDS['EndingText'][lang], 70, 210, w - 140, 46, centre=True)
+    plate = panels.balloon_panel(w - 80, 290, 40)
+    raster.paste(pic, plate, 40, 190)
+    lettering.paragraph(pic, WORDS['EndingText'][lang], 80, 222, w - 160, 44, centre=True,
+                        bottom=460)
     return pic
 
 

@@ -13,11 +13,12 @@ import icons
 import indicator
 import oil
 import panels
+import tutorial
 import pool
 import raster
 import ui
 
-GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads, buttons, panels, captions]
+GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads, buttons, panels, captions, tutorial]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 

@@ -97,13 +97,20 @@ def wrap(ctx, text, width):
     return lines
 
 
-def paragraph(canvas, text, x, y, width, size, colour=palette.WHITE, leading=1.35, centre=False):
+def paragraph(canvas, text, x, y, width, size, colour=palette.WHITE, leading=1.35, centre=False,
+              bottom=None):
     """Draws wrapped text into the canvas from (x, y) (top of the first line), white with a
-    soft dark shadow; returns the y under the last line."""
+    soft dark shadow, shrinking it until it ends above bottom; returns the y under the last
+    line."""
     h, w = canvas.shape[:2]
+    bottom = h if bottom is None else bottom
     surface, ctx = draw.canvas(w, h)
-    draw.font(ctx, size)
-    lines = wrap(ctx, text, width)
+    while True:
+        draw.font(ctx, size)
+        lines = wrap(ctx, text, width)
+        if y + len(lines) * size * leading <= bottom or size < 12:
+            break
+        size *= 0.95
     ascent = ctx.font_extents()[0]
     for i, line in enumerate(lines):
         advance = ctx.text_extents(line)[4]

@@ -46,7 +46,9 @@ def overlay(canvas, paint):
 
 def water_window(w, h, radius, seed=3):
     """A rounded window onto the pool: water with its caustics and a soft inner shade."""
+    # a little deeper than the pool itself, so white drops stand out on it
     water = pool.water_colour(w, h, seed=seed)
+    water[..., :3] = raster.mix(water[..., :3], palette.TEAL, 0.35)
     mask = draw.mask_of(w, h, lambda c: draw.rounded_rect(c, 2, 2, w - 4, h - 4, radius))
     inner = raster.gaussian_blur(1 - mask, 10) * mask
     water[..., :3] *= (1 - 0.45 * inner)[..., None]
