@@ -1,11 +1,9 @@
 """House adverts for the game itself: a banner and a full-screen interstitial."""
-import numpy as np
 
 import draw
 import effects
 import icons
 import lettering
-import oil
 import palette
 import pool
 import raster
