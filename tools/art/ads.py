@@ -1,41 +1,17 @@
 """House adverts for the game itself: a banner and a full-screen interstitial."""
-import numpy as np
 
 import draw
 import effects
 import icons
 import lettering
-import oil
 import palette
 import pool
 import raster
 import ui
+from sketch import centred, floating_drop, ring
 
 TITLE = 'Oilpool'
 TAGLINE = 'Stir, merge, burst!'
-
-
-def floating_drop(canvas, diameter, cx, cy, tint=palette.WHITE):
-    """A drop resting on the water with a faint shadow below it."""
-    d = int(diameter)
-    pic = raster.tinted(oil.drop(d), tint)
-    pad = max(8, d // 8)
-    alpha = np.zeros((d + 2 * pad, d + 2 * pad), np.float32)
-    alpha[pad:pad + d, pad:pad + d] = pic[..., 3]
-    shade = draw.shadow(alpha.shape[1], alpha.shape[0], alpha, d * 0.03, dx=d * 0.03, dy=d * 0.05, opacity=0.3)
-    raster.paste(canvas, shade, int(cx - d / 2 - pad), int(cy - d / 2 - pad))
-    raster.paste(canvas, pic, int(cx - d / 2), int(cy - d / 2))
-
-
-def ring(canvas, diameter, cx, cy, opacity=1.0):
-    d = int(diameter)
-    a = oil.wave_alpha(d) * opacity
-    raster.paste(canvas, raster.fill(palette.WHITE, a), int(cx - d / 2), int(cy - d / 2))
-
-
-def centred(canvas, pic, cx, cy):
-    h, w = pic.shape[:2]
-    raster.paste(canvas, pic, int(cx - w / 2), int(cy - h / 2))
 
 
 def labelled_button(w, h, label, size):

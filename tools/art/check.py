@@ -7,8 +7,12 @@ import sys
 import cairo
 import numpy as np
 
+import buttons
+import captions
 import generate
+import icons
 import oil
+import tutorial
 
 ICONS = ['Yes', 'No', 'Back', 'Forward', 'Help', 'Share', 'Review', 'Menu', 'Quit', 'Sound',
          'SoundOff', 'Music', 'MusicOff', 'Ranking', 'Achievement', 'Play', 'Pause']
@@ -31,6 +35,33 @@ SIZES = {
     'Texture/Demo/Checker': (256, 256),
 }
 SIZES.update({'Texture/UI/Icon/' + name: (192, 192) for name in ICONS})
+SIZES.update({'Texture/Button/' + name: (192, 192) for name in icons.BUTTON_GLYPHS})
+SIZES.update({
+    'Texture/Button/Face/Rect': (384, 192), 'Texture/Button/Face/RectPressed': (384, 192),
+    'Texture/Button/Face/RectDisabled': (384, 192), 'Texture/Button/Face/Round': (256, 256),
+    'Texture/Button/Face/RoundPressed': (256, 256), 'Texture/Button/Face/RoundDisabled': (256, 256),
+    'Texture/Dialog/Panel': (384, 384), 'Texture/Dialog/Separator': (512, 16),
+    'Texture/Toast/Panel': (256, 128), 'Texture/Telop/Band': (64, 128),
+    'Texture/Balloon/Body': (384, 384), 'Texture/Balloon/Tail': (64, 32),
+    'Texture/Ruler/RulerStart': (256, 128), 'Texture/Ruler/Ruler': (256, 128),
+    'Texture/Ruler/RulerEnd': (256, 128), 'Texture/Ruler/RulerGauge': (256, 48),
+    'Texture/WaterMark/WaterMark': (320, 96),
+})
+for name, extra in buttons.ROUND_GLYPHS.items():
+    for suffix in ('', 'Pressed') + ((extra,) if extra else ()):
+        SIZES['Texture/Button/Round/' + name + suffix] = (256, 256)
+CAPTION_SIZES = {'Signboard/Title': (1120, 460), 'Canvas/GameStart': (960, 260),
+                 'Canvas/LevelUp': (960, 260), 'Signboard/NewRecord': (1040, 280),
+                 'Signboard/Complete': (640, 180), 'SignBoard/Ending': (960, 720)}
+for footer in captions.FOOTERS:
+    SIZES.update({'Texture/' + name + footer: size for name, size in CAPTION_SIZES.items()})
+    SIZES.update({'Texture/Signboard/Balloon' + footer + '/Hint_' + name: (960, 600)
+                  for name in tutorial.HINTS})
+    SIZES.update({'Texture/Help/' + name + footer: (960, 720) for name in tutorial.HELP})
+# one picture per language for every picture that shows words
+PER_LANGUAGE = ['Texture/' + name for name in CAPTION_SIZES] + [
+    'Texture/Signboard/Balloon/Hint_' + name for name in tutorial.HINTS] + [
+    'Texture/Help/' + name for name in tutorial.HELP]
 
 
 def png_header(path):
@@ -97,6 +128,12 @@ def main():
         return None
 
     check('Texture/Oil/Wave', wave)
+    check('Texture/WaterMark/WaterMark', lambda a: None if a.min() == 1 else
+          'must be opaque: captures mix it in without its alpha')
+    for name in PER_LANGUAGE:
+        english = name.replace('Balloon/', 'Balloon(Eng)/') if 'Balloon/' in name else name + '(Eng)'
+        if english not in SIZES:
+            failures.append('%s: no English picture beside it' % name)
     check('Texture/Oil/Oil', lambda a: None if a[0, 0] == 0 and a[256, 256] > 0.9 and a[256, 2] > 0.9
           else 'the drop must fill the picture with a transparent outside')
     check('Texture/Fade/Fade', lambda a: None if a.min() == 1 else 'must be fully opaque')

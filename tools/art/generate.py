@@ -4,17 +4,21 @@ import sys
 import zlib
 
 import ads
+import buttons
+import captions
 import demo
 import effects
 import fade
 import icons
 import indicator
 import oil
+import panels
+import tutorial
 import pool
 import raster
 import ui
 
-GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads]
+GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads, buttons, panels, captions, tutorial]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 

@@ -209,6 +209,137 @@ def pause(ctx):
     ctx.fill()
 
 
+def reset(ctx):
+    # a circular arrow turning back on itself, open at the top
+    a = -math.pi / 2 + 0.55
+    ctx.arc(96, 100, 50, a, a - 1.1 + 2 * math.pi)
+    stroke(ctx, 18)
+    px, py = 96 + 50 * math.cos(a), 100 + 50 * math.sin(a)
+    dx, dy = math.sin(a), -math.cos(a)          # onwards, against the arc's direction
+    nx, ny = math.cos(a), math.sin(a)
+    ctx.move_to(px - dx * 30, py - dy * 30)
+    ctx.line_to(px + dx * 6 + nx * 26, py + dy * 6 + ny * 26)
+    ctx.line_to(px + dx * 6 - nx * 26, py + dy * 6 - ny * 26)
+    ctx.close_path()
+    solid(ctx, 8)
+
+
+def maker(ctx):
+    # a game pad: the maker's games
+    draw.rounded_rect(ctx, 28, 62, 136, 76, 38)
+    ctx.fill()
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    for x, y, w, h in ((52, 94, 36, 12), (64, 82, 12, 36)):
+        draw.rounded_rect(ctx, x, y, w, h, 4)
+        ctx.fill()
+    for cx, cy in ((124, 90), (144, 108)):
+        draw.circle(ctx, cx, cy, 8)
+        ctx.fill()
+    ctx.restore()
+
+
+def apps(ctx):
+    for x in (46, 104):
+        for y in (46, 104):
+            draw.rounded_rect(ctx, x, y, 42, 42, 12)
+    ctx.fill()
+
+
+def privacy(ctx):
+    # a shield with a keyhole cut out
+    ctx.move_to(96, 34)
+    ctx.curve_to(120, 48, 140, 50, 152, 50)
+    ctx.curve_to(152, 110, 132, 142, 96, 162)
+    ctx.curve_to(60, 142, 40, 110, 40, 50)
+    ctx.curve_to(52, 50, 72, 48, 96, 34)
+    ctx.close_path()
+    solid(ctx, 8)
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    draw.circle(ctx, 96, 88, 15)
+    ctx.fill()
+    ctx.move_to(88, 92)
+    ctx.line_to(104, 92)
+    ctx.line_to(108, 126)
+    ctx.line_to(84, 126)
+    ctx.close_path()
+    ctx.fill()
+    ctx.restore()
+
+
+def language(ctx):
+    # a globe: outline, a meridian lens and two parallels
+    draw.circle(ctx, 96, 96, 60)
+    stroke(ctx, 12)
+    ctx.save()
+    ctx.translate(96, 96)
+    ctx.scale(0.45, 1)
+    draw.circle(ctx, 0, 0, 60)
+    ctx.restore()
+    stroke(ctx, 10)
+    ctx.move_to(36, 96)
+    ctx.line_to(156, 96)
+    for y in (64, 128):
+        half = math.sqrt(60 ** 2 - (y - 96) ** 2) - 4
+        ctx.move_to(96 - half, y)
+        ctx.line_to(96 + half, y)
+    stroke(ctx, 9)
+
+
+def save(ctx):
+    # an arrow down into a tray
+    ctx.move_to(96, 36)
+    ctx.line_to(96, 112)
+    ctx.move_to(62, 80)
+    ctx.line_to(96, 114)
+    ctx.line_to(130, 80)
+    stroke(ctx, 18)
+    ctx.move_to(42, 118)
+    ctx.line_to(42, 150)
+    ctx.line_to(150, 150)
+    ctx.line_to(150, 118)
+    stroke(ctx, 16)
+
+
+def new(ctx):
+    ctx.move_to(96, 44)
+    ctx.line_to(96, 148)
+    ctx.move_to(44, 96)
+    ctx.line_to(148, 96)
+    stroke(ctx, 24)
+
+
+def resume(ctx):
+    # play from a mark: a bar, then the play triangle
+    draw.rounded_rect(ctx, 42, 52, 22, 88, 7)
+    ctx.fill()
+    ctx.move_to(86, 52)
+    ctx.line_to(152, 96)
+    ctx.line_to(86, 140)
+    ctx.close_path()
+    solid(ctx, 14)
+
+
+def song(ctx):
+    # a note with a voice: the note and two arcs of sound
+    ctx.save()
+    ctx.translate(70, 138)
+    ctx.rotate(-0.35)
+    ctx.scale(1.3, 1)
+    draw.circle(ctx, 0, 0, 19)
+    ctx.restore()
+    ctx.fill()
+    ctx.move_to(90, 134)
+    ctx.line_to(90, 40)
+    ctx.curve_to(104, 62, 128, 62, 122, 92)
+    stroke(ctx, 11)
+    for r in (22, 42):
+        ctx.new_sub_path()
+        ctx.arc(118, 118, r, -0.9, 0.5)
+        stroke(ctx, 9)
+
+
 def render(glyph, size=SIZE):
     surface, ctx = draw.canvas(size, size)
     ctx.scale(size / SIZE, size / SIZE)
@@ -226,4 +357,16 @@ GLYPHS = {
     'Ranking': ranking, 'Achievement': achievement, 'Play': play, 'Pause': pause,
 }
 
+# the glyphs under the names the menus load them by ("Texture/Button/" + icon name)
+BUTTON_GLYPHS = {
+    'Yes': yes, 'No': no, 'Back': arrow(1), 'Forward': arrow(-1), 'Help': help_,
+    'Share(Android)': share, 'Review': review, 'Reset': reset, 'Velkaris': maker,
+    'VelkarisApp': apps, 'PrivacyPolicy': privacy, 'Menu': menu, 'Quit': quit_,
+    'Sound': sound, 'SoundOff': sound_off, 'Music': music, 'MusicOff': crossed(music),
+    'Song': song, 'LeaderBoard': ranking, 'Achievements': achievement, 'Language': language,
+    'Pause': pause, 'Play': play, 'Save': save, 'New': new, 'Continue': resume,
+}
+
 PICTURES = {'Texture/UI/Icon/' + name: (lambda g=glyph: render(g)) for name, glyph in GLYPHS.items()}
+PICTURES.update({'Texture/Button/' + name: (lambda g=glyph: render(g))
+                 for name, glyph in BUTTON_GLYPHS.items()})

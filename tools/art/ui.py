@@ -10,25 +10,26 @@ def with_shadow(w, h, body, shape, blur=6.0, dy=4.0, opacity=0.45):
     return raster.over(body, draw.shadow(w, h, mask, blur, dy=dy, opacity=opacity))
 
 
-def panel():
-    """9-slice panel: keep 64 px borders; rounded corners and the shadow lie inside them."""
-    size, margin, radius = 256, 14, 36
+def panel(size=256, margin=14, radius=36, fill=palette.PANEL, rim=0.22):
+    """9-slice panel: keep borders of a quarter of its size; rounded corners and the shadow lie
+    inside them."""
+    k = size / 256
     def shape(ctx):
-        draw.rounded_rect(ctx, margin, margin - 4, size - 2 * margin, size - 2 * margin, radius)
+        draw.rounded_rect(ctx, margin, margin - 4 * k, size - 2 * margin, size - 2 * margin, radius)
     surface, ctx = draw.canvas(size, size)
     shape(ctx)
     ctx.set_source(draw.vertical_gradient(ctx, margin, size - margin, [
-        (0, palette.PANEL + (0.74,)), (1, tuple(c * 0.8 for c in palette.PANEL) + (0.84,))]))
+        (0, fill + (0.74,)), (1, tuple(c * 0.8 for c in fill) + (0.84,))]))
     ctx.fill_preserve()
-    ctx.set_line_width(3)
-    ctx.set_source_rgba(1, 1, 1, 0.22)
+    ctx.set_line_width(3 * k)
+    ctx.set_source_rgba(1, 1, 1, rim)
     ctx.stroke()
     # a faint sheen along the top edge, as if the panel were glass
-    draw.rounded_rect(ctx, margin + 4, margin, size - 2 * margin - 8, 40, radius - 6)
-    ctx.set_source(draw.vertical_gradient(ctx, margin, margin + 40, [
+    draw.rounded_rect(ctx, margin + 4 * k, margin, size - 2 * margin - 8 * k, 40 * k, radius - 6 * k)
+    ctx.set_source(draw.vertical_gradient(ctx, margin, margin + 40 * k, [
         (0, (1, 1, 1, 0.10)), (1, (1, 1, 1, 0.0))]))
     ctx.fill()
-    return with_shadow(size, size, draw.picture(surface), shape, blur=7, dy=6, opacity=0.55)
+    return with_shadow(size, size, draw.picture(surface), shape, blur=7 * k, dy=6 * k, opacity=0.55)
 
 
 # how a button looks in each state: face offset (px pressed down), colour scale, gloss, alpha
@@ -71,18 +72,16 @@ def button_picture(w, h, shape, state):
                        blur=4, dy=2, opacity=0.35 * s['alpha'])
 
 
-def rect_button(state, w=256, h=128, radius=40):
-    m = 8
+def rect_button(state, w=256, h=128, radius=40, m=8):
     def shape(ctx, dy):
         draw.rounded_rect(ctx, m, m + dy, w - 2 * m, h - 2 * m - LIP, radius)
     return button_picture(w, h, shape, state)
 
 
-def round_button():
-    size, m = 256, 10
+def round_button(state='normal', size=256, m=10):
     def shape(ctx, dy):
         draw.circle(ctx, size / 2, (size - LIP) / 2 + dy, (size - LIP) / 2 - m)
-    return button_picture(size, size, shape, 'normal')
+    return button_picture(size, size, shape, state)
 
 
 def toggle():
