@@ -45,6 +45,9 @@ struct Exception {
 const std::vector<Exception> kExceptions = {
     {"services/Music.h", "game/Game.h", "music slots are keyed by the game's tracks (Game::BGM)"},
     {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
+    {"presentation/Signboard.h", "services/Music.h",
+     "signboard scripts start and pitch the music (AddMusic)"},
+    {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},
 };
