@@ -1,4 +1,4 @@
-#include "game/DropRain.h"
+#include "demo/DropRain.h"
 
 #include <algorithm>
 #include <cmath>
