@@ -1,21 +1,19 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "game/ScreenFit.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
 #include "services/Music.h"
 #include "services/MyAdMob.h"
 #include "services/Ranking.h"
+#include "util/MyAsset.h"
 #include "widgets/MyCanvas.h"
 #include "widgets/MyScroll.h"
 #include "widgets/MyTouch.h"
@@ -32,24 +30,9 @@ OIL_REGISTER_COMPONENT(Game)
 
 namespace {
 
-// A new instance of the template at `path`, or none (logged) when there is no such template.
-oil::GameObject* MakeInstance(const std::string& path) {
-  auto source = oil::Assets::Load<oil::Template>(path);
-  if (!source) {
-    oil::Log::Error("Not found " + path);
-    return nullptr;
-  }
-  auto made = oil::Instantiate(*source.value());
-  if (!made) {
-    oil::Log::Error(made.error());
-    return nullptr;
-  }
-  return made.value();
-}
-
 template <class T>
 T* MakeComponent(const std::string& path) {
-  oil::GameObject* object = MakeInstance(path);
+  oil::GameObject* object = MyAsset::InstantiateOrLog(path);
   return object ? object->GetComponent<T>() : nullptr;
 }
 
