@@ -10,7 +10,6 @@
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
-#include "services/Music.h"
 #include "services/MyAdMob.h"
 #include "services/Ranking.h"
 #include "util/MyAsset.h"
@@ -50,23 +49,10 @@ oil::Rect WorldRectOfScreen() {
   return {a.x, a.z, b.x - a.x, b.z - a.z};
 }
 
-// The runner's "--start play": straight from the warm-up into a new game, in the state that
-// the game start and the game-start screen's "Next" leave (filled pool, PLAY, not paused).
-// Hints count as seen so that nothing stops a scripted game.
-void StartPlayFromRunner(Game& game) {
-  Game::SaveInit();
-  Game::InitHint(true);
-  Game::scene = Game::SCENE::PLAY;
-  Game::IsPause = false;
-  Game::hintDamageCount = 10;
-  game.OilInitialize();
-  Music::Play(Game::nowBGM, 1, Game::BGM_VOLUME);
-  MUI::FadeIn(0.5f, oil::Color::white());
-}
-
 }  // namespace
 
 void Game::Start() {
+  ResetRecord();  // a controller that starts again in the same process starts afresh too
   MUI::planeMode = MUI::PLANE::XZ;
   MUI::defaultScreenSize = {480, 800};
   // Covered in white and clearing only very slowly: the title's own fade uncovers it.
@@ -125,7 +111,9 @@ void Game::Update() {
   if (w >= 2) return;
   if (w == 1) {
     Start_Camera();
-    if (oil::Application::startMode == "play") StartPlayFromRunner(*this);
+    // The runner's "--start play" skips the title: the saved game's "Continue" when there
+    // is one, else "New", exactly as the title's buttons start them.
+    if (oil::Application::startMode == "play") ToGameStart(!HasSavedGame());
     else ToTitle();
     return;
   }

@@ -1,7 +1,11 @@
 // Title screen, game start and the asset cache.
 #include "game/Game.h"
+#include "game/Indicator.h"
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/MUI.h"
+#include "presentation/Signboard.h"
+#include "services/Music.h"
 #include "util/MyAsset.h"
 
 void Game::MakeResourceCache() {
@@ -22,16 +26,35 @@ void Game::MakeResourceCache() {
   PfTexLevel[1] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/LevelUp");
 }
 
-// The scene change, the clock and the screen fade that uncovers the pool; the title canvas,
-// logo, telop and progress texts come with the title module.
 void Game::ToTitle() {
   scene = SCENE::TITLE;
   oil::Time::timeScale = 1;
+  // TODO(title): clear the pool, title canvas, progress texts, logo, decal, telop, boards, ads.
   MUI::FadeIn(3, oil::Color::white());
 }
 
-// The title's buttons come with the title module.
-void Game::Update_Title() {}
+void Game::Update_Title() {
+  // TODO(title): "New" (ToGameStart(true), asking first over a saved game), "Continue"
+  // (ToGameStart(false)) and "QuitUR_ON" (ToSystemMenu) from the title canvas.
+}
 
-// Starting a game comes with the title module.
-void Game::ToGameStart(bool flgNew) { (void)flgNew; }
+void Game::ToGameStart(bool flgNew) {
+  if (flgNew) SaveInit();
+  scene = SCENE::PLAY;
+  hintDamageCount = 10;
+  OilInitialize();
+  for (auto& board : scrSignboard)
+    if (board) board->Init();
+  if (scrDecal[0]) scrDecal[0]->gameObject().SetActive(false);
+  if (indicatorTap) indicatorTap->SetActive(false);
+  Music::Stop();
+  // TODO(title): canvases, play texts and buttons, telop, banner, achievement, first-game help.
+  for (const auto& part : {objWallLeft, objWallRight, objWallBottom, objGoalLine})
+    if (part) part->SetActive(true);
+  Music::Play(nowBGM, 1, BGM_VOLUME);
+  MUI::FadeIn(3, oil::Color::white());
+  DispLevel(level);
+  DispRecord(0);
+  DispScore(score);
+  ToLevel(0);  // the game-start screen, which saves the game
+}
