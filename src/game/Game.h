@@ -249,7 +249,7 @@ class Game : public oil::Behaviour {
   static void InitHint(bool flag);
   static bool HasSavedGame();
 
-  // GameHint.cpp: hints shown the first time something happens. Writes no record field yet.
+  // GameHint.cpp: hints shown the first time something happens. Writes no record field.
   static bool ToHint(Hint hnt, oil::Vector3 pos);
   static void Update_Hint();
 

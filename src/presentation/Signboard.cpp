@@ -2,5 +2,6 @@
 
 OIL_REGISTER_COMPONENT(Signboard)
 
-// The queue does not exist yet, so there is nothing to empty or hide.
-void Signboard::Init() {}
+void Signboard::Init() {
+  // TODO(signboards): empty the action queue and hide the picture.
+}

@@ -1,7 +1,6 @@
 #pragma once
 // A sequencer of timed actions (fades, moves, zooms, sounds) on one interface picture, made
-// from the template "PreFab/Signboard/Signboard". The action queue and its playback come with
-// the signboard module; what exists so far is what the game controller's start-up calls.
+// from the template "PreFab/Signboard/Signboard".
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 
