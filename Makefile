@@ -12,11 +12,15 @@ build: setup
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# In a window: the player's own game, in their own data folder. Headless: the scripted demo,
+# always a new game in a fresh data folder of its own, so it never continues an earlier run
+# nor writes into the player's.
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/oilpool --start play; \
 	else \
 		echo "No display: running headless."; \
+		rm -rf $(BUILD_DIR)/demo-data && \
 		$(BUILD_DIR)/oilpool --headless --start play --script assets/Demo/Play.txt --frames 790 \
 			--fixed-dt 0.0166667 --seed 1 --screen 1080x1920 --dpi 432 \
 			--data-dir $(BUILD_DIR)/demo-data --screenshot $(SHOT) && \

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // each other unless listed below.
 const std::map<std::string, int> kLayerRank = {
     {"platform", 0},     {"util", 1}, {"services", 2}, {"widgets", 2},
-    {"presentation", 2}, {"game", 3}, {"app", 4},
+    {"presentation", 2}, {"game", 3}, {"demo", 3}, {"app", 4},
 };
 
 // Inside the engine each folder includes only earlier ones; "" is src/platform itself, the

@@ -42,7 +42,8 @@ const char* CommandLine::Usage() {
          "  --script FILE         timed input events (see the README)\n"
          "  --dump-state FILE     write a JSON snapshot of the game state and scene at exit\n"
          "  --scene ASSET         the scene to load (default Scene/Game)\n"
-         "  --start MODE          start straight into a mode of the game (play)\n"
+         "  --start MODE          skip the title: play continues the saved game, or starts a\n"
+         "                        new one when there is none (as the title's buttons do)\n"
          "  --no-ads              adverts never load\n"
          "  --help, --version\n";
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The behaviour that runs the game. Its static fields are the shared game-state record that
 // drops, effects, buttons and services read and write directly; its member functions are
-// spread over Game*.cpp by concern (loop, layout, spawn, stir, combine, score, save, hint,
-// title, menus).
+// spread over Game*.cpp by concern, one section below per file, each naming the record
+// fields that file writes. Outside Game, drops write serialNumber (Oil.cpp) and comboScore
+// (OilBurstDrop.cpp), burst waves write combo (OilBurst.cpp).
 //
 // World: the pool lies in the x-z plane under a camera looking straight down; after the
 // layout one world unit is one centimetre of the physical screen. A rectangle is
@@ -101,7 +102,8 @@ class Game : public oil::Behaviour {
   inline static const std::string SHORT_URL_IOS = "https://oilpool.org/get/ios-ja";
   inline static const std::string SHORT_URL_IOS_ENG = "https://oilpool.org/get/ios";
 
-  // The shared game-state record.
+  // The shared game-state record. ResetRecord (GameRecord.cpp) gives every field its value
+  // here again, so a new field belongs there too.
   inline static std::string publishSite = "GOOGLE PLAY";
   inline static std::string appleId = "0000000000";  // build configuration
   inline static std::string ASIN = "B000000000";     // build configuration
@@ -172,30 +174,61 @@ class Game : public oil::Behaviour {
   int32_t max = 30;            // drops placed at the start of a game
   float countSpawn = 0;        // progress towards the next timed spawn, 0 to 1
 
+  // GameLoop.cpp: start-up and the main loop. Writes scrSignboard, scrDecal, objWallLeft,
+  // objWallRight, objWallBottom, objGoalLine, canvasTitle, canvasPlay, canvasPause,
+  // canvasLevel, indicatorTap, advertise, screenArea (a first estimate), recordSize (0 before
+  // the load), quitCount, touchLock and NowBurst (the end of a chain).
   static void Describe(oil::TypeBuilder<Game>& t);
 
-  // Layout of the play field for the physical screen (once, on the fifth frame).
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void UpdateScene();
+  static void EndBurstChain();
+
+ public:
+  // GameRecord.cpp: writes every field of the record, back to its start-up value. Game's
+  // start-up runs it first; tests run it between worlds.
+  static void ResetRecord();
+
+  // GameLayout.cpp: the play field for the physical screen (once, on the fifth frame). Writes
+  // wallWidth, rectSpawn, rectStir, screenArea, maxOilSize, minSpawnOilSize, maxSpawnOilSize,
+  // almightyOilSize, burstPossibleSize, limitCombineDistance, limitDifferenceSize, startLevel,
+  // clearLevel, viewportPerCm and posRuler.
   void Start_Camera();
   // Level roundings with the float remainder: a size that is itself a tenth may stay or move
   // by a tenth depending on its float value (1.5 stays, 1.6 becomes 1.7; 2.3 becomes 2.2).
   static float RoundUpToTenth(float size);
   static float RoundDownToTenth(float lvl);
 
-  // Title and game start.
+  // GameTitle.cpp: the asset cache, the title and the game start. Writes PfOil, PfCursor,
+  // PfBurst, PfWave, PfRulerStart, PfRuler, PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup,
+  // PfMatOil, PfMatWave, PfTexLevel, scene and hintDamageCount.
   static void MakeResourceCache();
   static void ToTitle();
   void Update_Title();
+  // flgNew: a new game (the saved one is reset); false continues the saved game.
   void ToGameStart(bool flgNew);
 
-  // Spawning, stirring, combining.
+  // GameSpawn.cpp: the one drop maker, the timed spawn and the filled pool of a new game.
+  // Writes no record field (countSpawn is the controller's own).
   oil::GameObject* OilGenerate(int16_t type, float scale, float size);
   void OilGenerator();
   void OilInitialize();
+
+  // GameStir.cpp: dragging lays new drops. Writes no record field (the stir fields).
   void OilStir();
+
+  // GameCombine.cpp: a tap merges, refuses, bursts or shakes drops. Writes combo, comboScore,
+  // NowBurst and hintDamageCount.
   void OilCombine();
+
+  // GamePopup.cpp: size labels over the pool. Writes no record field.
   static void DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id);
 
-  // Score, level and record.
+  // GameScore.cpp: score, level and record. Writes score.
   static void AddScore(int32_t added);
   static void DispScore(int32_t sco);
   static int32_t GetExpNeedLevelUp(float lvl);
@@ -208,17 +241,24 @@ class Game : public oil::Behaviour {
   static void ToNewRecord();
   static void Update_Record();
 
-  // Saved progress.
+  // GameSave.cpp: the saved game in the settings store. Writes level, score, recordSize,
+  // playTime, flagPopup, flagClear, nowBGM and flgHint.
   static void LoadData();
   static void SaveData();
   static void SaveInit();
   static void InitHint(bool flag);
+  static bool HasSavedGame();
 
-  // Hints.
+  // GameHint.cpp: hints shown the first time something happens. Writes no record field.
   static bool ToHint(Hint hnt, oil::Vector3 pos);
   static void Update_Hint();
 
-  // Pause, help and system menus.
+ private:
+  static void HintScoreOnce();
+
+ public:
+  // GameMenus.cpp: pause, help and system menus and the dialog handler. Writes scene (the
+  // quit).
   static void Update_Play();
   static void ToPause();
   static void Update_Pause();
@@ -228,20 +268,20 @@ class Game : public oil::Behaviour {
   static void ToQuit();
   void Update_GUI();
   static std::string GetTweetText();
-  static void SetSound();
-  static void SetMusic();
 
- protected:
-  void Start() override;
-  void Update() override;
-
+  // GameCursor.cpp: the wake that follows the finger. Writes no record field (curObj).
  private:
-  void UpdateScene();
   void FindCursorEffect();
   void UpdateCursorEffect();
   void SetCursorParticleSize(float size);
-  static void EndBurstChain();
-  static void HintScoreOnce();
+
+ public:
+  // GameAudioTables.cpp: the game's sounds and music, registered by Sound and Music. Writes
+  // no record field.
+  static void SetSound();
+  static void SetMusic();
+
+  // GameStateDump.cpp holds no member: it adds the record to --dump-state.
 };
 
 OIL_ENUM_NAMES(Game::SCENE, {"LAUNCH", Game::SCENE::LAUNCH}, {"INIT", Game::SCENE::INIT},

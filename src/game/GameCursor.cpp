@@ -2,12 +2,11 @@
 // effect stops emitting and its Cursor behaviour removes it once the trail has faded.
 #include "game/Cursor.h"
 #include "game/Game.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
+#include "util/MyAsset.h"
 #include "widgets/MyTouch.h"
 
 void Game::FindCursorEffect() {
@@ -18,11 +17,11 @@ void Game::FindCursorEffect() {
 void Game::UpdateCursorEffect() {
   if (oil::Input::GetMouseButton(0) && !MyTouch::IsPointerOverGameObjectAll()) {
     oil::Vector3 p = MyTouch::PointerWorldPoint(1.5f);
-    if (!curObj && PfCursor) {
-      auto made = oil::Instantiate(*PfCursor, p, oil::Quaternion::identity());
-      if (made) curObj = made.value()->GetComponent<oil::ParticleSystem>();
-      else oil::Log::Error(made.error());
-    } else if (curObj) {
+    if (!curObj) {
+      if (oil::GameObject* made =
+              MyAsset::InstantiateOrLog(PfCursor, p, oil::Quaternion::identity()))
+        curObj = made->GetComponent<oil::ParticleSystem>();
+    } else {
       curObj->transform().SetPosition(p);
     }
     if (!curObj) return;

@@ -1,6 +1,7 @@
-// Hints shown the first time something happens; comes with the hint module.
+// Hints shown the first time something happens.
 #include "game/Game.h"
 
+// TODO(hints): showing a hint once, its scene and the point hint at the score text.
 bool Game::ToHint(Hint hnt, oil::Vector3 pos) {
   (void)hnt;
   (void)pos;
@@ -9,5 +10,4 @@ bool Game::ToHint(Hint hnt, oil::Vector3 pos) {
 
 void Game::Update_Hint() {}
 
-// The point hint at the score text needs the play canvas's texts.
 void Game::HintScoreOnce() {}

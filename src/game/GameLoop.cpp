@@ -1,21 +1,18 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "game/ScreenFit.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
-#include "services/Music.h"
 #include "services/MyAdMob.h"
 #include "services/Ranking.h"
+#include "util/MyAsset.h"
 #include "widgets/MyCanvas.h"
 #include "widgets/MyScroll.h"
 #include "widgets/MyTouch.h"
@@ -32,24 +29,9 @@ OIL_REGISTER_COMPONENT(Game)
 
 namespace {
 
-// A new instance of the template at `path`, or none (logged) when there is no such template.
-oil::GameObject* MakeInstance(const std::string& path) {
-  auto source = oil::Assets::Load<oil::Template>(path);
-  if (!source) {
-    oil::Log::Error("Not found " + path);
-    return nullptr;
-  }
-  auto made = oil::Instantiate(*source.value());
-  if (!made) {
-    oil::Log::Error(made.error());
-    return nullptr;
-  }
-  return made.value();
-}
-
 template <class T>
 T* MakeComponent(const std::string& path) {
-  oil::GameObject* object = MakeInstance(path);
+  oil::GameObject* object = MyAsset::InstantiateOrLog(path);
   return object ? object->GetComponent<T>() : nullptr;
 }
 
@@ -67,23 +49,10 @@ oil::Rect WorldRectOfScreen() {
   return {a.x, a.z, b.x - a.x, b.z - a.z};
 }
 
-// The runner's "--start play": straight from the warm-up into a new game, in the state that
-// the game start and the game-start screen's "Next" leave (filled pool, PLAY, not paused).
-// Hints count as seen so that nothing stops a scripted game.
-void StartPlayFromRunner(Game& game) {
-  Game::SaveInit();
-  Game::InitHint(true);
-  Game::scene = Game::SCENE::PLAY;
-  Game::IsPause = false;
-  Game::hintDamageCount = 10;
-  game.OilInitialize();
-  Music::Play(Game::nowBGM, 1, Game::BGM_VOLUME);
-  MUI::FadeIn(0.5f, oil::Color::white());
-}
-
 }  // namespace
 
 void Game::Start() {
+  ResetRecord();  // a controller that starts again in the same process starts afresh too
   MUI::planeMode = MUI::PLANE::XZ;
   MUI::defaultScreenSize = {480, 800};
   // Covered in white and clearing only very slowly: the title's own fade uncovers it.
@@ -142,7 +111,9 @@ void Game::Update() {
   if (w >= 2) return;
   if (w == 1) {
     Start_Camera();
-    if (oil::Application::startMode == "play") StartPlayFromRunner(*this);
+    // The runner's "--start play" skips the title: the saved game's "Continue" when there
+    // is one, else "New", exactly as the title's buttons start them.
+    if (oil::Application::startMode == "play") ToGameStart(!HasSavedGame());
     else ToTitle();
     return;
   }

@@ -1,9 +1,9 @@
-// Pause, help and system menus and the dialog handler. Everything that opens or answers a
-// dialog comes with the dialog and menu modules.
+// Pause, help and system menus and the dialog handler.
 #include "game/Game.h"
 #include "presentation/MUI.h"
 #include "services/MyAdMob.h"
 
+// TODO(menus): the play and pause screens, help, system and language menus, dialog answers.
 void Game::Update_Play() {}
 void Game::ToPause() {}
 void Game::Update_Pause() {}

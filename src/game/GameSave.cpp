@@ -60,6 +60,8 @@ void Game::SaveInit() {
   InitHint(false);
 }
 
+bool Game::HasSavedGame() { return level >= 0; }
+
 void Game::InitHint(bool flag) {
   for (int i = 0; i < HINT_COUNT; ++i) {
     flgHint[i] = flag;

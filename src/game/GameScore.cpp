@@ -1,5 +1,4 @@
-// Score, level and record. The level and record screens and the ruler come with the level
-// module; the points and their display are here.
+// Score, level and record.
 #include <algorithm>
 #include <cstdint>
 
@@ -30,6 +29,7 @@ void Game::DispScore(int32_t sco) {
   txtScore->text = std::to_string(score) + "/" + need;
 }
 
+// TODO(level): the level and record screens, the ruler and the record display.
 void Game::ToLevel(float adder) { (void)adder; }
 void Game::ToLevelStart() {}
 void Game::Update_Level() {}

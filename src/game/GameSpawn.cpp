@@ -1,28 +1,21 @@
 // New drops: the one maker, the timed spawn and the filled pool of a new game.
-#include <algorithm>
-
 #include "game/Game.h"
 #include "game/Oil.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
 #include "services/Sound.h"
+#include "util/DropGrowth.h"
+#include "util/MyAsset.h"
 
 oil::GameObject* Game::OilGenerate(int16_t type, float scale, float size) {
-  if (!PfOil) return nullptr;
-  auto made = oil::Instantiate(*PfOil);
-  if (!made) {
-    oil::Log::Error(made.error());
-    return nullptr;
-  }
-  oil::GameObject* ball = made.value();
+  oil::GameObject* ball = MyAsset::InstantiateOrLog(PfOil);
+  if (!ball) return nullptr;
   float x = oil::Random::Range(rectSpawn.xMin() + 0.5f, rectSpawn.xMax() - 0.5f);
   float z = oil::Random::Range(rectSpawn.yMin() + 0.5f, rectSpawn.yMax() - 0.5f);
   ball->transform().SetPosition({x, 0.5f, z});
-  ball->transform().SetLocalScale({scale, scale, std::min(1.0f, scale)});
+  ball->transform().SetLocalScale(DropGrowth::Scale(scale));
   ball->transform().SetLocalEulerAngles({-90, 0, 0});
   ball->name = "Ball";
   if (Oil* drop = ball->GetComponent<Oil>()) {

@@ -1,51 +1,60 @@
 // Title screen, game start and the asset cache.
 #include "game/Game.h"
-#include "platform/core/Log.h"
+#include "game/Indicator.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/MUI.h"
-
-namespace {
-
-// The asset at `path`, or none (logged) when the path holds no asset of that kind.
-template <class A>
-std::shared_ptr<A> LoadOrNone(const std::string& path) {
-  auto loaded = oil::Assets::Load<A>(path);
-  if (loaded) return loaded.value();
-  oil::Log::Error("Not found " + path);
-  return nullptr;
-}
-
-}  // namespace
+#include "presentation/Signboard.h"
+#include "services/Music.h"
+#include "util/MyAsset.h"
 
 void Game::MakeResourceCache() {
-  PfOil = LoadOrNone<oil::Template>("PreFab/Ball");
-  PfCursor = LoadOrNone<oil::Template>("PreFab/Cursor");
-  PfBurst[0] = LoadOrNone<oil::Template>("PreFab/BallBurst");
-  PfBurst[1] = LoadOrNone<oil::Template>("PreFab/BallBurstWave");
-  PfRulerStart = LoadOrNone<oil::Template>("PreFab/Ruler/RulerStart");
-  PfRuler = LoadOrNone<oil::Template>("PreFab/Ruler/Ruler");
-  PfRulerEnd = LoadOrNone<oil::Template>("PreFab/Ruler/RulerEnd");
-  PfRulerGauge = LoadOrNone<oil::Template>("PreFab/Ruler/RulerGauge");
-  PfWave = LoadOrNone<oil::Template>("PreFab/Wave");
-  PfScoreEffect = LoadOrNone<oil::Template>("PreFab/ScoreEffect");
-  PfPopup = LoadOrNone<oil::Template>("PreFab/Popup/Popup");
-  PfMatOil = LoadOrNone<oil::Material>("Material/Oil");
-  PfMatWave = LoadOrNone<oil::Material>("Material/Wave");
-  PfTexLevel[0] = LoadOrNone<oil::Texture>("Texture/Canvas/GameStart");
-  PfTexLevel[1] = LoadOrNone<oil::Texture>("Texture/Canvas/LevelUp");
+  PfOil = MyAsset::LoadOrLog<oil::Template>("PreFab/Ball");
+  PfCursor = MyAsset::LoadOrLog<oil::Template>("PreFab/Cursor");
+  PfBurst[0] = MyAsset::LoadOrLog<oil::Template>("PreFab/BallBurst");
+  PfBurst[1] = MyAsset::LoadOrLog<oil::Template>("PreFab/BallBurstWave");
+  PfRulerStart = MyAsset::LoadOrLog<oil::Template>("PreFab/Ruler/RulerStart");
+  PfRuler = MyAsset::LoadOrLog<oil::Template>("PreFab/Ruler/Ruler");
+  PfRulerEnd = MyAsset::LoadOrLog<oil::Template>("PreFab/Ruler/RulerEnd");
+  PfRulerGauge = MyAsset::LoadOrLog<oil::Template>("PreFab/Ruler/RulerGauge");
+  PfWave = MyAsset::LoadOrLog<oil::Template>("PreFab/Wave");
+  PfScoreEffect = MyAsset::LoadOrLog<oil::Template>("PreFab/ScoreEffect");
+  PfPopup = MyAsset::LoadOrLog<oil::Template>("PreFab/Popup/Popup");
+  PfMatOil = MyAsset::LoadOrLog<oil::Material>("Material/Oil");
+  PfMatWave = MyAsset::LoadOrLog<oil::Material>("Material/Wave");
+  PfTexLevel[0] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/GameStart");
+  PfTexLevel[1] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/LevelUp");
 }
 
-// The scene change, the clock and the screen fade that uncovers the pool; the title canvas,
-// logo, telop and progress texts come with the title module.
 void Game::ToTitle() {
   scene = SCENE::TITLE;
   oil::Time::timeScale = 1;
+  // TODO(title): clear the pool, title canvas, progress texts, logo, decal, telop, boards, ads.
   MUI::FadeIn(3, oil::Color::white());
 }
 
-// The title's buttons come with the title module.
-void Game::Update_Title() {}
+void Game::Update_Title() {
+  // TODO(title): "New" (ToGameStart(true), asking first over a saved game), "Continue"
+  // (ToGameStart(false)) and "QuitUR_ON" (ToSystemMenu) from the title canvas.
+}
 
-// Starting a game comes with the title module.
-void Game::ToGameStart(bool flgNew) { (void)flgNew; }
+void Game::ToGameStart(bool flgNew) {
+  if (flgNew) SaveInit();
+  scene = SCENE::PLAY;
+  hintDamageCount = 10;
+  OilInitialize();
+  for (auto& board : scrSignboard)
+    if (board) board->Init();
+  if (scrDecal[0]) scrDecal[0]->gameObject().SetActive(false);
+  if (indicatorTap) indicatorTap->SetActive(false);
+  Music::Stop();
+  // TODO(title): canvases, play texts and buttons, telop, banner, achievement, first-game help.
+  for (const auto& part : {objWallLeft, objWallRight, objWallBottom, objGoalLine})
+    if (part) part->SetActive(true);
+  Music::Play(nowBGM, 1, BGM_VOLUME);
+  MUI::FadeIn(3, oil::Color::white());
+  DispLevel(level);
+  DispRecord(0);
+  DispScore(score);
+  ToLevel(0);  // the game-start screen, which saves the game
+}

@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "util/DropGrowth.h"
 
 void Oil::Describe(oil::TypeBuilder<Oil>& t) {
   t.Field("type", &Oil::type)
@@ -56,12 +57,11 @@ void Oil::Update() {
 void Oil::Grow(float dt) {
   float s = size();
   if (s > defaultScale) return;
-  float a = s + dt * (defaultScale - s) * 3;
-  if (std::fabs(a - defaultScale) <= ENLARGE_SPEED) {
-    a = defaultScale;
-    if (type == TYPE_ALMIGHTY) Game::ToHint(Game::Hint::RED_BUBBLE, transform().position());
-  }
-  transform().SetLocalScale({a, a, std::min(1.0f, a)});
+  float a = DropGrowth::Step(s, defaultScale, dt);
+  if (a == defaultScale && type == TYPE_ALMIGHTY)
+    Game::ToHint(Game::Hint::RED_BUBBLE, transform().position());
+  // Also puts a wobbling drop back into its round shape.
+  transform().SetLocalScale(DropGrowth::Scale(a));
   if (cmpRig) cmpRig->mass = a;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "util/DropGrowth.h"
 
 namespace oil {
 class AudioSource;
@@ -25,10 +26,10 @@ class Rigidbody;
 class Oil : public oil::Behaviour {
  public:
   static constexpr int16_t TYPE_NORMAL = 0;
-  static constexpr int16_t TYPE_ALMIGHTY = 1;    // merges with a drop of any size
-  static constexpr float ENLARGE_SPEED = 0.01f;  // growth snaps onto the target this close
-  static constexpr float COMBINE_SPEED = 1.0f;   // the merge glide takes 1 / COMBINE_SPEED seconds
-  static constexpr int16_t SOUND_COMBINE = 0;    // indexes into `sound`
+  static constexpr int16_t TYPE_ALMIGHTY = 1;               // merges with a drop of any size
+  static constexpr float ENLARGE_SPEED = DropGrowth::SNAP;  // growth snaps on this close
+  static constexpr float COMBINE_SPEED = 1.0f;  // the merge glide takes 1 / COMBINE_SPEED seconds
+  static constexpr int16_t SOUND_COMBINE = 0;   // indexes into `sound`
   static constexpr int16_t SOUND_BUBBLE = 1;
   static constexpr oil::Color ALMIGHTY_COLOR{1, 0.5f, 0.5f, 1};
 

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "services/Sound.h"
+#include "util/MyAsset.h"
 
 void OilBurst::Describe(oil::TypeBuilder<OilBurst>& t) { t.Field("flgChain", &OilBurst::flgChain); }
 OIL_REGISTER_COMPONENT(OilBurst)
@@ -33,16 +34,11 @@ void OilBurst::Start() {
 void OilBurst::StartWave(float s) {
   startSize = 0.9f * s;
   finalSize = 1.5f * s;
-  if (Game::PfWave) {
-    auto made = oil::Instantiate(*Game::PfWave, transform().position() + oil::Vector3(0, 2, 0),
-                                 oil::Quaternion::identity());
-    if (made) {
-      objWave = made.value();
-      objWave->transform().SetLocalScale({startSize, 1, startSize});
-      wavRen = objWave->GetComponent<oil::Renderer>();
-    } else {
-      oil::Log::Error(made.error());
-    }
+  objWave = MyAsset::InstantiateOrLog(Game::PfWave, transform().position() + oil::Vector3(0, 2, 0),
+                                      oil::Quaternion::identity());
+  if (objWave) {
+    objWave->transform().SetLocalScale({startSize, 1, startSize});
+    wavRen = objWave->GetComponent<oil::Renderer>();
   }
   if (wavRen && Game::PfMatWave) {
     wavRen->SetSharedMaterial(Game::PfMatWave);

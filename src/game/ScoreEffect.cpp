@@ -65,7 +65,7 @@ void ScoreEffect::Update() {
     transform().SetLocalScale(oil::Vector3::one() * (size * (1 - count) * 10));
   if (count < 1) return;
   transform().SetPosition(moveTo);
-  // The score text's shake comes with the interface effects.
+  // TODO(gui-effects): the score text shakes, Viblate(0.1, (3, 2)).
   Game::AddScore(pts);
   oil::Destroy(&gameObject());
 }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/Log.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
+#include "util/MyAsset.h"
 
 void MUI::Describe(oil::TypeBuilder<MUI>& t) {
   t.Field("TestLanguage", &MUI::TestLanguage)
@@ -24,12 +23,8 @@ void MUI::Awake() {
 
 void MUI::Start() {
   oil::Screen::sleepTimeout = oil::Screen::NeverSleep;
-  auto fade = oil::Assets::Load<oil::Texture>("Texture/Fade/Fade");
-  if (fade) fadeTexture = fade.value();
-  else oil::Log::Error("Not found Texture/Fade/Fade");
-  auto flash = oil::Assets::Load<oil::Texture>("Texture/Fade/FadeEdge");
-  if (flash) flashTexture = flash.value();
-  else oil::Log::Error("Not found Texture/Fade/FadeEdge");
+  fadeTexture = MyAsset::LoadOrLog<oil::Texture>("Texture/Fade/Fade");
+  flashTexture = MyAsset::LoadOrLog<oil::Texture>("Texture/Fade/FadeEdge");
 
   // This program has no authoring editor: the platform's density rules, the set value
   // stands in where it reports none.
@@ -41,7 +36,5 @@ void MUI::Start() {
   oil::Application::targetFrameRate = tFrameRate;
   aspectRatio = w / h;
 
-  auto toast = oil::Assets::Load<oil::Template>("Menu/Toast");
-  if (toast) PfToast = toast.value();
-  else oil::Log::Error("Not found Menu/Toast");
+  PfToast = MyAsset::LoadOrLog<oil::Template>("Menu/Toast");
 }

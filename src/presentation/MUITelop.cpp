@@ -8,5 +8,6 @@ void MUI::BalloonSetLanguage(const std::string& lang) {
   for (std::string part; std::getline(parts, part, ',');) balloonLanguage.push_back(part);
 }
 
-// The scrolling telop comes with the telop module; until then there is none to run.
-void MUI::TelopUpdate() {}
+void MUI::TelopUpdate() {
+  // TODO(telops): run the scrolling telop.
+}

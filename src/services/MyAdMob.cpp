@@ -2,5 +2,6 @@
 
 OIL_REGISTER_COMPONENT(MyAdMob)
 
-// No banner is shown before the advert module, so there is nothing to hide.
-void MyAdMob::Hide() {}
+void MyAdMob::Hide() {
+  // TODO(adverts): hide the banner.
+}

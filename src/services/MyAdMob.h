@@ -1,6 +1,5 @@
 #pragma once
-// The advert service on the scene object "Ads". Banners and full-screen adverts come with
-// the advert module; the game controller so far only finds it.
+// The advert service on the scene object "Ads".
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -1,4 +1,5 @@
 #include "services/Ranking.h"
 
-// The local game service stand-in comes with the game service module.
-void Ranking::Auth() {}
+void Ranking::Auth() {
+  // TODO(ranking): sign in to the local game service stand-in.
+}

@@ -34,16 +34,6 @@ class BurstTestWorld : public GameTestWorld {
     RunFrames(1);
   }
 
-  // The record outlives the world: leave it as a fresh start finds it.
-  ~BurstTestWorld() {
-    Game::IsPause = false;
-    Game::level = -1;
-    Game::score = 0;
-    Game::combo = 0;
-    Game::comboScore = 0;
-    Game::NowBurst = false;
-  }
-
   // A drop of `size` at (x, z) that stays where it is put.
   Oil* Drop(float size, float x, float z) {
     GameObject* ball =

@@ -12,29 +12,16 @@ namespace {
 using oil::SettingsStore;
 constexpr int HINT_COUNT = static_cast<int>(Game::Hint::MAX);
 
-// The saved part of the record as a fresh program has it.
-void ResetRecord() {
-  Game::level = -1;
-  Game::score = 0;
-  Game::recordSize = 0;
-  Game::playTime = 0;
-  Game::flagPopup = true;
-  Game::flagClear = false;
-  Game::nowBGM = Game::BGM::INST;
-  Game::flgHint.fill(false);
-  Game::startLevel = 1;
-}
-
 class GameSaveTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
   void TearDown() override {
     ASSERT_TRUE(SettingsStore::Close());
-    ResetRecord();
+    Game::ResetRecord();
   }
   // A program start: a fresh record, the store from disk, the saved game loaded.
   void Start() {
-    ResetRecord();
+    Game::ResetRecord();
     ASSERT_TRUE(SettingsStore::Open(path));
     Game::LoadData();
   }

@@ -6,24 +6,14 @@
 
 namespace {
 
-class GameStartLoadTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Game::level = -1;
-    Game::score = 0;
-  }
-};
-
-TEST_F(GameStartLoadTest, FreshDeviceHasNoSavedGame) {
-  Game::level = -1;
+TEST(GameStartLoadTest, FreshDeviceHasNoSavedGame) {
   oil::test::GameTestWorld world;
   world.RunFrames(1);
   EXPECT_EQ(Game::level, -1);
   EXPECT_FALSE(oil::SettingsStore::HasKey("Level"));
 }
 
-TEST_F(GameStartLoadTest, SavedLevelAndScoreAreLoadedOnTheFirstFrame) {
-  Game::level = -1;
+TEST(GameStartLoadTest, SavedLevelAndScoreAreLoadedOnTheFirstFrame) {
   oil::test::GameTestWorld world;
   oil::SettingsStore::SetFloat("Level", 2.5f);
   oil::SettingsStore::SetInt("Score", 4200);

@@ -1,6 +1,7 @@
 #pragma once
 // The real game scene in a headless test world, with the process-wide game state put back to
-// its start-up values first (the state outlives one world when tests share a process).
+// its start-up values first and again at the end (the state outlives one world when tests
+// share a process).
 #include "game/Game.h"
 #include "game/ScreenFit.h"
 #include "platform/core/Log.h"
@@ -19,17 +20,13 @@ class GameTestWorld : public TestWorld {
     LoadScene("Scene/Game");
   }
 
+  ~GameTestWorld() { Game::ResetRecord(); }
+
   Game& game() { return *scene().FindObjectOfType<Game>(); }
 
  private:
   static TestWorldOptions ResetFirst(TestWorldOptions options) {
-    Game::scene = Game::SCENE::INIT;
-    Game::IsPause = false;
-    Game::touchLock = 0;
-    Game::NowBurst = false;
-    Game::comboScore = 0;
-    Game::wallWidth = Game::DEFAULT_WALL_WIDTH;
-    Game::viewportPerCm = 0;
+    Game::ResetRecord();
     MUI::IsDialog = false;
     MUI::IsFade = false;
     MUI::IsFlash = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "GameTestWorld.h"
@@ -118,18 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"NotchAndRoundedCorners", 1080, 2340, 400, {40, 70, 1000, 2150}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
-// A 1080 x 1920 phone at 432 pixels per inch, the whole screen safe, laid out.
-void LayOutFiveInchPhone() {
+// A 1080 x 1920 phone at 432 pixels per inch, the whole screen safe, laid out; the record
+// keeps the layout while the world lives.
+std::unique_ptr<GameTestWorld> LayOutFiveInchPhone() {
   TestWorldOptions o;
   o.width = 1080;
   o.height = 1920;
   o.dpi = 432;
-  GameTestWorld world(o);
-  world.RunFrames(GameTestWorld::kWarmUpFrames);
+  auto world = std::make_unique<GameTestWorld>(o);
+  world->RunFrames(GameTestWorld::kWarmUpFrames);
+  return world;
 }
 
 TEST(Layout, PhoneOfFiveInchesMatchesTheWorkedExample) {
-  LayOutFiveInchPhone();
+  auto world = LayOutFiveInchPhone();
   EXPECT_NEAR(Game::screenArea.width, 6.35f, 1e-4f);
   EXPECT_NEAR(Game::wallWidth, 0.3187f, 1e-4f);
   EXPECT_NEAR(Game::maxOilSize, 5.7126f, 1e-4f);
@@ -144,7 +147,7 @@ TEST(Layout, PhoneOfFiveInchesMatchesTheWorkedExample) {
 
 TEST(Layout, LogsItsValuesAsWarningsInOrder) {
   Log::StartRecording();
-  LayOutFiveInchPhone();
+  auto world = LayOutFiveInchPhone();
   Log::StopRecording();
   const char* expected[] = {"PosLR(",
                             "Spawn Oil Size   = ",

@@ -12,28 +12,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "services/Localize.h"
+#include "util/MyAsset.h"
 #include "widgets/MyScroll.h"
-
-namespace {
-
-// A new instance of `source` at `pos`, unrotated, or none (logged).
-oil::GameObject* MakeAt(const std::shared_ptr<oil::Template>& source, oil::Vector3 pos) {
-  if (!source) return nullptr;
-  auto made = oil::Instantiate(*source, pos, oil::Quaternion::identity());
-  if (!made) {
-    oil::Log::Error(made.error());
-    return nullptr;
-  }
-  return made.value();
-}
-
-}  // namespace
 
 void Oil::Burst(bool flgScore, bool flgChain) {
   IsBurst = true;
   oil::Vector3 p = transform().position();
   float s = size();
-  oil::GameObject* effect = MakeAt(Game::PfBurst[flgChain ? 1 : 0], p);
+  oil::GameObject* effect =
+      MyAsset::InstantiateOrLog(Game::PfBurst[flgChain ? 1 : 0], p, oil::Quaternion::identity());
   if (effect) effect->transform().SetLocalScale(transform().localScale());
 
   if (flgScore) {
@@ -45,7 +32,8 @@ void Oil::Burst(bool flgScore, bool flgChain) {
       Game::scrollCombo->AddLine(BurstScore::LogLine(s, Game::combo, Game::level));
     int32_t pts = BurstScore::Points(s * static_cast<float>(Game::combo) - Game::level);
     Game::comboScore += pts;
-    if (oil::GameObject* token = MakeAt(Game::PfScoreEffect, p))
+    if (oil::GameObject* token =
+            MyAsset::InstantiateOrLog(Game::PfScoreEffect, p, oil::Quaternion::identity()))
       if (auto* flight = token->GetComponent<ScoreEffect>()) flight->SetUp(p, s * 0.25f, pts);
     Game::DispRecord(defaultScale);
   }

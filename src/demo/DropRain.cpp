@@ -1,13 +1,12 @@
-#include "game/DropRain.h"
+#include "demo/DropRain.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Instantiate.h"
+#include "util/DropGrowth.h"
+#include "util/MyAsset.h"
 
 namespace oil {
 
@@ -35,24 +34,18 @@ void DropRain::Spawn() {
   ++made_;
   Vector3 at(Random::Range(area.xMin(), area.xMax()), 0.5f,
              Random::Range(area.yMin(), area.yMax()));
-  auto made = Instantiate(*drop, at, Quaternion::Euler({-90, 0, 0}));
+  GameObject* made = MyAsset::InstantiateOrLog(drop, at, Quaternion::Euler({-90, 0, 0}));
   if (!made) {
-    Log::Error("DropRain: " + made.error());
     made_ = count;  // one message, not one per frame
     return;
   }
-  drops_.push_back({made.value(), Random::Range(minSize, maxSize)});
+  drops_.push_back({made, Random::Range(minSize, maxSize)});
 }
 
-// Closes three quarters of the gap every half second, as a drop grows in the game.
 void DropRain::Grow(Falling& f) {
   Transform& t = f.object->transform();
-  float s = t.localScale().x;
-  if (s < f.size) {
-    s += Time::deltaTime * (f.size - s) * 3;
-    if (std::fabs(s - f.size) <= 0.01f) s = f.size;
-    t.SetLocalScale({s, s, std::min(1.0f, s)});
-  }
+  float s = DropGrowth::Step(t.localScale().x, f.size, Time::deltaTime);
+  t.SetLocalScale(DropGrowth::Scale(s));
   if (auto* rb = f.object->GetComponent<Rigidbody>()) {
     rb->mass = s;
     rb->WakeUp();

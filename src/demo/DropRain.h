@@ -1,7 +1,8 @@
 #pragma once
-// Demo behaviour of the physics scene: lets `count` drops fall into the pool one every
-// `interval` seconds at random points of `area` (x and z of the pool plane), each growing
-// from a speck to a random size, as the game's drops do. No game rules, only the physics.
+// Demo behaviour of the engine's physics scene (Scene/PhysicsDemo): lets `count` drops fall
+// into the pool one every `interval` seconds at random points of `area` (x and z of the pool
+// plane), each growing from a speck to a random size by the game's growth rule. No game
+// rules otherwise, only the physics.
 #include <memory>
 #include <vector>
 

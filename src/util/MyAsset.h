@@ -1,0 +1,36 @@
+#pragma once
+// Assets and templates that content must provide: a missing one is logged as
+// "Not found " + its path and the caller gets none, so one missing picture or template
+// leaves its feature out instead of stopping the game.
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Template.h"
+
+namespace oil {
+class GameObject;
+}
+
+class MyAsset {
+ public:
+  // The asset of kind A at `path`, or none (logged).
+  template <class A>
+  static std::shared_ptr<A> LoadOrLog(const std::string& path) {
+    auto loaded = oil::Assets::Load<A>(path);
+    if (loaded) return loaded.value();
+    oil::Log::Error("Not found " + path);
+    return nullptr;
+  }
+
+  // A new instance of `source` in the active scene, or none: no source (its load was logged
+  // already) or a failed instantiation (logged with its reason).
+  static oil::GameObject* InstantiateOrLog(const std::shared_ptr<oil::Template>& source);
+  static oil::GameObject* InstantiateOrLog(const std::shared_ptr<oil::Template>& source,
+                                           oil::Vector3 position, oil::Quaternion rotation);
+  // A new instance of the template at `path`, or none (logged).
+  static oil::GameObject* InstantiateOrLog(const std::string& path);
+};
