@@ -10,13 +10,16 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/ui/Text.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
 #include "services/Music.h"
 #include "services/MyAdMob.h"
 #include "services/Ranking.h"
+#include "util/MyObject.h"
 #include "widgets/MyCanvas.h"
+#include "widgets/MyGuiEffect.h"
 #include "widgets/MyScroll.h"
 #include "widgets/MyTouch.h"
 
@@ -67,6 +70,27 @@ oil::Rect WorldRectOfScreen() {
   return {a.x, a.z, b.x - a.x, b.z - a.z};
 }
 
+// The play canvas's texts and combo log, as a game start looks them up: the score and record
+// texts remember where they rest, and the log starts empty.
+void FindPlayCanvasParts() {
+  if (!Game::canvasPlay) return;
+  const oil::GameObject& canvas = Game::canvasPlay->gameObject();
+  auto part = [&canvas](const char* name) { return MyObject::GetChildFromAll(canvas, name); };
+  auto text = [&part](const char* name) {
+    oil::GameObject* o = part(name);
+    return o ? o->GetComponent<oil::Text>() : nullptr;
+  };
+  Game::txtLevel = text("TextLevel");
+  Game::txtScore = text("TextScore");
+  Game::txtSize = text("TextSize");
+  for (oil::Text* t : {Game::txtScore.Get(), Game::txtSize.Get()})
+    if (auto* effect = t ? t->gameObject().GetComponent<MyGuiEffect>() : nullptr)
+      effect->SetDefaultPosition();
+  oil::GameObject* log = part("ScrollView");
+  Game::scrollCombo = log ? log->GetComponent<MyScroll>() : nullptr;
+  if (Game::scrollCombo) Game::scrollCombo->Reset();
+}
+
 // The runner's "--start play": straight from the warm-up into a new game, in the state that
 // the game start and the game-start screen's "Next" leave (filled pool, PLAY, not paused).
 // Hints count as seen so that nothing stops a scripted game.
@@ -77,6 +101,7 @@ void StartPlayFromRunner(Game& game) {
   Game::IsPause = false;
   Game::hintDamageCount = 10;
   game.OilInitialize();
+  FindPlayCanvasParts();
   Music::Play(Game::nowBGM, 1, Game::BGM_VOLUME);
   MUI::FadeIn(0.5f, oil::Color::white());
 }
