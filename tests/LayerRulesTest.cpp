@@ -48,6 +48,7 @@ const std::vector<Exception> kExceptions = {
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
+    {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},
 };

@@ -6,7 +6,37 @@
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Music.h"
+#include "platform/ui/Text.h"
 #include "util/MyAsset.h"
+#include "util/MyObject.h"
+#include "widgets/MyCanvas.h"
+#include "widgets/MyGuiEffect.h"
+#include "widgets/MyScroll.h"
+
+namespace {
+
+// The play canvas's texts and combo log: the score and record texts remember where they
+// rest, and the log starts empty.
+void FindPlayCanvasParts() {
+  if (!Game::canvasPlay) return;
+  const oil::GameObject& canvas = Game::canvasPlay->gameObject();
+  auto part = [&canvas](const char* name) { return MyObject::GetChildFromAll(canvas, name); };
+  auto text = [&part](const char* name) {
+    oil::GameObject* o = part(name);
+    return o ? o->GetComponent<oil::Text>() : nullptr;
+  };
+  Game::txtLevel = text("TextLevel");
+  Game::txtScore = text("TextScore");
+  Game::txtSize = text("TextSize");
+  for (oil::Text* t : {Game::txtScore.Get(), Game::txtSize.Get()})
+    if (auto* effect = t ? t->gameObject().GetComponent<MyGuiEffect>() : nullptr)
+      effect->SetDefaultPosition();
+  oil::GameObject* log = part("ScrollView");
+  Game::scrollCombo = log ? log->GetComponent<MyScroll>() : nullptr;
+  if (Game::scrollCombo) Game::scrollCombo->Reset();
+}
+
+}  // namespace
 
 void Game::MakeResourceCache() {
   PfOil = MyAsset::LoadOrLog<oil::Template>("PreFab/Ball");
@@ -48,7 +78,8 @@ void Game::ToGameStart(bool flgNew) {
   if (scrDecal[0]) scrDecal[0]->gameObject().SetActive(false);
   if (indicatorTap) indicatorTap->SetActive(false);
   Music::Stop();
-  // TODO(title): canvases, play texts and buttons, telop, banner, achievement, first-game help.
+  // TODO(title): canvases, menu and help buttons, telop, banner, achievement, first-game help.
+  FindPlayCanvasParts();
   for (const auto& part : {objWallLeft, objWallRight, objWallBottom, objGoalLine})
     if (part) part->SetActive(true);
   Music::Play(nowBGM, 1, BGM_VOLUME);

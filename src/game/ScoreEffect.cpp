@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "util/MyObject.h"
 #include "widgets/MyCanvas.h"
+#include "widgets/MyGuiEffect.h"
 
 OIL_REGISTER_COMPONENT(ScoreEffect)
 
@@ -65,7 +66,8 @@ void ScoreEffect::Update() {
     transform().SetLocalScale(oil::Vector3::one() * (size * (1 - count) * 10));
   if (count < 1) return;
   transform().SetPosition(moveTo);
-  // TODO(gui-effects): the score text shakes, Viblate(0.1, (3, 2)).
+  if (auto* shake = objTxt ? objTxt->GetComponent<MyGuiEffect>() : nullptr)
+    shake->Viblate(0.1f, {3, 2});
   Game::AddScore(pts);
   oil::Destroy(&gameObject());
 }

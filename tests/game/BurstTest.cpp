@@ -159,7 +159,8 @@ TEST(Burst, ChainTotalFollowsTheLastEffect) {
   EXPECT_EQ(world.ComboLog().back(), "Total = 9p");
   EXPECT_FALSE(Game::NowBurst);
   world.RunFrames(5);
-  EXPECT_EQ(std::count(world.ComboLog().begin(), world.ComboLog().end(), "Total = 9p"), 1);
+  std::vector<std::string> log = world.ComboLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Total = 9p"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GameTestWorld.h"
 #include "game/Oil.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -29,7 +30,6 @@ class BurstTestWorld : public GameTestWorld {
     Game::combo = 1;
     Game::comboScore = 0;
     Game::burstPossibleSize = 3;
-    Game::scrollCombo = scene().CreateObject("ScrollCombo")->AddComponent<MyScroll>();
     MakePlayCanvas();
     RunFrames(1);
   }
@@ -62,7 +62,8 @@ class BurstTestWorld : public GameTestWorld {
     return -1;
   }
 
-  const std::vector<std::string>& ComboLog() { return Game::scrollCombo->lines(); }
+  // The combo log's lines on screen, from the top down.
+  std::vector<std::string> ComboLog() { return Game::scrollCombo->Texts(); }
 
   GameObject* scoreText = nullptr;
 
@@ -78,6 +79,11 @@ class BurstTestWorld : public GameTestWorld {
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetAnchoredPosition({0, -40});
     Game::txtScore = scoreText->AddComponent<Text>();
+    GameObject* log = scene().CreateObject("ScrollView", std::make_unique<RectTransform>());
+    log->transform().SetParent(&play->transform(), false);
+    static_cast<RectTransform&>(log->transform()).SetSizeDelta({300, 240});
+    Game::scrollCombo = log->AddComponent<MyScroll>();
+    Game::scrollCombo->PfLin = Assets::Load<Template>("PreFab/ComboLog/Line").value();
   }
 };
 
