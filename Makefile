@@ -14,14 +14,14 @@ build: setup
 
 # In a window: the player's own game, in their own data folder. Headless: the scripted demo,
 # always a new game in a fresh data folder of its own, so it never continues an earlier run
-# nor writes into the player's.
+# nor writes into the player's, and with hints off, so that no balloon waits for a tap.
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/oilpool --start play; \
 	else \
 		echo "No display: running headless."; \
 		rm -rf $(BUILD_DIR)/demo-data && \
-		$(BUILD_DIR)/oilpool --headless --start play --script assets/Demo/Play.txt --frames 790 \
+		$(BUILD_DIR)/oilpool --headless --start play --hints off --script assets/Demo/Play.txt --frames 790 \
 			--fixed-dt 0.0166667 --seed 1 --screen 1080x1920 --dpi 432 \
 			--data-dir $(BUILD_DIR)/demo-data --screenshot $(SHOT) && \
 		echo "Screenshot written to $(SHOT)"; \

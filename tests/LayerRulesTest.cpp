@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // each other unless listed below.
 const std::map<std::string, int> kLayerRank = {
     {"platform", 0},     {"util", 1}, {"services", 2}, {"widgets", 2},
-    {"presentation", 2}, {"game", 3}, {"demo", 3}, {"app", 4},
+    {"presentation", 2}, {"game", 3}, {"demo", 3},     {"app", 4},
 };
 
 // Inside the engine each folder includes only earlier ones; "" is src/platform itself, the
@@ -48,6 +48,8 @@ const std::vector<Exception> kExceptions = {
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
+    {"presentation/MUIBalloon.cpp", "services/Localize.h",
+     "balloon pictures follow the language in force (Localize::footerMulti)"},
     {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},

@@ -45,6 +45,8 @@ const char* CommandLine::Usage() {
          "  --start MODE          skip the title: play continues the saved game, or starts a\n"
          "                        new one when there is none (as the title's buttons do)\n"
          "  --no-ads              adverts never load\n"
+         "  --hints on|off        first-time hints (default on; off: a scripted run never\n"
+         "                        waits on one, and no hint is used up)\n"
          "  --help, --version\n";
 }
 
@@ -119,6 +121,9 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       if (!value(c.scene)) return bad("a scene asset path");
     } else if (a == "--start") {
       if (!value(c.start)) return bad("a start mode");
+    } else if (a == "--hints") {
+      if (!value(v) || (v != "on" && v != "off")) return bad("on or off");
+      c.hints = v == "on";
     } else {
       return oil::Error{"unknown option \"" + a + "\" (see --help)"};
     }

@@ -23,6 +23,7 @@ struct CommandLine {
   std::string scene = "Scene/Game";
   std::string start;
   bool noAds = false;
+  bool hints = true;
   bool help = false;
   bool version = false;
 

@@ -53,6 +53,7 @@ int RunGame(const CommandLine& cmd) {
   }
   oil::Engine& e = *engine.value();
   oil::Application::startMode = cmd.start;
+  oil::Application::showHints = cmd.hints;
   if (oil::Status s = e.LoadScene(cmd.scene); !s) {
     std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
     return 1;

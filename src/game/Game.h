@@ -249,9 +249,15 @@ class Game : public oil::Behaviour {
   static void InitHint(bool flag);
   static bool HasSavedGame();
 
-  // GameHint.cpp: hints shown the first time something happens. Writes no record field.
+  // GameHint.cpp: hints shown the first time something happens during play. Writes
+  // nowHint, beforeScene, scene, IsPause, sceneCount, touchLock (the dismissing tap) and
+  // flgHint (saved with the next SaveData).
+  // Shows the hint with a balloon pointing at the world point pos when it may show now; true
+  // when it did.
   static bool ToHint(Hint hnt, oil::Vector3 pos);
   static void Update_Hint();
+  // The play screen's menu and help buttons; a hint makes them unusable until play resumes.
+  static void SetPlayButtonsUsable(bool flg);
 
  private:
   static void HintScoreOnce();

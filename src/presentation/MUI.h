@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 
 class MyCanvas;
+class Signboard;
 
 class MUI : public oil::Behaviour {
  public:
@@ -141,6 +142,22 @@ class MUI : public oil::Behaviour {
   // The language tag of balloon pictures: Localize's footerMulti when balloonLanguage lists
   // it, "" for "", else "(Eng)".
   static std::string BalloonGetLanguageFooter();
+  // Speech balloon on scr: the picture "Balloon" + footer + "/" + materialName, three quarters
+  // of the screen wide, in the half of the screen away from the world point pos (or at the
+  // viewport point bln), with a white tail that reaches out to pos (or follows obj); it pops
+  // up and then breathes until scr is initialised again. hgt goes with the placement for
+  // callers' sake and does not change it.
+  static void BalloonSetup(Signboard& scr, const std::string& materialName, oil::Vector3 pos,
+                           float hgt);
+  static void BalloonSetup(Signboard& scr, const std::string& materialName, oil::GameObject& obj,
+                           float hgt);
+  static void BalloonSetup(Signboard& scr, const std::string& materialName, oil::Vector2 bln,
+                           oil::Vector3 pos, float hgt);
+  static void BalloonSetup(Signboard& scr, const std::string& materialName, oil::Vector2 bln,
+                           oil::GameObject& obj, float hgt);
+  // The balloons' common script: shown at once, a pop to 1.2 and back, then an endless
+  // breath to 1.1 and back every 2 seconds.
+  static void BalloonSetFooter(Signboard& scr);
 
  protected:
   void Awake() override;

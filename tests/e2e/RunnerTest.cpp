@@ -89,6 +89,8 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
        "--frames: expected a whole number of frames of at least 1, got \"zero\""},
       {"--screen 100", 2, "--screen: expected WIDTHxHEIGHT"},
       {"--bogus", 2, "unknown option \"--bogus\""},
+      {"--hints maybe", 2, "--hints: expected on or off, got \"maybe\""},
+      {"--hints", 2, "--hints: expected on or off"},
       {"--headless --scene Scene/Nowhere", 1, "asset not found: \"Scene/Nowhere\""},
       {"--headless --script " + dir.File("missing.txt"), 2, "missing.txt"},
   };
@@ -137,10 +139,10 @@ namespace {
 // the same digit: the layout's float arithmetic starts from other pixel counts).
 TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   oil::test::TemporaryDirectory dir;
-  ProgramRun r =
-      RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
-                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
-                 dir.Path() + " --dump-state " + dir.File("state.json"));
+  ProgramRun r = RunProgram(
+      "--headless --screen 540x960 --dpi 216 --start play --hints off --script " OILPOOL_SOURCE_DIR
+      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
+      dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n"
                                                          << r.output;

@@ -29,7 +29,11 @@ struct PlayWorld : GameTestWorld {
     o.fixedDt = 0.0166667f;
     return o;
   }
-  PlayWorld() : GameTestWorld(Phone()) { Application::startMode = "play"; }
+  // As the runner's headless demo plays it: --start play --hints off.
+  PlayWorld() : GameTestWorld(Phone()) {
+    Application::startMode = "play";
+    Application::showHints = false;
+  }
   ~PlayWorld() { Application::startMode.clear(); }
 };
 

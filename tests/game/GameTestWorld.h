@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/ScreenFit.h"
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "presentation/MUI.h"
 #include "support/TestWorld.h"
 #include "widgets/MyTouch.h"
@@ -20,13 +21,17 @@ class GameTestWorld : public TestWorld {
     LoadScene("Scene/Game");
   }
 
-  ~GameTestWorld() { Game::ResetRecord(); }
+  ~GameTestWorld() {
+    Game::ResetRecord();
+    Application::showHints = true;
+  }
 
   Game& game() { return *scene().FindObjectOfType<Game>(); }
 
  private:
   static TestWorldOptions ResetFirst(TestWorldOptions options) {
     Game::ResetRecord();
+    Application::showHints = true;
     MUI::IsDialog = false;
     MUI::IsFade = false;
     MUI::IsFlash = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene started straight into a running game, as the runner's "--start play" does,
 // on a screen 6.35 cm wide (the geometry of a 1080x1920 phone at 432 dpi), with helpers to
-// lay out drops by hand and tap the pool at world points.
+// lay out drops by hand and tap the pool at world points. The player has seen every hint,
+// so no balloon stops the pool unless a test calls HintsToCome().
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class PoolTestWorld : public GameTestWorld {
   }
 
   void HoldBackSpawns() { game().countSpawn = -1000; }
+  // Every hint still to be shown, as in a new game.
+  void HintsToCome() { Game::InitHint(false); }
 
   std::vector<Oil*> Drops() {
     std::vector<Oil*> out;
@@ -66,6 +69,7 @@ class PoolTestWorld : public GameTestWorld {
   void StartPlay() {
     Application::startMode = "play";
     RunFrames(kWarmUpFrames + 1);  // the warm-up, then the new game's drops start
+    Game::InitHint(true);
   }
 };
 

@@ -43,6 +43,8 @@ class Application {
   inline static std::string startMode;
   // Adverts never load (--no-ads).
   inline static bool noAds = false;
+  // First-time hints may stop play (--hints off: scripted runs never wait on one).
+  inline static bool showHints = true;
 
   // Opens an http(s) or store address in the user's browser (never through a shell).
   static void OpenURL(const std::string& url);
