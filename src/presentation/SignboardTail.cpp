@@ -44,7 +44,10 @@ void Signboard::PlaceTailBase() {
 
 void Signboard::SetTailTip(oil::Vector3 p) {
   tailPos = p;
-  if (objTail) objTail->SetPosition(TIP, p);
+  if (!objTail) return;
+  objTail->SetPosition(TIP, p);
+  // The world draws by object height: the line sorts where its tip is, over what it points at.
+  objTail->transform().SetPosition(p);
 }
 
 void Signboard::RemoveTail() {
