@@ -110,14 +110,12 @@ void Game::Update_Hint() {
 
   // The closing hints: the help button once every situational hint has been seen, then,
   // when that one is dismissed, the menu button.
-  if (SituationalHintsShown() && !Shown(Hint::HELP)) {
-    oil::Vector2 s = MenuButtonSize();
+  bool help = SituationalHintsShown() && !Shown(Hint::HELP);
+  if (!help && !(nowHint == Hint::HELP && !Shown(Hint::PAUSE))) return;
+  oil::Vector2 s = MenuButtonSize();
+  if (help)
     ToHint(Hint::HELP, WorldPointUnderScreen({static_cast<float>(oil::Screen::width) - s.x, s.y}));
-  }
-  if (nowHint == Hint::HELP && !Shown(Hint::PAUSE)) {
-    oil::Vector2 s = MenuButtonSize();
-    ToHint(Hint::PAUSE, WorldPointUnderScreen(s));
-  }
+  if (nowHint == Hint::HELP) ToHint(Hint::PAUSE, WorldPointUnderScreen(s));
 }
 
 void Game::HintScoreOnce() {

@@ -153,6 +153,21 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   EXPECT_GT(game["score"].get<int>(), 400) << "every token of the chain has landed";
   EXPECT_GT(game["serialNumber"].get<int>(), 30)
       << "stirring and spawning laid drops beyond the first 30";
+  for (const auto& shown : game["flgHint"]) EXPECT_FALSE(shown.get<bool>()) << "none used up";
+}
+
+// A person's own game shows the hints: the same demo with them on stops on the first.
+TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheBurstHint) {
+  oil::test::TemporaryDirectory dir;
+  ProgramRun r =
+      RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
+                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 400 --data-dir " +
+                 dir.Path() + " --dump-state " + dir.File("state.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto state = nlohmann::json::parse(ReadAll(dir.File("state.json")), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  EXPECT_EQ(state["Game"]["scene"], "HINT");
+  EXPECT_EQ(state["Game"]["nowHint"], "BURST") << "the first drop to turn pink";
 }
 
 }  // namespace
