@@ -20,5 +20,4 @@ std::string MUI::BalloonGetLanguageFooter() {
   return drawn ? footer : "(Eng)";
 }
 
-// TODO(balloons): BalloonSetup(scr, materialName, pos | obj | bln + pos | bln + obj, hgt) on the
-// Signboard.
+// TODO(balloons): the four BalloonSetup overloads, on the Signboard.
