@@ -61,9 +61,9 @@ bool MakeTelopBand(const std::string& path, oil::Transform& parent) {
   oil::Text* txt = textObject ? textObject->GetComponent<oil::Text>() : nullptr;
   oil::Graphic* gra = band->GetComponent<oil::Image>();
   if (!gra) gra = band->GetComponent<oil::RawImage>();
-  if (!txt || !gra) {
-    oil::Log::Error(path + ": a telop needs an Image or RawImage on its root and a Text on a " +
-                    "descendant named \"Text\"");
+  if (!dynamic_cast<oil::RectTransform*>(&band->transform()) || !txt || !gra) {
+    oil::Log::Error(path + ": a telop needs a rect and an Image or RawImage on its root and a " +
+                    "Text on a descendant named \"Text\"");
     oil::Destroy(band);
     return false;
   }
@@ -85,7 +85,6 @@ void MUI::TelopSetup(const std::string& mes, float y, float hgt, float spd, bool
     return;
   }
   if (!objTelop && !MakeTelopBand("PreFab/" + res, gui->transform())) return;
-  // A band left over from a scene that replaced this one's canvas comes back under it.
   auto& band = static_cast<oil::RectTransform&>(objTelop->transform());
   band.SetParent(&gui->transform(), false);
   oil::Vector2 at = Mathm::GetNewGuiPos({0.5f, y});

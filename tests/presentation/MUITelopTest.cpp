@@ -169,6 +169,8 @@ TEST_F(MUITelop, ATemplateWithoutBandPictureOrTextIsRefused) {
       {"NoText", R"({"name": "B", "rect": {}, "components": [{"type": "Image"}]})"},
       {"NoPicture", R"({"name": "B", "rect": {}, "children": [{"name": "Text", "rect": {},
                         "components": [{"type": "Text"}]}]})"},
+      {"NoRect", R"({"name": "B", "components": [{"type": "Image"}],
+                     "children": [{"name": "Text", "rect": {}, "components": [{"type": "Text"}]}]})"},
       {"TextWithoutText", R"({"name": "B", "rect": {}, "components": [{"type": "Image"}],
                               "children": [{"name": "Text", "rect": {}}]})"},
   };
