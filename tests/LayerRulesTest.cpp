@@ -45,6 +45,8 @@ struct Exception {
 const std::vector<Exception> kExceptions = {
     {"services/Music.h", "game/Game.h", "music slots are keyed by the game's tracks (Game::BGM)"},
     {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
+    {"presentation/MUIBalloon.cpp", "services/Localize.h",
+     "balloon pictures follow the language's footer (Localize::footerMulti)"},
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},

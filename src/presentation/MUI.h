@@ -19,7 +19,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 class MyCanvas;
 
@@ -66,7 +68,10 @@ class MUI : public oil::Behaviour {
   // Toast, telop and balloon state.
   inline static std::shared_ptr<oil::Template> PfToast;
   inline static TELOP_MODE telopMode = TELOP_MODE::NOP;
-  inline static float telopSpeed = 500;
+  inline static oil::Ref<oil::GameObject> objTelop;  // the band, under canvasGUI
+  inline static oil::Ref<oil::Text> txtTelop;        // the band's descendant "Text"
+  inline static oil::Ref<oil::Graphic> graTelop;     // the band's image or raw image
+  inline static float telopSpeed = 500;              // pixels per second
   inline static float telopCount = 0;
   inline static bool telopLoop = false;
   inline static std::vector<std::string> balloonLanguage;
@@ -120,6 +125,22 @@ class MUI : public oil::Behaviour {
 
   static void BalloonSetLanguage(const std::string& lang);
   static void TelopUpdate();
+  // Telop: a band across the screen at viewport height y, hgt of the screen high, that fades
+  // in for a second, lets mes scroll through from right to left at spd screen widths per
+  // second and fades out for a second; flgLoop starts it again. The band comes from
+  // "PreFab/" + res the first time and is reused (whatever res) until TelopClose; a new setup
+  // restarts it from the fade-in. TelopUpdate runs it, once a frame.
+  static void TelopSetup(const std::string& mes, float y, float hgt, float spd, bool flgLoop,
+                         const std::string& res = "Telop/Telop");
+  static void TelopClose();
+  // Toast: a small box with mes that fades in, stays and fades out by itself (3.5 s in all),
+  // at the template's place or centred on the screen point of the world point pos. A new
+  // toast replaces the one on screen at once.
+  static void ShowToast(const std::string& mes);
+  static void ShowToast(const std::string& mes, oil::Vector3 pos);
+  // The language tag of balloon pictures: Localize's footerMulti when balloonLanguage lists
+  // it, "" for "", else "(Eng)".
+  static std::string BalloonGetLanguageFooter();
 
  protected:
   void Awake() override;
