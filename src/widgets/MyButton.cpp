@@ -13,7 +13,8 @@
 #include "widgets/MyCanvas.h"
 
 void MyButton::Describe(oil::TypeBuilder<MyButton>& t) {
-  t.Field("type", &MyButton::type)
+  // "type" names the component in content, so the button type is bound as "buttonType".
+  t.Field("buttonType", &MyButton::type)
       .Field("position", &MyButton::position)
       .Field("toggle", &MyButton::toggle)
       .Field("spriteOn", &MyButton::spriteOn)

@@ -79,9 +79,12 @@ void MyCanvas::ShowMessage(const std::string& mes) {
             LoadTexture("Texture/" + mes.substr(std::string_view(TEXTURE_MESSAGE).size()));
     if (txt) txt->SetActive(false);
   } else {
+    // A key is translated at once, so that a canvas set up after its first frame shows the
+    // text too; it is remembered for a language change.
     if (txt)
       if (auto* text = txt->GetComponent<oil::Text>()) {
-        text->text = mes;
+        std::string translated = doLocalize ? Localize::GetText(mes) : "";
+        text->text = translated.empty() ? mes : translated;
         RememberText(*text, mes);
       }
     if (img) img->SetActive(false);
