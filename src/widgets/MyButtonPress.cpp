@@ -91,6 +91,8 @@ void MyButton::RunSwitch() {
       } else {
         oil::GameService::SignOut();
         MySys::Prefs_SetBool("UseSocial", false);
+        // The sign-in follower only sees a change of state, which this switch made itself.
+        oil::SettingsStore::SetInt("GooglePlus", 0);
       }
       WriteStore();
       break;
