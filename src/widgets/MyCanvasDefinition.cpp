@@ -18,7 +18,7 @@ int ParseHeight(const std::string& inParenthesis, const std::string& entry) {
   auto [ptr, ec] = std::from_chars(inParenthesis.data(), end, value);
   if (ec != std::errc() || ptr != end) {
     oil::Log::Error("MyCanvas: row height \"" + inParenthesis + "\" in \"" + entry +
-                    "\" is not a whole number");
+                    "\" is not a whole number of a usable size");
     return 0;
   }
   return value;
