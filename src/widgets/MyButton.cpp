@@ -44,7 +44,7 @@ void MyButton::Create() {
   scrImg = gameObject().GetComponent<oil::Image>();
   scrBtn = gameObject().GetComponent<oil::Button>();
   if (toggle) ChangeSprite(isOn);
-  if (effect == EFFECT::CANVAS && scrCan) scrCan->buttonEffect = effect;
+  if (effect == EFFECT::CANVAS && scrCan) effect = scrCan->buttonEffect;  // the canvas decides
   Hide();
 }
 

@@ -271,6 +271,23 @@ TEST_F(ButtonTest, SignInSwitchFollowsTheGameServiceAndSignsOut) {
   EXPECT_FALSE(CanvasTestWorld::Find(*canvas, "LeaderBoard")->GetComponent<Button>()->interactable);
 }
 
+TEST(ButtonEffectTest, ACanvasEffectButtonTakesTheEffectOfItsCanvas) {
+  CanvasTestWorld world;
+  auto pf = Template::FromJson(Json::parse(R"({"name": "Menu", "rect": {},
+    "components": [{"type": "Canvas"}, {"type": "MyCanvas", "buttonEffect": "SWELL"}],
+    "children": [{"name": "Help", "rect": {}, "components": [{"type": "Image"}, {"type": "Button"},
+      {"type": "MyButton", "buttonType": "OTHER", "effect": "CANVAS", "FadeTerm": 0}]}]})"),
+                               "effect.json");
+  ASSERT_TRUE(pf.ok()) << pf.error();
+  auto made = Instantiate(*pf.value());
+  ASSERT_TRUE(made.ok()) << made.error();
+  MyButton* help = MyObject::GetChildFromAll(*made.value(), "Help")->GetComponent<MyButton>();
+  EXPECT_EQ(help->effect, MyButton::EFFECT::SWELL);
+  made.value()->GetComponent<MyCanvas>()->FadeIn();
+  world.RunFrames(20);
+  EXPECT_NE(help->transform().localScale(), Vector3(1, 1, 1)) << "it swells while waiting";
+}
+
 TEST_F(ButtonTest, PushAndReleaseShowTheStateSprites) {
   ToInput();
   MyButton* menu = B("MenuDL");
