@@ -30,9 +30,7 @@ void MyCanvas::Describe(oil::TypeBuilder<MyCanvas>& t) {
       .Field("ScaleFadeOut", &MyCanvas::ScaleFadeOut)
       .Field("withDestroy", &MyCanvas::withDestroy)
       .Method("OnCLick", &MyCanvas::OnCLick)
-      .Method("OnValueChanged", &MyCanvas::OnValueChangedFromContent)
-      .Method("FadeIn", &MyCanvas::FadeIn)
-      .Method("FadeOut", &MyCanvas::FadeOut);
+      .Method("OnValueChanged", &MyCanvas::OnValueChangedFromContent);
 }
 OIL_REGISTER_COMPONENT(MyCanvas)
 

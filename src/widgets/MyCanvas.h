@@ -164,7 +164,6 @@ class MyCanvas : public oil::Behaviour {
   bool isReady() const { return isReady_; }
   float cancelCount() const { return cancelCount_; }
   oil::GameObject* panel() const { return objPanel.Get(); }
-  MyButton* builtInButton(size_t index) const { return scrButton.at(index).Get(); }
 
  protected:
   void Awake() override;
