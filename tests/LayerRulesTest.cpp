@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // each other unless listed below.
 const std::map<std::string, int> kLayerRank = {
     {"platform", 0},     {"util", 1}, {"services", 2}, {"widgets", 2},
-    {"presentation", 2}, {"game", 3}, {"demo", 3}, {"app", 4},
+    {"presentation", 2}, {"game", 3}, {"demo", 3},     {"app", 4},
 };
 
 // Inside the engine each folder includes only earlier ones; "" is src/platform itself, the
@@ -50,6 +50,28 @@ const std::vector<Exception> kExceptions = {
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
+    {"presentation/MUIDialog.cpp", "widgets/MyButton.h",
+     "a dialog's centre button is a built-in button (DialogUpdate(cenBtn))"},
+    {"presentation/MUIDialog.cpp", "widgets/MyCanvas.h",
+     "dialogs are canvases built from definitions"},
+    {"widgets/MyCanvas.cpp", "game/Game.h",
+     "a canvas's fade-out locks the game's touches (touchLock)"},
+    {"widgets/MyCanvas.cpp", "presentation/MUI.h",
+     "the back key is no press while a dialog is open"},
+    {"widgets/MyCanvas.cpp", "services/Localize.h", "a language change re-translates the labels"},
+    {"widgets/MyCanvasBuild.cpp", "services/Localize.h", "labels and messages are text keys"},
+    {"widgets/MyCanvasDefinition.cpp", "services/Localize.h", "button entries name text keys"},
+    {"widgets/MyButton.cpp", "services/Music.h", "the music switch shows the music's mute"},
+    {"widgets/MyButton.cpp", "services/MyNotify.h", "the notification switch shows its setting"},
+    {"widgets/MyButton.cpp", "services/MySys.h", "switches read their stored keys"},
+    {"widgets/MyButton.cpp", "services/Sound.h", "the sound switch shows the sound's mute"},
+    {"widgets/MyButtonPress.cpp", "game/Game.h",
+     "built-in help and language buttons open the game's menus (ToHelp, ToLanguageChange)"},
+    {"widgets/MyButtonPress.cpp", "services/Music.h", "the music switch mutes the music"},
+    {"widgets/MyButtonPress.cpp", "services/MyNotify.h", "the notification switch"},
+    {"widgets/MyButtonPress.cpp", "services/MySys.h", "switches store their keys"},
+    {"widgets/MyButtonPress.cpp", "services/Ranking.h", "the sign-in switch signs in and out"},
+    {"widgets/MyButtonPress.cpp", "services/Sound.h", "the sound switch mutes the sounds"},
     {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},
@@ -184,7 +206,7 @@ TEST(LayerRulesTest, EachRuleCatchesItsBreach) {
   const Case cases[] = {
       {{{"game/Oil.cpp", 1, "services/Sound.h"}}, ""},
       {{{"util/Mathm.cpp", 1, "game/Game.h"}}, "util is below game"},
-      {{{"widgets/MyButton.cpp", 1, "services/MySys.h"}}, "do not include each other"},
+      {{{"widgets/MyPinch.cpp", 1, "services/MySys.h"}}, "do not include each other"},
       {{{"services/Music.h", 1, "game/Game.h"}}, ""},
       {{{"platform/render/Camera.cpp", 1, "platform/scene/Scene.h"}}, ""},
       {{{"platform/core/Log.cpp", 1, "platform/io/FileSystem.h"}}, "core comes before io"},
