@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+class MyButton;
 class MyCanvas;
 class Signboard;
 
@@ -123,6 +124,29 @@ class MUI : public oil::Behaviour {
   static void SetSize(oil::RectTransform& rect, float width, float height) {
     rect.SetSizeDelta({width, height});
   }
+
+  // Dialogs: at most one waits for an answer. A dialog is a canvas from "Menu/" + nam, named
+  // "Dialog_" + key, built from mes and btn (see MyCanvas); poll it once a frame with
+  // DialogUpdate while IsDialog, until the answer ("0", "1", ..., a built-in button's name or
+  // "ScreenCancel") comes, once. An answered dialog fades out by itself. The first form makes
+  // a fresh canvas that is destroyed after its fade-out; the second keeps the canvas in obj
+  // for the next opening, which shows its first build again. A template that is missing or
+  // not a canvas is logged and nothing changes.
+  static void DialogSetup(const std::string& key, const std::string& mes, const std::string& nam,
+                          const std::vector<std::string>& btn);
+  static void DialogSetup(const std::string& key, oil::Ref<oil::GameObject>& obj,
+                          const std::string& mes, const std::string& nam,
+                          const std::vector<std::string>& btn);
+  static std::string DialogUpdate() { return DialogUpdate("", nullptr); }
+  // cenBtn, the button that opened the dialog, is released when the answer comes.
+  static std::string DialogUpdate(MyButton* cenBtn) { return DialogUpdate("", cenBtn); }
+  // pushButton answers in place of the canvas, without closing it.
+  static std::string DialogUpdate(const std::string& pushButton, MyButton* crnBtn);
+  static void DialogClose();
+  static void DialogDestroy();
+  // A canvas from "Menu/" + nam with message key and no buttons, run by the caller; none when
+  // the template is missing or not a canvas.
+  static MyCanvas* MenuSetup(const std::string& key, const std::string& nam);
 
   static void BalloonSetLanguage(const std::string& lang);
   static void TelopUpdate();

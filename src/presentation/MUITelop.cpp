@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "presentation/MUI.h"
 #include "util/Mathm.h"
+#include "util/MyAsset.h"
 #include "util/MyObject.h"
 
 namespace {
@@ -46,12 +46,9 @@ void FitEffectsToBand(oil::Text& txt, float bandHeight) {
 
 // Makes the band from its template below the interface canvas, or logs what is wrong with it.
 bool MakeTelopBand(const std::string& path, oil::Transform& parent) {
-  auto pf = oil::Assets::Load<oil::Template>(path);
-  if (!pf) {
-    oil::Log::Error("Not found " + path);
-    return false;
-  }
-  auto made = oil::Instantiate(*pf.value(), &parent, false);
+  std::shared_ptr<oil::Template> pf = MyAsset::LoadOrLog<oil::Template>(path);
+  if (!pf) return false;
+  auto made = oil::Instantiate(*pf, &parent, false);
   if (!made) {
     oil::Log::Error(path + ": " + made.error());
     return false;
@@ -61,9 +58,9 @@ bool MakeTelopBand(const std::string& path, oil::Transform& parent) {
   oil::Text* txt = textObject ? textObject->GetComponent<oil::Text>() : nullptr;
   oil::Graphic* gra = band->GetComponent<oil::Image>();
   if (!gra) gra = band->GetComponent<oil::RawImage>();
-  if (!txt || !gra) {
-    oil::Log::Error(path + ": a telop needs an Image or RawImage on its root and a Text on a " +
-                    "descendant named \"Text\"");
+  if (!dynamic_cast<oil::RectTransform*>(&band->transform()) || !txt || !gra) {
+    oil::Log::Error(path + ": a telop needs a rect and an Image or RawImage on its root and a " +
+                    "Text on a descendant named \"Text\"");
     oil::Destroy(band);
     return false;
   }
@@ -85,7 +82,6 @@ void MUI::TelopSetup(const std::string& mes, float y, float hgt, float spd, bool
     return;
   }
   if (!objTelop && !MakeTelopBand("PreFab/" + res, gui->transform())) return;
-  // A band left over from a scene that replaced this one's canvas comes back under it.
   auto& band = static_cast<oil::RectTransform&>(objTelop->transform());
   band.SetParent(&gui->transform(), false);
   oil::Vector2 at = Mathm::GetNewGuiPos({0.5f, y});

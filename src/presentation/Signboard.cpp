@@ -12,24 +12,17 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "presentation/MUI.h"
+#include "util/MyAsset.h"
 
 OIL_REGISTER_COMPONENT(Signboard)
 
 Signboard* Signboard::Make() {
-  auto source = oil::Assets::Load<oil::Template>(TEMPLATE);
-  if (!source) {
-    oil::Log::Error("Not found " + TEMPLATE);
-    return nullptr;
-  }
-  auto made = oil::Instantiate(*source.value());
-  if (!made) {
-    oil::Log::Error(made.error());
-    return nullptr;
-  }
-  auto* board = made.value()->GetComponent<Signboard>();
+  oil::GameObject* made = MyAsset::InstantiateOrLog(TEMPLATE);
+  if (!made) return nullptr;
+  auto* board = made->GetComponent<Signboard>();
   if (!board) {
     oil::Log::Error(TEMPLATE + ": has no Signboard");
-    oil::Destroy(made.value());
+    oil::Destroy(made);
     return nullptr;
   }
   board->Init();

@@ -6,11 +6,11 @@
 #include "platform/core/Mathf.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RawImage.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
+#include "util/MyAsset.h"
 
 namespace {
 
@@ -182,9 +182,7 @@ void Signboard::SetStack() {
 
 void Signboard::SetTexture(const std::string& textureName) {
   std::string path = "Texture/Signboard/" + textureName;
-  auto loaded = oil::Assets::Load<oil::Texture>(path);
-  if (!loaded) oil::Log::Error("Not found " + path);
-  SetTexture(loaded ? loaded.value() : nullptr);
+  SetTexture(MyAsset::LoadOrLog<oil::Texture>(path));
   gameObject().name = "Signboard_" + textureName;
 }
 

@@ -6,11 +6,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
+#include "util/MyAsset.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ void Signboard::TailMove(oil::Vector3 posTail, float trm, float wid, oil::Color 
   RemoveTail();
   oil::GameObject* line = gameObject().scene().CreateObject("Tail");
   auto* renderer = line->AddComponent<oil::LineRenderer>();
-  if (auto material = oil::Assets::Load<oil::Material>("Material/BalloonTail"))
-    renderer->SetSharedMaterial(material.value()->Clone());
-  else oil::Log::Error("Not found Material/BalloonTail");
+  if (auto material = MyAsset::LoadOrLog<oil::Material>("Material/BalloonTail"))
+    renderer->SetSharedMaterial(material->Clone());
   renderer->SetPositionCount(2);
   renderer->startWidth = 0;
   renderer->endWidth = wid;

@@ -1,4 +1,4 @@
-// Speech balloons: the picture of the language in force, the half of the screen away from the
+// Speech balloons: the language tag of their pictures, the half of the screen away from the
 // target, a tail that reaches the target (or follows it), a pop and an endless breath.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,36 @@
 
 namespace oil::test {
 namespace {
+
+TEST(MUIBalloon, LanguageFooterFallsBackToEnglishPictures) {
+  struct Case {
+    const char* languages;
+    const char* footerMulti;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"(Eng)", "(ID)", "(Eng)"},      {"(Eng)", "", ""},
+      {"(Eng)", "(Eng)", "(Eng)"},     {"(Eng),(ID)", "(ID)", "(ID)"},
+      {"(Eng),(ID)", "(DE)", "(Eng)"}, {"", "(ES)", "(Eng)"},
+  };
+  std::string savedFooter = Localize::footerMulti;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.languages) + " / " + c.footerMulti);
+    MUI::BalloonSetLanguage(c.languages);
+    Localize::footerMulti = c.footerMulti;
+    EXPECT_EQ(MUI::BalloonGetLanguageFooter(), c.expected);
+  }
+  Localize::footerMulti = savedFooter;
+  MUI::BalloonSetLanguage("(Eng)");
+}
+
+TEST(MUIBalloon, LanguagesSplitAtCommas) {
+  MUI::BalloonSetLanguage("(Eng),(ID),(DE)");
+  EXPECT_EQ(MUI::balloonLanguage, (std::vector<std::string>{"(Eng)", "(ID)", "(DE)"}));
+  MUI::BalloonSetLanguage("");
+  EXPECT_TRUE(MUI::balloonLanguage.empty());
+  MUI::BalloonSetLanguage("(Eng)");
+}
 
 // The camera sees world z from -8 (viewport 0) to 8 (viewport 1).
 Vector2 ViewportOf(const Signboard& board, const Camera& cam) {
@@ -104,10 +134,9 @@ TEST(MUIBalloon, ThePictureFollowsTheLanguageWithEnglishForLanguagesNotDrawn) {
     EXPECT_EQ(board.texture->width(), 960);
   }
   Localize::footerMulti.clear();
-  MUI::balloonLanguage.clear();
 }
 
-TEST(MUIBalloon, ShowsAtOncePopsToATwelfthMoreAndBreathesEveryTwoSeconds) {
+TEST(MUIBalloon, ShowsAtOncePopsAFifthLargerAndBreathesEveryTwoSeconds) {
   SignboardTestWorld world;
   Signboard& board = world.MakeBoard();
   MUI::BalloonSetup(board, "Hint_Level", Vector3(0, 0.5f, -4), 6);

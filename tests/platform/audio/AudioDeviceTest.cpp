@@ -51,11 +51,13 @@ TEST(AudioDeviceTest, SilentVoicesAdvanceOnlyWhileTheirDeviceLives) {
   EXPECT_FALSE(voice->IsPlaying());
 }
 
-// OpenAL Soft's null backend (ALSOFT_DRIVERS=null, as the test runner sets) mixes nowhere but
-// keeps real OpenAL sources, so the values can be read back from OpenAL itself.
+// OpenAL Soft's null backend mixes nowhere but keeps real OpenAL sources, so the values can be
+// read back from OpenAL itself. It is asked for here, before OpenAL opens its first device,
+// unless the environment already names a backend.
 class OpenAlSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 0);
     auto made = AudioDevice::Create(AudioOutput::OpenAl);
     if (!made) GTEST_SKIP() << "no OpenAL device: " << made.error();
     device = std::move(made.value());

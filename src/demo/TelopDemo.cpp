@@ -1,4 +1,4 @@
-#include "game/TelopDemo.h"
+#include "demo/TelopDemo.h"
 
 #include "platform/core/Time.h"
 #include "presentation/MUI.h"

@@ -1,4 +1,4 @@
-#include "presentation/SignboardDemo.h"
+#include "demo/SignboardDemo.h"
 
 #include <cmath>
 

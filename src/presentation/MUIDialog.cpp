@@ -1,0 +1,87 @@
+// The dialog protocol: open under a key, poll once a frame for the answer, close or destroy.
+#include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Instantiate.h"
+#include "presentation/MUI.h"
+#include "widgets/MyButton.h"
+#include "widgets/MyCanvas.h"
+
+namespace {
+
+// A new canvas from the menu template, or none (logged) when it cannot be made.
+MyCanvas* MakeCanvas(const std::string& nam) {
+  const std::string path = "Menu/" + nam;
+  auto pf = oil::Assets::Load<oil::Template>(path);
+  if (!pf) {
+    oil::Log::Error("Not found " + path + ": " + pf.error());
+    return nullptr;
+  }
+  auto made = oil::Instantiate(*pf.value());
+  if (!made) {
+    oil::Log::Error("MUI: cannot make " + path + ": " + made.error());
+    return nullptr;
+  }
+  auto* canvas = made.value()->GetComponent<MyCanvas>();
+  if (!canvas) {
+    oil::Log::Error("MUI: " + path + " is not a canvas (no MyCanvas on its root)");
+    oil::Destroy(made.value());
+  }
+  return canvas;
+}
+
+void Open(const std::string& key, MyCanvas& canvas, const std::string& mes,
+          const std::vector<std::string>& btn, bool withDestroy) {
+  canvas.gameObject().name = "Dialog_" + key;
+  MUI::scrDialog = &canvas;
+  MUI::IsDialog = true;
+  MUI::dialogKey = key;
+  canvas.Setup(mes, btn);
+  canvas.withDestroy = withDestroy;
+}
+
+}  // namespace
+
+void MUI::DialogSetup(const std::string& key, const std::string& mes, const std::string& nam,
+                      const std::vector<std::string>& btn) {
+  if (MyCanvas* canvas = MakeCanvas(nam)) Open(key, *canvas, mes, btn, true);
+}
+
+void MUI::DialogSetup(const std::string& key, oil::Ref<oil::GameObject>& obj,
+                      const std::string& mes, const std::string& nam,
+                      const std::vector<std::string>& btn) {
+  MyCanvas* canvas = obj ? obj->GetComponent<MyCanvas>() : MakeCanvas(nam);
+  if (!canvas) {
+    if (obj) oil::Log::Error("MUI: the kept dialog " + obj->name + " is not a canvas");
+    return;
+  }
+  obj = &canvas->gameObject();
+  Open(key, *canvas, mes, btn, false);
+}
+
+std::string MUI::DialogUpdate(const std::string& pushButton, MyButton* crnBtn) {
+  if (!IsDialog || !scrDialog) return "";
+  std::string answer = scrDialog->GetPushButton();
+  if (answer.empty()) answer = pushButton;
+  if (answer.empty()) return "";
+  IsDialog = false;
+  if (crnBtn) crnBtn->Release();
+  return answer;
+}
+
+void MUI::DialogClose() {
+  if (scrDialog) scrDialog->FadeOut();
+  IsDialog = false;
+}
+
+void MUI::DialogDestroy() {
+  if (scrDialog) oil::Destroy(&scrDialog->gameObject());
+  IsDialog = false;
+}
+
+MyCanvas* MUI::MenuSetup(const std::string& key, const std::string& nam) {
+  MyCanvas* canvas = MakeCanvas(nam);
+  if (!canvas) return nullptr;
+  canvas->gameObject().name = nam;
+  canvas->Setup(key, {""});
+  return canvas;
+}

@@ -1,0 +1,128 @@
+// What a press does: it is reported to the canvas, then the built-in action of the button's
+// type runs, and a switch changes its state.
+#include "game/Game.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/standins/GameService.h"
+#include "services/Music.h"
+#include "services/MyNotify.h"
+#include "services/MySys.h"
+#include "services/Ranking.h"
+#include "services/Sound.h"
+#include "widgets/MyButton.h"
+#include "widgets/MyCanvas.h"
+
+namespace {
+
+void ShowToast(const std::string& key) {
+  // TODO(toast): MUI::ShowToast(Localize::GetText(key)) once the toast module has it.
+  (void)key;
+}
+
+}  // namespace
+
+void MyButton::OnCLick(const std::string& mes) {
+  if (mode != MODE::INPUT) return;
+  if (scrCan) scrCan->lastPushButton = mes;
+  lastPushButton = mes;
+  Sound::Play(Sound::SE::CLICK);
+  RunAction();
+  if (toggle) {
+    isOn = !isOn;
+    RunSwitch();
+  } else if (IsCorner()) {
+    StartSpring();
+  }
+}
+
+void MyButton::RunAction() {
+  switch (type) {
+    case TYPE::LEADERBOARD:
+      // TODO(leaderboards): Ranking::ShowLeaderboardUI() once the game service module has it.
+      break;
+    case TYPE::ACHIEVEMENTS:
+      // TODO(achievements): Ranking::ShowAchievementsUI() once the game service module has it.
+      break;
+    case TYPE::MY_ADBANNER:
+      FadeOut();
+      // TODO(catalog): MIO::GameCatalog() once the outside-links module has it.
+      break;
+    case TYPE::HELP: Game::ToHelp(false); break;
+    case TYPE::SHARE:
+      // TODO(sharing): MIO::TakeScreenShotWithShare(GetDefaultTweet(), GetShortUrl()).
+      break;
+    case TYPE::SHARE_UNDER:
+      // TODO(sharing-under-menu): canvas drawing off, MIO::TakeScreenShot(), share when done.
+      break;
+    case TYPE::SHARE_TEXT:
+      // TODO(sharing-text): MIO::Share(GetDefaultTweet(), GetShortUrl()).
+      break;
+    case TYPE::REVIEW:
+      // TODO(review): MIO::Review() once the outside-links module has it.
+      break;
+    case TYPE::LANGUAGE: Game::ToLanguageChange(); break;
+    case TYPE::INIT_SAVE:
+      oil::SettingsStore::DeleteAll();
+      WriteStore();
+      break;
+    case TYPE::VELKARIS:
+    case TYPE::VELKARIS_HELP:
+      // TODO(maker-menu): MIO::ToVelkarisMenu(type == VELKARIS_HELP), also from the switch.
+      break;
+    case TYPE::OTHER:
+      if (scrCan) scrCan->OnCLick(gameObject().name);
+      break;
+    case TYPE::GOOGLE_PLUS:
+    case TYPE::MUTE_SOUND:
+    case TYPE::MUTE_MUSIC:
+    case TYPE::VIDEO:
+    case TYPE::MUTE_NOTIFICATION:
+    case TYPE::PULLDOWN:
+    case TYPE::MAX: break;
+  }
+}
+
+void MyButton::RunSwitch() {
+  switch (type) {
+    case TYPE::GOOGLE_PLUS:
+      Sound::Play(Sound::SE::CLICK);
+      if (isOn) {
+        MySys::Prefs_SetBool("UseSocial", true);
+        Ranking::Auth();
+      } else {
+        oil::GameService::SignOut();
+        MySys::Prefs_SetBool("UseSocial", false);
+        // The sign-in follower only sees a change of state, which this switch made itself.
+        oil::SettingsStore::SetInt("GooglePlus", 0);
+      }
+      WriteStore();
+      break;
+    case TYPE::MUTE_SOUND:
+      Sound::Mute(!isOn);
+      MySys::Prefs_SetBool("MuteSound", !isOn);
+      ShowToast(isOn ? "ToastSoundOn" : "ToastSoundOff");
+      WriteStore();
+      break;
+    case TYPE::MUTE_MUSIC:
+      Music::Mute(!isOn);
+      MySys::Prefs_SetBool("MuteMusic", !isOn);
+      ShowToast(isOn ? "ToastMusicOn" : "ToastMusicOff");
+      WriteStore();
+      break;
+    case TYPE::MUTE_NOTIFICATION:
+      if (isOn) MyNotify::SetEnabled();
+      else MyNotify::SetDisabled();
+      break;
+    case TYPE::PULLDOWN:
+      for (oil::Transform* child : transform().children())
+        if (auto* item = child->gameObject().GetComponent<MyButton>()) {
+          if (isOn) item->ShowPulldown();
+          else item->Hide();
+        }
+      break;
+    case TYPE::OTHER:
+      if (scrCan) scrCan->OnCLick(gameObject().name + (isOn ? "_ON" : "_OFF"));
+      break;
+    default: break;
+  }
+  ChangeSprite(isOn);
+}
