@@ -1,12 +1,40 @@
 #include "services/MIO.h"
 
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/standins/ShareSheet.h"
 
 OIL_REGISTER_COMPONENT(MIO)
 
-void MIO::Awake() { LoadCountForReview(); }
+namespace {
+const std::string WATER_MARK = "Texture/WaterMark/WaterMark";
+}
+
+void MIO::Awake() {
+  LoadCountForReview();
+  LoadLinks();
+  oil::GameObject* system = oil::GameObject::Find("System");
+  objSys = system ? system : &gameObject();
+  captureFileName = oil::Application::persistentDataPath + "/screenshot.png";
+  oil::ShareSheet::SetDataDirectory(oil::Application::persistentDataPath);
+  auto mark = oil::Assets::Load<oil::Texture>(WATER_MARK);
+  if (mark) waterMark = mark.value();
+  else oil::Log::Error("Not found " + WATER_MARK + ": " + mark.error());
+}
 
 void MIO::LoadCountForReview() {
   countForReview = oil::SettingsStore::GetInt("CountForReview", MAX_COUNT_TO_REVIEW);
+}
+
+void MIO::LoadLinks() {
+  auto loaded = LinkConfig::Load();
+  if (loaded) {
+    links = loaded.value();
+  } else {
+    links = {};
+    oil::Log::Error("outside links are off: " + loaded.error());
+  }
 }

@@ -3,7 +3,12 @@
 #include "game/Game.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/standins/GameService.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/MUI.h"
+#include "services/Localize.h"
+#include "services/MIO.h"
 #include "services/Music.h"
+#include "services/MyCapture.h"
 #include "services/MyNotify.h"
 #include "services/MySys.h"
 #include "services/Ranking.h"
@@ -13,9 +18,18 @@
 
 namespace {
 
-void ShowToast(const std::string& key) {
-  // TODO(toast): MUI::ShowToast(Localize::GetText(key)) once the toast module has it.
-  (void)key;
+void ShowToast(const std::string& key) { MUI::ShowToast(Localize::GetText(key)); }
+
+// The menu leaves the picture: its canvas draws again, and shares, once the capture is over.
+void ShareUnderMenu(oil::GameObject* canvasObject) {
+  oil::Ref<oil::Canvas> canvas = canvasObject ? canvasObject->GetComponent<oil::Canvas>() : nullptr;
+  if (canvas) canvas->SetEnabled(false);
+  auto shareWhenDone = [canvas] {
+    if (canvas) canvas->SetEnabled(true);
+    MIO::ShareImage(MIO::GetDefaultTweet(), MIO::GetShortUrl());
+  };
+  if (MyCapture* capture = MIO::TakeScreenShot()) capture->WhenDone(shareWhenDone);
+  else shareWhenDone();
 }
 
 }  // namespace
@@ -44,21 +58,15 @@ void MyButton::RunAction() {
       break;
     case TYPE::MY_ADBANNER:
       FadeOut();
-      // TODO(catalog): MIO::GameCatalog() once the outside-links module has it.
+      MIO::GameCatalog();
       break;
     case TYPE::HELP: Game::ToHelp(false); break;
     case TYPE::SHARE:
-      // TODO(sharing): MIO::TakeScreenShotWithShare(GetDefaultTweet(), GetShortUrl()).
+      MIO::TakeScreenShotWithShare(MIO::GetDefaultTweet(), MIO::GetShortUrl());
       break;
-    case TYPE::SHARE_UNDER:
-      // TODO(sharing-under-menu): canvas drawing off, MIO::TakeScreenShot(), share when done.
-      break;
-    case TYPE::SHARE_TEXT:
-      // TODO(sharing-text): MIO::Share(GetDefaultTweet(), GetShortUrl()).
-      break;
-    case TYPE::REVIEW:
-      // TODO(review): MIO::Review() once the outside-links module has it.
-      break;
+    case TYPE::SHARE_UNDER: ShareUnderMenu(objCan.Get()); break;
+    case TYPE::SHARE_TEXT: MIO::Share(MIO::GetDefaultTweet(), MIO::GetShortUrl()); break;
+    case TYPE::REVIEW: MIO::Review(); break;
     case TYPE::LANGUAGE: Game::ToLanguageChange(); break;
     case TYPE::INIT_SAVE:
       oil::SettingsStore::DeleteAll();
@@ -66,7 +74,7 @@ void MyButton::RunAction() {
       break;
     case TYPE::VELKARIS:
     case TYPE::VELKARIS_HELP:
-      // TODO(maker-menu): MIO::ToVelkarisMenu(type == VELKARIS_HELP), also from the switch.
+      if (!toggle) MIO::ToVelkarisMenu(type == TYPE::VELKARIS_HELP);
       break;
     case TYPE::OTHER:
       if (scrCan) scrCan->OnCLick(gameObject().name);
@@ -118,6 +126,10 @@ void MyButton::RunSwitch() {
           if (isOn) item->ShowPulldown();
           else item->Hide();
         }
+      break;
+    case TYPE::VELKARIS:
+    case TYPE::VELKARIS_HELP:
+      if (isOn) MIO::ToVelkarisMenu(type == TYPE::VELKARIS_HELP);
       break;
     case TYPE::OTHER:
       if (scrCan) scrCan->OnCLick(gameObject().name + (isOn ? "_ON" : "_OFF"));

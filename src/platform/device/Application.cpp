@@ -1,40 +1,50 @@
 #include "platform/device/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/core/Log.h"
-
-extern char** environ;
+#include "platform/io/ChildProcess.h"
 
 namespace oil {
+
+std::vector<std::string> Application::OpenCommand() {
+  std::vector<std::string> words;
+  const char* configured = std::getenv(openCommandVariable);
+  std::istringstream stream(configured ? configured : "");
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
 
 void Application::OpenURL(const std::string& url) {
   openedUrls_.push_back(url);
   bool web = url.starts_with("https://") || url.starts_with("http://") ||
              url.starts_with("market://") || url.starts_with("itms-apps://") ||
              url.starts_with("mailto:");
-  if (!web) {
+  bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
+  });
+  if (!web || !plain) {
     Log::Warning("not opening an address of an unknown kind: " + url);
     return;
   }
-  if (isHeadless) {
-    Log::Info("would open " + url);
-    return;
+  std::vector<std::string> command = OpenCommand();
+  if (command.empty()) {
+    if (isHeadless) {
+      Log::Info("would open " + url);
+      return;
+    }
+    command = {"xdg-open"};
   }
-  // An argument vector, never a shell: the address cannot become a command.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-    Log::Warning("cannot start xdg-open for " + url);
-    return;
-  }
-  // xdg-open hands over to the browser and returns at once.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  // An argument vector, never a shell: the address cannot become a command. The opener
+  // hands over to the browser and returns at once.
+  command.push_back(url);
+  Result<int> ran = ChildProcess::Run(command);
+  if (!ran) Log::Warning("cannot open " + url + ": " + ran.error());
+  else if (ran.value() != 0)
+    Log::Warning("'" + command[0] + "' could not open " + url + " (exit status " +
+                 std::to_string(ran.value()) + ")");
 }
 
 SystemLanguage Application::ParseLanguage(const std::string& name) {

@@ -46,8 +46,14 @@ class Application {
   // First-time hints may stop play (--hints off: scripted runs never wait on one).
   inline static bool showHints = true;
 
-  // Opens an http(s) or store address in the user's browser (never through a shell).
+  // Opens an http(s) or store address in the user's browser (never through a shell): with
+  // the opener command when one is configured, else with xdg-open; headless runs without a
+  // configured command only log it.
   static void OpenURL(const std::string& url);
+  // The environment variable OILPOOL_OPEN_COMMAND: a program and fixed arguments separated by
+  // white space, the address following as one more argument. Empty when unset.
+  static std::vector<std::string> OpenCommand();
+  static constexpr const char* openCommandVariable = "OILPOOL_OPEN_COMMAND";
   static const std::vector<std::string>& openedUrls() { return openedUrls_; }
   // Asks the engine to end the program after this frame.
   static void Quit() { quitRequested_ = true; }
