@@ -22,6 +22,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
+#include "services/Ranking.h"
 
 namespace oil {
 class ParticleSystem;
@@ -88,16 +89,18 @@ class Game : public oil::Behaviour {
   static constexpr float STIR_MIN_DISTANCE = 1.5f;
   static constexpr float SPAWN_INTERVAL = 3.0f;
   static constexpr float BGM_VOLUME = 0.6f;
-  // Build configuration: ids of the local game service and links to the game's pages.
-  inline static const std::string LEADERBOARD_SCORE = "oilpool.leaderboard.score";
-  inline static const std::string LEADERBOARD_LEVEL = "oilpool.leaderboard.level";
-  inline static const std::string LEADERBOARD_RECORD = "oilpool.leaderboard.record";
-  inline static const std::string LEADERBOARD_PLAY_TIME = "oilpool.leaderboard.playtime";
-  inline static const std::string ACHIEVEMENT_WELCOME = "oilpool.achievement.welcome";
-  inline static const std::string ACHIEVEMENT_TUTORIAL = "oilpool.achievement.tutorial";
-  inline static const std::string ACHIEVEMENT_BGM_OFF = "oilpool.achievement.bgmoff";
-  inline static const std::string ACHIEVEMENT_THANK_YOU = "oilpool.achievement.thankyou";
-  inline static const std::string ACHIEVEMENT_SINGING_VOICE = "oilpool.achievement.singingvoice";
+  // Build configuration: ids of the game service (Config/Services, read by Ranking::Auth at
+  // the start) and links to the game's pages.
+  inline static const std::string& LEADERBOARD_SCORE = Ranking::ids.leaderboardScore.id;
+  inline static const std::string& LEADERBOARD_LEVEL = Ranking::ids.leaderboardLevel.id;
+  inline static const std::string& LEADERBOARD_RECORD = Ranking::ids.leaderboardRecord.id;
+  inline static const std::string& LEADERBOARD_PLAY_TIME = Ranking::ids.leaderboardPlayTime.id;
+  inline static const std::string& ACHIEVEMENT_WELCOME = Ranking::ids.achievementWelcome.id;
+  inline static const std::string& ACHIEVEMENT_TUTORIAL = Ranking::ids.achievementTutorial.id;
+  inline static const std::string& ACHIEVEMENT_BGM_OFF = Ranking::ids.achievementBgmOff.id;
+  inline static const std::string& ACHIEVEMENT_THANK_YOU = Ranking::ids.achievementThankYou.id;
+  inline static const std::string& ACHIEVEMENT_SINGING_VOICE =
+      Ranking::ids.achievementSingingVoice.id;
   inline static const std::string SHORT_URL_ANDROID = "https://oilpool.org/get/android";
   inline static const std::string SHORT_URL_IOS = "https://oilpool.org/get/ios-ja";
   inline static const std::string SHORT_URL_IOS_ENG = "https://oilpool.org/get/ios";

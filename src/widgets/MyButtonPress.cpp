@@ -50,12 +50,8 @@ void MyButton::OnCLick(const std::string& mes) {
 
 void MyButton::RunAction() {
   switch (type) {
-    case TYPE::LEADERBOARD:
-      // TODO(leaderboards): Ranking::ShowLeaderboardUI() once the game service module has it.
-      break;
-    case TYPE::ACHIEVEMENTS:
-      // TODO(achievements): Ranking::ShowAchievementsUI() once the game service module has it.
-      break;
+    case TYPE::LEADERBOARD: Ranking::ShowLeaderboardUI(); break;
+    case TYPE::ACHIEVEMENTS: Ranking::ShowAchievementsUI(); break;
     case TYPE::MY_ADBANNER:
       FadeOut();
       MIO::GameCatalog();
@@ -97,7 +93,7 @@ void MyButton::RunSwitch() {
         MySys::Prefs_SetBool("UseSocial", true);
         Ranking::Auth();
       } else {
-        oil::GameService::SignOut();
+        Ranking::SignOut();
         MySys::Prefs_SetBool("UseSocial", false);
         // The sign-in follower only sees a change of state, which this switch made itself.
         oil::SettingsStore::SetInt("GooglePlus", 0);

@@ -1,0 +1,114 @@
+#include "services/ServicesConfig.h"
+
+#include <sstream>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/TextAsset.h"
+#include "platform/standins/GameService.h"
+
+namespace {
+
+// Reads the values of one file by JSON pointer; the first problem found is kept and later
+// reads give "".
+class Reader {
+ public:
+  Reader(const oil::Json& root, std::string file) : root_(root), file_(std::move(file)) {}
+
+  std::string String(const std::string& place) {
+    const oil::Json* value = Find(place);
+    if (!value) return "";
+    if (value->is_string()) return value->get<std::string>();
+    Fail(place, "expected a string");
+    return "";
+  }
+
+  ServicesConfig::Entry Entry(const std::string& place) {
+    ServicesConfig::Entry entry{String(place + "/id"), String(place + "/title")};
+    if (!oil::GameService::IsValidId(entry.id))
+      Fail(place + "/id",
+           "\"" + entry.id + "\" is not an id (1 to 100 letters, digits, '.', '_' or '-')");
+    return entry;
+  }
+
+  const std::string& problem() const { return problem_; }
+
+ private:
+  // The value at `place` ("/a/b"), walking objects only; none (and the problem kept) when a
+  // step is missing or not an object.
+  const oil::Json* Find(const std::string& place) {
+    const oil::Json* at = &root_;
+    std::string walked;
+    std::istringstream steps(place.substr(1));
+    for (std::string key; std::getline(steps, key, '/');) {
+      if (!at->is_object()) {
+        Fail(walked, "expected an object");
+        return nullptr;
+      }
+      walked += "/" + key;
+      auto found = at->find(key);
+      if (found == at->end()) {
+        Fail(walked, "missing");
+        return nullptr;
+      }
+      at = &*found;
+    }
+    return problem_.empty() ? at : nullptr;
+  }
+
+  void Fail(const std::string& place, const std::string& what) {
+    if (problem_.empty()) problem_ = oil::ContentError(file_, place, what);
+  }
+
+  const oil::Json& root_;
+  std::string file_;
+  std::string problem_;
+};
+
+}  // namespace
+
+oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
+                                                  const std::string& file) {
+  oil::Json root = oil::Json::parse(text, nullptr, false);
+  if (root.is_discarded()) return oil::Error{oil::ContentError(file, "", "not valid JSON")};
+  Reader read(root, file);
+  ServicesConfig config;
+  GameService& game = config.gameService;
+  game.leaderboardScore = read.Entry("/gameService/leaderboards/score");
+  game.leaderboardLevel = read.Entry("/gameService/leaderboards/level");
+  game.leaderboardRecord = read.Entry("/gameService/leaderboards/record");
+  game.leaderboardPlayTime = read.Entry("/gameService/leaderboards/playTime");
+  game.achievementWelcome = read.Entry("/gameService/achievements/welcome");
+  game.achievementTutorial = read.Entry("/gameService/achievements/tutorial");
+  game.achievementBgmOff = read.Entry("/gameService/achievements/bgmOff");
+  game.achievementThankYou = read.Entry("/gameService/achievements/thankYou");
+  game.achievementSingingVoice = read.Entry("/gameService/achievements/singingVoice");
+  Adverts& ads = config.adverts;
+  ads.appIdAndroid = read.String("/adverts/appIdAndroid");
+  ads.appIdIPhone = read.String("/adverts/appIdIPhone");
+  ads.bannerAndroid = read.String("/adverts/bannerAndroid");
+  ads.bannerIPhone = read.String("/adverts/bannerIPhone");
+  ads.interstitialAndroid = read.String("/adverts/interstitialAndroid");
+  ads.interstitialIPhone = read.String("/adverts/interstitialIPhone");
+  if (!read.problem().empty()) return oil::Error{read.problem()};
+  return config;
+}
+
+oil::Result<ServicesConfig> ServicesConfig::Load(const std::string& assetPath) {
+  auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
+  if (!asset) return oil::Error{asset.error()};
+  return Parse(asset.value()->text, oil::Assets::FileFor(assetPath, typeid(oil::TextAsset)));
+}
+
+const ServicesConfig& ServicesConfig::Shipped() {
+  static const ServicesConfig shipped = [] {
+    oil::Result<ServicesConfig> loaded = Load();
+    if (loaded) return loaded.value();
+    oil::Log::Error("Services: " + loaded.error());
+    return ServicesConfig{};
+  }();
+  return shipped;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The build's ids for the outside services, from the asset "Config/Services": the game
+// service's leaderboards and achievements (with the names its screens show) in the section
+// "gameService", and the advertising service's app and ad unit ids in "adverts". Other
+// sections belong to their own readers.
+#include <string>
+
+#include "platform/core/Result.h"
+
+struct ServicesConfig {
+  struct Entry {
+    std::string id;
+    std::string title;
+  };
+  struct GameService {
+    Entry leaderboardScore, leaderboardLevel, leaderboardRecord, leaderboardPlayTime;
+    Entry achievementWelcome, achievementTutorial, achievementBgmOff, achievementThankYou,
+        achievementSingingVoice;
+  };
+  // Advert ids are checked where they are used (MyAdMob), so any string is taken here.
+  struct Adverts {
+    std::string appIdAndroid, appIdIPhone;
+    std::string bannerAndroid, bannerIPhone;
+    std::string interstitialAndroid, interstitialIPhone;
+  };
+
+  GameService gameService;
+  Adverts adverts;
+
+  inline static const std::string ASSET = "Config/Services";
+
+  // The content of `file`, or an error naming the file, the key and what is wrong there.
+  static oil::Result<ServicesConfig> Parse(const std::string& text, const std::string& file);
+  static oil::Result<ServicesConfig> Load(const std::string& assetPath = ASSET);
+  // The shipped configuration, loaded on first use. When it cannot be read, the error is
+  // logged once and every id is "".
+  static const ServicesConfig& Shipped();
+};
