@@ -14,7 +14,9 @@ namespace {
 
 using oil::Mathf::SmoothStep;
 
-// The swell of the first and last tenth: the parameters set the wobble's pace.
+// The swell of the first and last tenth: a wobble of up to 30 % at the edge of life, dying
+// away towards the middle, so that the popup grows out of nothing (and shrinks back into it)
+// without ever turning over. The parameters set the wobble's pace.
 oil::Vector2 Wobble(float amount, float angle, oil::Vector2 param) {
   return {amount * std::sin(angle * param.x), amount * std::cos(angle * param.y)};
 }
@@ -59,7 +61,7 @@ void Popup::StepEffects(float c) {
     if (Has(effectStart, EFFECT::FADE)) SetAlpha(SmoothStep(0, 1, t));
     if (Has(effectStart, EFFECT::ZOOM)) SetScale(ds * SmoothStep(0, 1, t));
     if (Has(effectStart, EFFECT::SWELL)) {
-      oil::Vector2 w = Wobble((0.1f - e) * 3 / 0.1f, a, effectParam[0]);
+      oil::Vector2 w = Wobble((0.1f - e) * 3, a, effectParam[0]);
       float grow = SmoothStep(0, 1, t);
       SetScale({ds.x * (w.x + grow), ds.y * (w.y + grow)});
     }
@@ -69,7 +71,7 @@ void Popup::StepEffects(float c) {
     if (Has(effectFinal, EFFECT::FADE)) SetAlpha(SmoothStep(1, 0, t));
     if (Has(effectFinal, EFFECT::ZOOM)) SetScale(ds * SmoothStep(1, 0, t));
     if (Has(effectFinal, EFFECT::SWELL)) {
-      oil::Vector2 w = Wobble(m * 3 / 0.1f, (1 - e) * 36, effectParam[2]);
+      oil::Vector2 w = Wobble(m * 3, (1 - e) * 36, effectParam[2]);
       float shrink = SmoothStep(1, 0, t);
       SetScale({ds.x * (w.x + shrink), ds.y * (w.y + shrink)});
     }

@@ -32,9 +32,9 @@ constexpr float kDt = 1.0f / 16.0f;
 // The interface canvas, a main camera over the pool and the shipped popup template.
 class PopupTest : public ::testing::Test {
  protected:
-  PopupTest() { Make(480, 800); }
+  PopupTest() { MakeWorld(480, 800); }
 
-  void Make(int width, int height) {
+  void MakeWorld(int width, int height) {
     TestWorldOptions o;
     o.width = width;
     o.height = height;
@@ -52,7 +52,7 @@ class PopupTest : public ::testing::Test {
   }
 
   Scene& scene() { return world_->scene(); }
-  Popup* Make() { return Popup::Make(pf_); }
+  Popup* MakePopup() { return Popup::Make(pf_); }
   static Vector2 Position(const Popup& p) { return p.transform().localPosition().xy(); }
   static Vector2 Scale(const Popup& p) { return p.transform().localScale().xy(); }
   static float Alpha(const Popup& p) { return p.cmpTxt->color.a; }
@@ -65,7 +65,7 @@ class PopupTest : public ::testing::Test {
 int FramesToClock(float c) { return static_cast<int>(std::lround(c / kDt)) + 1; }
 
 TEST_F(PopupTest, BuiltInSettingsRiseWithEasingHoldAndFadeInTheLastTenth) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   ASSERT_NE(p, nullptr);
   p->useEdit = false;
   ASSERT_EQ(p->Set({0.75f, 0.25f}, "ok!"), p);
@@ -92,18 +92,30 @@ TEST_F(PopupTest, BuiltInSettingsRiseWithEasingHoldAndFadeInTheLastTenth) {
 }
 
 TEST_F(PopupTest, BurstSettingsSwellInFromNothingWobbleAndFadeOut) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   ASSERT_EQ(p->Set({0.5f, 0.5f}, "good!"), p);
   p->SetEffect(E::FADE_SWELL, E::BUBBLE, E::FADE, {1.5f, 1.5f}, {1.5f, 1.5f}, {0, 0});
   EXPECT_EQ(Scale(*p), Vector2(0, 0));
   EXPECT_EQ(Alpha(*p), 0);
+  for (int frame = 0; frame < FramesToClock(0.5f); ++frame) {
+    world_->RunFrames(1);
+    EXPECT_GE(Scale(*p).x, 0) << "turned over at frame " << frame;
+    EXPECT_GE(Scale(*p).y, 0) << "turned over at frame " << frame;
+    EXPECT_LE(Scale(*p).y, 1.3f) << "stretched at frame " << frame;
+  }
+  MakeWorld(480, 800);
+  p = MakePopup();
+  p->Set({0.5f, 0.5f}, "good!");
+  p->SetEffect(E::FADE_SWELL, E::BUBBLE, E::FADE, {1.5f, 1.5f}, {1.5f, 1.5f}, {0, 0});
   struct Row {
     float clock, alpha, sx, sy;
   } rows[] = {
-      {0, 0, 0, 3},                        // invisible while the swell starts tall
-      {0.25f, 0.5f, 1.14107f, -0.85611f},  // fading in, wobbling through a flip
-      {0.5f, 1, 1, 1},                     // the end of the first tenth: full size
-      {1, 1, 1.11905f, 1.09125f},          // bubbling at full strength
+      {0, 0, 0, 0.3f},  // invisible: no width, no alpha
+      {0.125f, 0.15625f, 0.37579f, 0.20553f},
+      {0.25f, 0.5f, 0.56411f, 0.36439f},  // fading in, growing with a wobble
+      {0.375f, 0.84375f, 0.78461f, 0.79762f},
+      {0.5f, 1, 1, 1},             // the end of the first tenth: full size
+      {1, 1, 1.11905f, 1.09125f},  // bubbling at full strength
       {2.5f, 1, 0.88735f, 1.09905f},
   };
   int done = 0;
@@ -120,7 +132,7 @@ TEST_F(PopupTest, BurstSettingsSwellInFromNothingWobbleAndFadeOut) {
 }
 
 TEST_F(PopupTest, ASizeLabelArrivesAfterHalfASecondAndGoesOnTheFrameItsClockReachesOne) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   p->Set({0.5f, 0.5f}, "1.41cm", nullptr, 0, true);
   p->SetDistance({0, 0.05f}, Popup::MOVE::SMOOTH, Popup::MOVE::SMOOTH);
   p->SetTime(1, 0.5f);
@@ -138,8 +150,8 @@ TEST_F(PopupTest, ASizeLabelArrivesAfterHalfASecondAndGoesOnTheFrameItsClockReac
 // popup invisible by 1.5 (no alpha, or no width) and keeps it so, whichever effect it is.
 TEST_F(PopupTest, ALifeOfOneAndAHalfSecondsLingersInvisibleToTwo) {
   for (E final : {E::FADE, E::ZOOM, E::SWELL}) {
-    Make(480, 800);
-    Popup* p = Make();
+    MakeWorld(480, 800);
+    Popup* p = MakePopup();
     p->Set({0.5f, 0.5f}, "+9p");
     p->SetTime(1.5f, 0.5f);
     p->SetEffect(E::INSTANT, E::NOP, final);
@@ -157,12 +169,12 @@ TEST_F(PopupTest, ALifeOfOneAndAHalfSecondsLingersInvisibleToTwo) {
 }
 
 TEST_F(PopupTest, AnIdTakenYieldsWithoutForceAndIsReplacedWithIt) {
-  Popup* old = Make();
+  Popup* old = MakePopup();
   ASSERT_EQ(old->Set3D({1, 0.5f, 1}, "old", 3, false), old);
   world_->RunFrames(10);
   float oldClock = old->count;
 
-  Popup* yielding = Make();
+  Popup* yielding = MakePopup();
   Ref<Popup> gone = yielding;
   EXPECT_EQ(yielding->Set3D({0, 0.5f, 0}, "new", 3, false), nullptr);
   EXPECT_FALSE(yielding->gameObject().activeSelf()) << "never drawn";
@@ -173,7 +185,7 @@ TEST_F(PopupTest, AnIdTakenYieldsWithoutForceAndIsReplacedWithIt) {
   EXPECT_FLOAT_EQ(old->count, oldClock + kDt) << "untouched";
 
   Ref<Popup> replaced = old;
-  Popup* forced = Make();
+  Popup* forced = MakePopup();
   ASSERT_EQ(forced->Set3D({0, 0.5f, 0}, "new", 3, true), forced);
   EXPECT_FALSE(old->gameObject().activeSelf()) << "the old one disappears at once";
   EXPECT_EQ(scene().Find("Popup_3"), &forced->gameObject());
@@ -190,7 +202,7 @@ TEST_F(PopupTest, ManyPopupsAtOnceKeepTheirNamesAndOneIdStaysUnique) {
   } cases[] = {{1, "1.00cm", "Popup_1"}, {2, "1.20cm", "Popup_2"}, {-1, "ok!", "Popup"},
                {-1, "good!", "Popup"},   {2, "1.30cm", "Popup_2"}, {2, "1.40cm", "Popup_2"}};
   for (const Case& c : cases)
-    ASSERT_NE(Make()->Set({0.5f, 0.5f}, c.text, nullptr, c.id, true), nullptr);
+    ASSERT_NE(MakePopup()->Set({0.5f, 0.5f}, c.text, nullptr, c.id, true), nullptr);
   world_->RunFrames(1);
   std::vector<Popup*> shown = scene().FindObjectsOfType<Popup>();
   ASSERT_EQ(shown.size(), 4u) << "two of the three with id 2 were replaced within the frame";
@@ -202,18 +214,18 @@ TEST_F(PopupTest, ManyPopupsAtOnceKeepTheirNamesAndOneIdStaysUnique) {
 }
 
 TEST_F(PopupTest, APopupWhoseLifeIsOverHoldsNoId) {
-  Popup* old = Make();
+  Popup* old = MakePopup();
   old->Set({0.5f, 0.5f}, "old", nullptr, 5, false);
   old->SetTime(1.5f, 0.5f);
   world_->RunFrames(FramesToClock(1.75f));  // invisible, waiting for its clock to reach 2
   ASSERT_TRUE(old->IsSpent());
-  Popup* fresh = Make();
+  Popup* fresh = MakePopup();
   EXPECT_EQ(fresh->Set({0.5f, 0.5f}, "new", nullptr, 5, false), fresh);
   EXPECT_EQ(scene().Find("Popup_5"), &fresh->gameObject());
 }
 
 TEST_F(PopupTest, SetEffectWithThreeArgumentsResetsTheParameters) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   p->Set({0.5f, 0.5f}, "x");
   p->SetEffect(E::FADE_SWELL, E::BUBBLE, E::FADE, {1.5f, 1.5f}, {2, 2}, {0, 0});
   p->SetEffect(E::ZOOM, E::SWELL, E::ZOOM);
@@ -224,7 +236,7 @@ TEST_F(PopupTest, SetEffectWithThreeArgumentsResetsTheParameters) {
 }
 
 TEST_F(PopupTest, ABlinkPingPongsTheColourAndKeepsTheAlpha) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   p->Set({0.5f, 0.5f}, "god!");
   p->SetEffect(E::FADE, E::NOP, E::FADE);
   p->SetBlink(Color(1, 1, 1, 1), Color(1, 0.5f, 0, 1), 2);
@@ -244,7 +256,7 @@ TEST_F(PopupTest, ABlinkPingPongsTheColourAndKeepsTheAlpha) {
 }
 
 TEST_F(PopupTest, NoTimeToMoveStandsAtTheEndAndAnUnknownMoveModeHoldsAtZero) {
-  Popup* p = Make();
+  Popup* p = MakePopup();
   p->Set({0.75f, 0.75f}, "x");
   p->SetTime(1, 1);  // all of its life held
   p->SetDistance({0.1f, 0.05f}, Popup::MOVE::STRAIGHT, static_cast<Popup::MOVE>(7));
@@ -252,7 +264,7 @@ TEST_F(PopupTest, NoTimeToMoveStandsAtTheEndAndAnUnknownMoveModeHoldsAtZero) {
   EXPECT_NEAR(Position(*p).x, 120 + 48, 1e-3f);
   EXPECT_EQ(Position(*p).y, 0);
 
-  Popup* instant = Make();
+  Popup* instant = MakePopup();
   Ref<Popup> alive = instant;
   instant->Set({0.5f, 0.5f}, "y");
   instant->SetTime(0, 0);
@@ -265,8 +277,8 @@ TEST_F(PopupTest, TheBoxAndTheTextGrowWithTheScreenWidth) {
     int width, height, fontSize;
   } cases[] = {{480, 800, 26}, {720, 1280, 39}, {1080, 1920, 59}};
   for (const Case& c : cases) {
-    Make(c.width, c.height);
-    Popup* p = Make();
+    MakeWorld(c.width, c.height);
+    Popup* p = MakePopup();
     p->Set({0.5f, 0.5f}, "1.41cm");
     auto& rect = static_cast<RectTransform&>(p->transform());
     EXPECT_NEAR(rect.sizeDelta().x, 0.2f * c.width, 1e-3f) << c.width;
