@@ -26,6 +26,13 @@ float ScreenH() { return static_cast<float>(oil::Screen::height); }
 
 const std::vector<oil::Vector2> kUnitParams{{1, 1}, {1, 1}, {1, 1}};
 
+// Gone at once: deactivated, an object is neither drawn nor found by name in the frames it
+// still exists before its destruction at the end of the frame.
+void Vanish(oil::GameObject& object) {
+  object.SetActive(false);
+  oil::Destroy(&object);
+}
+
 }  // namespace
 
 void Popup::Describe(oil::TypeBuilder<Popup>& t) {
@@ -51,8 +58,7 @@ Popup* Popup::Make(const std::shared_ptr<oil::Template>& source) {
   auto* popup = made->GetComponent<Popup>();
   if (!popup) {
     oil::Log::Error("Popup template " + made->name + ": has no Popup");
-    made->SetActive(false);
-    oil::Destroy(made);
+    Vanish(*made);
   }
   return popup;
 }
@@ -89,7 +95,7 @@ void Popup::Awake() {
 Popup* Popup::Set(oil::Vector2 pos, const std::string& txt, std::shared_ptr<oil::Texture> tex,
                   int32_t id, bool flgFrc) {
   if (!ClaimId(id, flgFrc)) {
-    Vanish();
+    Vanish(gameObject());
     return nullptr;
   }
   transform().SetLocalScale({defaultScale.x, defaultScale.y, 0});
@@ -109,7 +115,6 @@ Popup* Popup::Set(oil::Vector2 pos, const std::string& txt, std::shared_ptr<oil:
   if (tex && cmpRaw) cmpRaw->texture = std::move(tex);
   if (!txt.empty() && cmpTxt) cmpTxt->text = txt;
   transform().SetLocalPosition({startPos.x, startPos.y, 0});
-  HideForStart();
   return this;
 }
 
@@ -121,22 +126,15 @@ bool Popup::ClaimId(int32_t id, bool flgFrc) {
   auto* older = held->GetComponent<Popup>();
   bool spent = older && older->IsSpent();
   if (!flgFrc && !spent) return false;
-  if (older) older->Vanish();
-  else oil::Destroy(held);
+  Vanish(*held);
   return true;
-}
-
-void Popup::Vanish() {
-  // Deactivated, it is neither drawn nor found by name in the frames it still exists.
-  gameObject().SetActive(false);
-  oil::Destroy(&gameObject());
 }
 
 std::optional<oil::Vector2> Popup::ViewportOf(oil::Vector3 world) {
   const oil::Camera* camera = oil::Camera::main();
   if (!camera) {
     oil::Log::Error("Popup: no main camera to place a world point");
-    Vanish();
+    Vanish(gameObject());
     return std::nullopt;
   }
   oil::Vector3 v = camera->WorldToViewportPoint(world);

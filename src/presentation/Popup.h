@@ -111,7 +111,8 @@ class Popup : public oil::Behaviour {
   }
   void SetBlink(oil::Color ca, oil::Color cb, float spd);
 
-  // The life is over: from here on the popup shows nothing and holds no id.
+  // The life is over: the popup only waits for its clock's next whole second, keeping its
+  // final look, and holds no id.
   bool IsSpent() const { return count >= limitTime; }
 
  protected:
@@ -122,8 +123,6 @@ class Popup : public oil::Behaviour {
   // The viewport point of a world point through the main camera, or none (logged, and this
   // popup goes).
   std::optional<oil::Vector2> ViewportOf(oil::Vector3 world);
-  // Goes at once: hidden now, destroyed at the end of the frame.
-  void Vanish();
   // Takes the id, or yields it: false when this popup must go.
   bool ClaimId(int32_t id, bool flgFrc);
   void FitBoxToScreen();
