@@ -2,7 +2,6 @@
 // the points, the praise popup, the combo-log line and the score token that carries the
 // points to the score text. The points count only when the token lands.
 #include "game/BurstScore.h"
-#include "game/FloatingLabel.h"
 #include "game/Game.h"
 #include "game/Oil.h"
 #include "game/OilBurst.h"
@@ -11,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
+#include "presentation/Popup.h"
 #include "services/Localize.h"
 #include "util/MyAsset.h"
 #include "widgets/MyScroll.h"
@@ -26,7 +26,10 @@ void Oil::Burst(bool flgScore, bool flgChain) {
   if (flgScore) {
     std::string text =
         BurstScore::PopupText(s, Game::combo, Game::level, Localize::GetText("Unit"));
-    FloatingLabel::Show(p, text);
+    if (Popup* popup = Popup::Make(Game::PfPopup))
+      if (popup->Set3D(p, text))
+        popup->SetEffect(Popup::EFFECT::FADE_SWELL, Popup::EFFECT::BUBBLE, Popup::EFFECT::FADE,
+                         {1.5f, 1.5f}, {1.5f, 1.5f}, {0, 0});
     oil::Log::Info(text);
     if (Game::scrollCombo)
       Game::scrollCombo->AddLine(BurstScore::LogLine(s, Game::combo, Game::level));
