@@ -47,6 +47,8 @@ const std::vector<Exception> kExceptions = {
     {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
     {"presentation/MUIBalloon.cpp", "services/Localize.h",
      "balloon pictures follow the language's footer (Localize::footerMulti)"},
+    {"presentation/SafeAreaFit.cpp", "services/MySys.h",
+     "the fit follows the device's orientation (GetOrientation)"},
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
