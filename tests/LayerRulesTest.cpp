@@ -67,6 +67,7 @@ const std::vector<Exception> kExceptions = {
     {"widgets/MyButton.cpp", "services/MyNotify.h", "the notification switch shows its setting"},
     {"widgets/MyButton.cpp", "services/MySys.h", "switches read their stored keys"},
     {"widgets/MyButton.cpp", "services/Sound.h", "the sound switch shows the sound's mute"},
+    {"widgets/MyButtonCycle.cpp", "services/Localize.h", "the captions are text keys"},
     {"widgets/MyButtonPress.cpp", "game/Game.h",
      "built-in help and language buttons open the game's menus (ToHelp, ToLanguageChange)"},
     {"widgets/MyButtonPress.cpp", "services/Music.h", "the music switch mutes the music"},
@@ -75,6 +76,7 @@ const std::vector<Exception> kExceptions = {
     {"widgets/MyButtonPress.cpp", "services/Ranking.h", "the sign-in switch signs in and out"},
     {"widgets/MyButtonPress.cpp", "services/Sound.h", "the sound switch mutes the sounds"},
     {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
+    {"widgets/ToggleImage.cpp", "services/Localize.h", "the captions are text keys"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},
 };
