@@ -43,6 +43,8 @@ struct Exception {
 
 // Cross references the design allows within the band and to the game's record.
 const std::vector<Exception> kExceptions = {
+    {"demo/PauseDemo.h", "game/Pausable.h",
+     "the pause demo flips a subtree's pausing, as an animation in a scene would"},
     {"services/Music.h", "game/Game.h", "music slots are keyed by the game's tracks (Game::BGM)"},
     {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
     {"presentation/MUIBalloon.cpp", "services/Localize.h",
