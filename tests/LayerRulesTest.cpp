@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // each other unless listed below.
 const std::map<std::string, int> kLayerRank = {
     {"platform", 0},     {"util", 1}, {"services", 2}, {"widgets", 2},
-    {"presentation", 2}, {"game", 3}, {"demo", 3},     {"app", 4},
+    {"presentation", 2}, {"game", 3}, {"demo", 4},     {"app", 5},
 };
 
 // Inside the engine each folder includes only earlier ones; "" is src/platform itself, the
@@ -47,6 +47,8 @@ const std::vector<Exception> kExceptions = {
     {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
     {"presentation/MUIBalloon.cpp", "services/Localize.h",
      "balloon pictures follow the language's footer (Localize::footerMulti)"},
+    {"presentation/SafeAreaFit.cpp", "services/MySys.h",
+     "the fit follows the device's orientation (GetOrientation)"},
     {"presentation/Signboard.h", "services/Music.h",
      "signboard scripts start and pitch the music (AddMusic)"},
     {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
@@ -84,6 +86,7 @@ const std::vector<Exception> kExceptions = {
      "share, review, catalog and maker-menu buttons act on MIO"},
     {"widgets/MyButtonPress.cpp", "services/MyCapture.h",
      "the share-under-menu button shows its menu again when the capture is over"},
+    {"widgets/MyButtonCycle.cpp", "services/Localize.h", "the captions are text keys"},
     {"widgets/MyButtonPress.cpp", "game/Game.h",
      "built-in help and language buttons open the game's menus (ToHelp, ToLanguageChange)"},
     {"widgets/MyButtonPress.cpp", "services/Music.h", "the music switch mutes the music"},
@@ -92,6 +95,7 @@ const std::vector<Exception> kExceptions = {
     {"widgets/MyButtonPress.cpp", "services/Ranking.h", "the sign-in switch signs in and out"},
     {"widgets/MyButtonPress.cpp", "services/Sound.h", "the sound switch mutes the sounds"},
     {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
+    {"widgets/ToggleImage.cpp", "services/Localize.h", "the captions are text keys"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},
 };

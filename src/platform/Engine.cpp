@@ -31,9 +31,8 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   const EngineConfig& c = e->config_;
   if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
-  static bool dumpsCanvases = StateDump::AddSection("canvases", [] {
-    return Scene::active() ? ShownCanvases(*Scene::active()) : Json::array();
-  });
+  static bool dumpsCanvases = StateDump::AddSection(
+      "canvases", [] { return Scene::active() ? ShownCanvases(*Scene::active()) : Json::array(); });
   (void)dumpsCanvases;
 
   if (!c.headless) {
@@ -142,6 +141,8 @@ static KeyCode ToKey(SDL_Keycode k) {
     case SDLK_F12: return KeyCode::F12;
     case SDLK_p: return KeyCode::P;
     case SDLK_s: return KeyCode::S;
+    case SDLK_f: return KeyCode::F;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
     default: return KeyCode::None;
   }
 }

@@ -3,6 +3,7 @@ import numpy as np
 
 import palette
 import raster
+import sketch
 
 
 def checker():
@@ -14,4 +15,25 @@ def checker():
     return raster.fill(colour, np.ones((size, size), np.float32))
 
 
-PICTURES = {'Texture/Demo/Checker': checker}
+# The recording pointer: a fingertip coming from the right whose tip sits a quarter across
+# and 0.65 down the picture, where the recording cursor puts the mouse.
+CURSOR_SIZE, CURSOR_TIP, FINGER, ANGLE = 128, (32, 83), 50, -1.0
+
+
+def cursor():
+    return sketch.finger(raster.blank(CURSOR_SIZE, CURSOR_SIZE), *CURSOR_TIP, FINGER, ANGLE)
+
+
+def cursor_down():
+    """The fingertip pressing: a gold disc under the tip."""
+    canvas = raster.blank(CURSOR_SIZE, CURSOR_SIZE)
+
+    def paint(ctx):
+        ctx.set_source_rgba(*palette.GOLD, 0.55)
+        ctx.arc(CURSOR_TIP[0], CURSOR_TIP[1], 20, 0, 6.2831853)
+        ctx.fill()
+    return sketch.finger(sketch.overlay(canvas, paint), *CURSOR_TIP, FINGER, ANGLE + 0.1)
+
+
+PICTURES = {'Texture/Demo/Checker': checker, 'Texture/Demo/Cursor': cursor,
+            'Texture/Demo/CursorDown': cursor_down}

@@ -11,7 +11,22 @@
 
 namespace oil {
 
-enum class KeyCode { None, Escape, Home, Menu, Return, Space, Backspace, Tab, F1, F12, P, S };
+enum class KeyCode {
+  None,
+  Escape,
+  Home,
+  Menu,
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  F1,
+  F12,
+  P,
+  S,
+  F,
+  LeftShift,
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -73,4 +88,5 @@ OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::Key
                {"Menu", oil::KeyCode::Menu}, {"Return", oil::KeyCode::Return},
                {"Space", oil::KeyCode::Space}, {"Backspace", oil::KeyCode::Backspace},
                {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F12", oil::KeyCode::F12},
-               {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S});
+               {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S}, {"F", oil::KeyCode::F},
+               {"LeftShift", oil::KeyCode::LeftShift});
