@@ -55,8 +55,8 @@ void FindPlayCanvasParts() {
 
 // The walls and the goal line: hidden behind the title, shown for play.
 void ShowPool(bool show) {
-  for (const auto& part : {Game::objWallLeft, Game::objWallRight, Game::objWallBottom,
-                           Game::objGoalLine})
+  for (const auto& part :
+       {Game::objWallLeft, Game::objWallRight, Game::objWallBottom, Game::objGoalLine})
     if (part) part->SetActive(show);
 }
 
@@ -169,7 +169,8 @@ void Game::ToTitle() {
   MUI::TelopSetup(Localize::GetText(level <= 0 ? "Welcome" : "WelcomeBack"), 0.68f, 0.05f, 0.5f,
                   true, "Telop/Telop");
   MUI::FadeIn(3, oil::Color::white());
-  // TODO(services): the boards (score; level, record, play time x 100), the review prompt, the banner.
+  // TODO(services): the boards (score; level, record, play time x 100), the review prompt, the
+  // banner.
 }
 
 void Game::Update_Title() {
