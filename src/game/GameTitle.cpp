@@ -1,13 +1,17 @@
 // Title screen, game start and the asset cache.
+#include <algorithm>
 #include <string>
 
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/Screen.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
@@ -109,6 +113,16 @@ void PlayTitleLogo() {
   logo->AddLoop(10, "Loop");
 }
 
+// Where the decal comes to rest: at 0.95 of the screen's width, or further in where a wide
+// picture would leave the screen at the top of its pulse (1.4 times its size).
+float DecalRestX(const Signboard& decal) {
+  auto* raw = decal.gameObject().GetComponent<oil::RawImage>();
+  oil::RectTransform* rect = raw ? raw->rectTransform() : nullptr;
+  if (!rect || oil::Screen::width <= 0) return 0.95f;
+  float halfPulse = 0.7f * rect->sizeDelta().x / static_cast<float>(oil::Screen::width);
+  return std::min(0.95f, 0.99f - halfPulse);
+}
+
 // Once the ending has been seen, "Complete" slides in to the upper right and pulses.
 void PlayCompleteDecal() {
   Signboard* decal = Game::scrDecal[0].Get();
@@ -120,7 +134,7 @@ void PlayCompleteDecal() {
   decal->SetScaleFitY(0.05f);
   decal->SetAnchor(oil::TextAnchor::MiddleCenter);
   decal->AddFadeIn(0, 1);
-  decal->AddMove(0, 1, {0.95f, 0.75f, 0}, Signboard::SMOOTH_MODE::SMOOTH_STEP);
+  decal->AddMove(0, 1, {DecalRestX(*decal), 0.75f, 0}, Signboard::SMOOTH_MODE::SMOOTH_STEP);
   decal->AddLabel(0.01f, "Loop");
   decal->AddZoom(0.01f, 0.49f, 1.4f);
   decal->AddZoom(0.5f, 0.5f, 1.25f);

@@ -72,6 +72,19 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   EXPECT_EQ(Game::recordSize, 2.5f);
 }
 
+// Past the title (the runner's "--start play") the waiting pause screen must not lie over
+// the play screen, where its backdrop would take the taps meant for the corner buttons.
+TEST(PauseTest, UntilThePauseItsScreenIsNotThere) {
+  GameTestWorld world(PoolTestWorld::Phone());
+  Application::startMode = "play";
+  world.RunFrames(GameTestWorld::kWarmUpFrames + 60);
+  Application::startMode.clear();
+  ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
+  EXPECT_FALSE(Game::canvasPause->gameObject().activeInHierarchy());
+  Game::ToPause();
+  EXPECT_TRUE(Game::canvasPause->gameObject().activeInHierarchy());
+}
+
 TEST(PauseTest, DropsMoveButNothingSpawnsAndTheClockStandsStill) {
   TitleTestWorld world;
   StartNewGame(world);
