@@ -183,8 +183,7 @@ void Game::ToTitle() {
   MUI::TelopSetup(Localize::GetText(level <= 0 ? "Welcome" : "WelcomeBack"), 0.68f, 0.05f, 0.5f,
                   true, "Telop/Telop");
   MUI::FadeIn(3, oil::Color::white());
-  // TODO(services): the boards (score; level, record, play time x 100), the review prompt, the
-  // banner.
+  // TODO(services): boards (score; level, record, play time x 100), review prompt, banner.
 }
 
 void Game::Update_Title() {
