@@ -12,12 +12,13 @@ build: setup
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# In a window: the player's own game, in their own data folder. Headless: the scripted demo,
-# always a new game in a fresh data folder of its own, so it never continues an earlier run
-# nor writes into the player's, and with hints off, so that no balloon waits for a tap.
+# In a window: the player's own game from its title, in their own data folder. Headless: the
+# scripted demo, past the title (--start play), always a new game in a fresh data folder of
+# its own, so it never continues an earlier run nor writes into the player's, and with hints
+# off, so that no balloon waits for a tap.
 play: build
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
-		$(BUILD_DIR)/oilpool --start play; \
+		$(BUILD_DIR)/oilpool; \
 	else \
 		echo "No display: running headless."; \
 		rm -rf $(BUILD_DIR)/demo-data && \

@@ -208,7 +208,8 @@ class Game : public oil::Behaviour {
 
   // GameTitle.cpp: the asset cache, the title and the game start. Writes PfOil, PfCursor,
   // PfBurst, PfWave, PfRulerStart, PfRuler, PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup,
-  // PfMatOil, PfMatWave, PfTexLevel, scene and hintDamageCount.
+  // PfMatOil, PfMatWave, PfTexLevel, scene, hintDamageCount, txtLevel, txtScore, txtSize,
+  // scrollCombo, menuButton and helpButton.
   static void MakeResourceCache();
   static void ToTitle();
   void Update_Title();
@@ -266,11 +267,14 @@ class Game : public oil::Behaviour {
   static void HintScoreOnce();
 
  public:
-  // GameMenus.cpp: pause, help and system menus and the dialog handler. Writes scene (the
-  // quit).
+  // GamePause.cpp: the play screen's corner buttons and the pause screen. Writes scene,
+  // touchLock, flagPopup and nowBGM.
   static void Update_Play();
   static void ToPause();
   static void Update_Pause();
+
+  // GameMenus.cpp: help and system menus, the dialog handler and the share text. Writes
+  // scene (the quit) and touchLock.
   static void ToHelp(bool flg);
   static void ToSystemMenu();
   static void ToLanguageChange();

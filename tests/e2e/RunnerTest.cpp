@@ -101,11 +101,12 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
   }
 }
 
-TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
-  if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  oil::test::TemporaryDirectory dir;
-  // A display number of our own, so that parallel tests do not meet.
-  int display = 90 + static_cast<int>(getpid() % 100);
+bool HasXvfb() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+// The program in a real window on an Xvfb server of its own. Display numbers from
+// displayBase, so that tests running side by side do not meet.
+ProgramRun RunInWindow(const std::string& args, int displayBase) {
+  int display = displayBase + static_cast<int>(getpid() % 100);
   pid_t xvfb = fork();
   if (xvfb == 0) {
     std::string d = ":" + std::to_string(display);
@@ -116,17 +117,53 @@ TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
   // Wait for the server's socket.
   std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
   for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
-  std::string shot = dir.File("window.png");
-  ProgramRun r = RunProgram(std::string("--frames 20 --screen 450x800 ") + kScene + " --data-dir " +
-                                dir.Path() + " --screenshot " + shot,
-                            "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
+  ProgramRun r = RunProgram(args, "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
   kill(xvfb, SIGTERM);
   waitpid(xvfb, nullptr, 0);
+  return r;
+}
+
+TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::TemporaryDirectory dir;
+  std::string shot = dir.File("window.png");
+  ProgramRun r = RunInWindow(std::string("--frames 20 --screen 450x800 ") + kScene +
+                                 " --data-dir " + dir.Path() + " --screenshot " + shot,
+                             90);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto png = oil::Texture::LoadFile(shot);
   ASSERT_TRUE(png.ok()) << png.error();
   EXPECT_EQ(png.value()->width(), 450);
   EXPECT_GT(DistinctColours(*png.value()), 20);
+}
+
+// The game as `make play` opens it in a window: the title, whose "New" starts a game.
+TEST(RunnerTest, InAWindowTheGameOpensOnTheTitleAndNewStartsPlay) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::TemporaryDirectory dir;
+  std::ofstream(dir.File("new.txt")) << "f90 tap New\n";
+  std::string common = "--screen 450x800 --dpi 180 --fixed-dt 0.0166667 --seed 1 --data-dir " +
+                       dir.Path() + " --dump-state ";
+  ProgramRun title = RunInWindow("--frames 80 " + common + dir.File("title.json"), 200);
+  ASSERT_EQ(title.exitCode, 0) << title.output;
+  for (const char* own : {"Menu/", "Texture/", "Signboard", "Telop", "Localize"})
+    EXPECT_EQ(title.output.find(std::string("Not found ") + own), std::string::npos)
+        << title.output;
+  auto before = nlohmann::json::parse(ReadAll(dir.File("title.json")), nullptr, false);
+  ASSERT_FALSE(before.is_discarded());
+  EXPECT_EQ(before["Game"]["scene"], "TITLE");
+  std::set<std::string> shown;
+  for (const auto& canvas : before["canvases"])
+    for (const auto& button : canvas["buttons"]) shown.insert(button["name"]);
+  EXPECT_TRUE(shown.count("New") && shown.count("QuitUR")) << before["canvases"].dump();
+
+  ProgramRun play = RunInWindow(
+      "--frames 200 --script " + dir.File("new.txt") + " " + common + dir.File("play.json"), 200);
+  ASSERT_EQ(play.exitCode, 0) << play.output;
+  auto after = nlohmann::json::parse(ReadAll(dir.File("play.json")), nullptr, false);
+  ASSERT_FALSE(after.is_discarded());
+  EXPECT_NE(after["Game"]["scene"], "TITLE") << "the game-start screen or play itself";
+  EXPECT_GT(after["Game"]["level"].get<float>(), 0) << "a new game at the start level";
 }
 
 }  // namespace
