@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "presentation/MUI.h"
 #include "services/Localize.h"
+#include "services/MIO.h"
 #include "services/MyAdMob.h"
 #include "services/Sound.h"
 #include "util/MyText.h"
@@ -47,7 +48,7 @@ void AnswerConfirmSuspend(const std::string& answer) {
     Game::SaveData();
     Game::ToTitle();
     if (answer == "0") MUI::DialogDestroy();
-    // TODO(sharing): else MIO::Share(Game::GetTweetText(), MIO::GetShortUrl()).
+    else MIO::Share(Game::GetTweetText(), MIO::GetShortUrl());
   } else if (answer == "2" || answer == "ScreenCancel") {
     Sound::Play(Sound::SE::CANCEL);
   }

@@ -15,19 +15,14 @@
 #include "services/Localize.h"
 #include "services/MIO.h"
 #include "services/Music.h"
+#include "services/MyAdMob.h"
+#include "services/Ranking.h"
 #include "services/Sound.h"
 #include "util/MyObject.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyCanvas.h"
 
 namespace {
-
-// A hint takes the corner buttons away while it waits; play gives them back.
-void MakeUsable(const oil::Ref<MyButton>& button) {
-  if (!button) return;
-  if (auto* pressable = button->gameObject().GetComponent<oil::Selectable>())
-    pressable->interactable = true;
-}
 
 oil::GameObject* PausePart(const char* name) {
   return Game::canvasPause ? MyObject::GetChildFromAll(Game::canvasPause->gameObject(), name)
@@ -54,7 +49,7 @@ void ChooseMusic(int v) {
   } else if (v == 0) {
     Music::Mute(true);
     Music::Stop();
-    // TODO(achievements): Ranking::ReportProgress(ACHIEVEMENT_BGM_OFF, 100).
+    Ranking::ReportProgress(Game::ACHIEVEMENT_BGM_OFF, 100);
     oil::SettingsStore::SetInt("MuteMusic", 1);
   }
   oil::SettingsStore::SetInt("NowBGM", static_cast<int32_t>(Game::nowBGM));
@@ -65,8 +60,7 @@ void ChooseMusic(int v) {
 }  // namespace
 
 void Game::Update_Play() {
-  MakeUsable(menuButton);
-  MakeUsable(helpButton);
+  SetPlayButtonsUsable(true);  // a hint takes them away while it waits
   if (!canvasPlay) return;
   std::string push = canvasPlay->GetPushButton();
   if (push == "MenuDL_ON") ToPause();
@@ -84,7 +78,7 @@ void Game::ToPause() {
   SetToggleGroup("PanelBgmGroup", MusicChoice());
   MIO::tweetText = Localize::GetText("AppTitle");
   Sound::Play(Sound::SE::PAUSE);
-  // TODO(adverts): advertise->Show() once the advert service has it.
+  if (advertise) advertise->Show();
 }
 
 void Game::Update_Pause() {
@@ -98,7 +92,7 @@ void Game::Update_Pause() {
     if (scrSignboard[0]) scrSignboard[0]->Disable();
     touchLock = 0.25f;
     scene = SCENE::PLAY;
-    // TODO(adverts): advertise->DestroyBanner() once the advert service has it.
+    if (advertise) advertise->DestroyBanner();
   } else if (push == "Save") {
     MUI::DialogSetup("ConfirmSuspend", menuConfirmSuspend, Localize::GetText("ConfirmSuspend"),
                      "MyDialog", {"@Yes", "@Share", "@No(120)|", "Yes_", "Share_", "No_|"});

@@ -18,6 +18,8 @@
 #include "services/Localize.h"
 #include "services/MIO.h"
 #include "services/Music.h"
+#include "services/MyAdMob.h"
+#include "services/Ranking.h"
 #include "services/Sound.h"
 #include "util/MyAsset.h"
 #include "util/MyObject.h"
@@ -183,7 +185,9 @@ void Game::ToTitle() {
   MUI::TelopSetup(Localize::GetText(level <= 0 ? "Welcome" : "WelcomeBack"), 0.68f, 0.05f, 0.5f,
                   true, "Telop/Telop");
   MUI::FadeIn(3, oil::Color::white());
-  // TODO(services): boards (score; level, record, play time x 100), review prompt, banner.
+  Ranking::ReportTitleBoards(score, level, recordSize, playTime);
+  MIO::DispReviewDialog(false);
+  if (advertise) advertise->Show();
 }
 
 void Game::Update_Title() {
@@ -223,7 +227,8 @@ void Game::ToGameStart(bool flgNew) {
     if (button) button->Release();
 
   Music::Play(nowBGM, 1, BGM_VOLUME);
-  // TODO(services): advertise->DestroyBanner(), Ranking::ReportProgress(ACHIEVEMENT_WELCOME, 100).
+  if (advertise) advertise->DestroyBanner();
+  Ranking::ReportProgress(ACHIEVEMENT_WELCOME, 100);
   MUI::FadeIn(3, oil::Color::white());
   DispLevel(level);
   DispRecord(0);

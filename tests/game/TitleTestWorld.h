@@ -7,6 +7,7 @@
 
 #include "GameTestWorld.h"
 #include "PoolTestWorld.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/ShownElements.h"
 #include "widgets/MyCanvas.h"
 
@@ -40,7 +41,9 @@ class TitleTestWorld : public GameTestWorld {
   // A tap on the dimmed screen beside a dialog, once it takes such taps.
   void TapBeside() {
     RunFor(kFade + MyCanvas::SCREEN_CANCEL_DELAY);
-    Script("f1 press 8 8\nf2 release 8 8\n");
+    // Near the top left: the banner takes the bottom of the title screen.
+    std::string corner = "8 " + std::to_string(oil::Screen::height - 8);
+    Script("f1 press " + corner + "\nf2 release " + corner + "\n");
     RunFrames(3);
   }
   // The game-start screen asks for a tap on "Next" where there is one.
