@@ -3,20 +3,21 @@
 #include "game/Indicator.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
 #include "services/Music.h"
-#include "platform/ui/Text.h"
 #include "util/MyAsset.h"
 #include "util/MyObject.h"
+#include "widgets/MyButton.h"
 #include "widgets/MyCanvas.h"
 #include "widgets/MyGuiEffect.h"
 #include "widgets/MyScroll.h"
 
 namespace {
 
-// The play canvas's texts and combo log: the score and record texts remember where they
-// rest, and the log starts empty.
+// The play canvas's texts, corner buttons and combo log: the score and record texts remember
+// where they rest, and the log starts empty.
 void FindPlayCanvasParts() {
   if (!Game::canvasPlay) return;
   const oil::GameObject& canvas = Game::canvasPlay->gameObject();
@@ -31,6 +32,12 @@ void FindPlayCanvasParts() {
   for (oil::Text* t : {Game::txtScore.Get(), Game::txtSize.Get()})
     if (auto* effect = t ? t->gameObject().GetComponent<MyGuiEffect>() : nullptr)
       effect->SetDefaultPosition();
+  auto button = [&part](const char* name) {
+    oil::GameObject* o = part(name);
+    return o ? o->GetComponent<MyButton>() : nullptr;
+  };
+  Game::menuButton = button("MenuDL");
+  Game::helpButton = button("HelpDR");
   oil::GameObject* log = part("ScrollView");
   Game::scrollCombo = log ? log->GetComponent<MyScroll>() : nullptr;
   if (Game::scrollCombo) Game::scrollCombo->Reset();
@@ -52,8 +59,7 @@ void Game::MakeResourceCache() {
   PfPopup = MyAsset::LoadOrLog<oil::Template>("PreFab/Popup/Popup");
   PfMatOil = MyAsset::LoadOrLog<oil::Material>("Material/Oil");
   PfMatWave = MyAsset::LoadOrLog<oil::Material>("Material/Wave");
-  PfTexLevel[0] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/GameStart");
-  PfTexLevel[1] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/LevelUp");
+  LoadLevelLogos();
 }
 
 void Game::ToTitle() {
@@ -78,10 +84,14 @@ void Game::ToGameStart(bool flgNew) {
   if (scrDecal[0]) scrDecal[0]->gameObject().SetActive(false);
   if (indicatorTap) indicatorTap->SetActive(false);
   Music::Stop();
-  // TODO(title): canvases, menu and help buttons, telop, banner, achievement, first-game help.
+  // TODO(title): telop, banner, achievement, first-game help.
+  if (canvasTitle) canvasTitle->Disable();
+  if (canvasPlay) canvasPlay->FadeIn();
   FindPlayCanvasParts();
   for (const auto& part : {objWallLeft, objWallRight, objWallBottom, objGoalLine})
     if (part) part->SetActive(true);
+  for (MyButton* button : {menuButton.Get(), helpButton.Get()})
+    if (button) button->Release();
   Music::Play(nowBGM, 1, BGM_VOLUME);
   MUI::FadeIn(3, oil::Color::white());
   DispLevel(level);
