@@ -1,5 +1,6 @@
 // Score, level and record: the points, the level screens, the ruler and the record screen.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,11 @@ namespace {
 
 constexpr float LEVEL_SCREEN_MUSIC_VOLUME = 0.3f;
 constexpr float RECORD_SCREEN_HOLD = 5;  // seconds before the record screen can be dismissed
+
+// Levels step by float tenths, which drift off their decimal values (1.6 and six tenths make
+// 2.1999998, short of a clear level of 2.2000000), so levels compare in whole tenths.
+int Tenths(float lvl) { return static_cast<int>(std::lround(lvl * 10)); }
+bool IsTopLevel(float lvl) { return Tenths(lvl) >= Tenths(Game::MAX_LEVEL); }
 
 void SetMusicVolume(float vol) {
   for (const auto& slot : Music::music)
@@ -121,7 +127,7 @@ void Game::AddScore(int32_t added) {
   DispScore(score);
   // One level per call: a score far ahead gives one level screen after the other. The top
   // level has no next one, so no screen would ever end the chain of level screens there.
-  if (scene != SCENE::LEVEL && level < MAX_LEVEL && GetExpNeedLevelUp(level + 0.1f) < score)
+  if (scene != SCENE::LEVEL && !IsTopLevel(level) && GetExpNeedLevelUp(level + 0.1f) < score)
     ToLevel(0.1f);
 }
 
@@ -129,7 +135,7 @@ void Game::AddScore(int32_t added) {
 void Game::DispScore(int32_t sco) {
   (void)sco;
   if (!txtScore) return;
-  std::string need = level == MAX_LEVEL ? "-" : std::to_string(GetExpNeedLevelUp(level + 0.1f));
+  std::string need = IsTopLevel(level) ? "-" : std::to_string(GetExpNeedLevelUp(level + 0.1f));
   txtScore->text = std::to_string(score) + "/" + need;
 }
 
@@ -156,14 +162,14 @@ void Game::ToLevel(float adder) {
       raw->texture = PfTexLevel[adder > 0 ? 1 : 0];
   if (canvasLevel) canvasLevel->FadeIn();
 
-  level = std::min(MAX_LEVEL, level + adder);
+  level = IsTopLevel(level + adder) ? MAX_LEVEL : level + adder;
   clearMessage = LevelMessage(adder > 0);
   if (oil::GameObject* message = LevelCanvasPart("Text_Message"))
     if (auto* text = message->GetComponent<oil::Text>()) text->text = clearMessage;
 
   SaveData();  // every level screen saves the game
 
-  if (!flagClear && clearLevel <= level) {
+  if (!flagClear && Tenths(clearLevel) <= Tenths(level)) {
     Sound::Play(SE::ENDING);
     Music::Stop();
     MUI::DialogSetup("Ending", "Texture:SignBoard/Ending" + Localize::footer, "MyDialog",
@@ -196,7 +202,7 @@ void Game::ToLevelStart() {
 void Game::DispLevel(float lvl) {
   if (txtLevel) {
     std::string suffix;
-    if (lvl == MAX_LEVEL) suffix = "/MAX";
+    if (IsTopLevel(lvl)) suffix = "/MAX";
     else if (!flagClear) suffix = "/" + FormatNumber(clearLevel, "0.0");
     txtLevel->text = "Lv." + FormatNumber(lvl, "0.0") + "cm" + suffix;
   }
