@@ -174,7 +174,7 @@ void Game::ToLevel(float adder) {
     Music::Stop();
     MUI::DialogSetup("Ending", "Texture:SignBoard/Ending" + Localize::footer, "MyDialog",
                      {"@Forward"});
-    if (MUI::IsDialog && MUI::scrDialog) MUI::scrDialog->SetupPosition({0, 300});
+    if (MUI::IsDialog && MUI::scrDialog) MUI::scrDialog->SetupPosition({0, 140});
   }
 }
 
