@@ -22,7 +22,7 @@ play: build
 	else \
 		echo "No display: running headless."; \
 		rm -rf $(BUILD_DIR)/demo-data && \
-		$(BUILD_DIR)/oilpool --headless --start play --hints off --script assets/Demo/Play.txt --frames 790 \
+		$(BUILD_DIR)/oilpool --headless --start play --hints off --script assets/Demo/Play.txt --frames 1260 \
 			--fixed-dt 0.0166667 --seed 1 --screen 1080x1920 --dpi 432 \
 			--data-dir $(BUILD_DIR)/demo-data --screenshot $(SHOT) && \
 		echo "Screenshot written to $(SHOT)"; \

@@ -232,7 +232,8 @@ class Game : public oil::Behaviour {
   // GamePopup.cpp: size labels over the pool. Writes no record field.
   static void DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id);
 
-  // GameScore.cpp: score, level and record. Writes score.
+  // GameScore.cpp: score, level and record. Writes score, level, recordSize, scene, IsPause,
+  // sceneCount, touchLock, clearMessage, objScale, objGauge and PfTexLevel.
   static void AddScore(int32_t added);
   static void DispScore(int32_t sco);
   static int32_t GetExpNeedLevelUp(float lvl);
@@ -244,6 +245,8 @@ class Game : public oil::Behaviour {
   static void DispRecord(float size);
   static void ToNewRecord();
   static void Update_Record();
+  // PfTexLevel in the language in force: the game-start and level-up logos.
+  static void LoadLevelLogos();
 
   // GameSave.cpp: the saved game in the settings store. Writes level, score, recordSize,
   // playTime, flagPopup, flagClear, nowBGM and flgHint.

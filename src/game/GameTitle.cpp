@@ -48,15 +48,15 @@ void FindPlayCanvasParts() {
   for (oil::Text* t : {Game::txtScore.Get(), Game::txtSize.Get()})
     if (auto* effect = t ? t->gameObject().GetComponent<MyGuiEffect>() : nullptr)
       effect->SetDefaultPosition();
-  oil::GameObject* log = part("ScrollView");
-  Game::scrollCombo = log ? log->GetComponent<MyScroll>() : nullptr;
-  if (Game::scrollCombo) Game::scrollCombo->Reset();
   auto button = [&part](const char* name) {
     oil::GameObject* o = part(name);
     return o ? o->GetComponent<MyButton>() : nullptr;
   };
   Game::menuButton = button("MenuDL");
   Game::helpButton = button("HelpDR");
+  oil::GameObject* log = part("ScrollView");
+  Game::scrollCombo = log ? log->GetComponent<MyScroll>() : nullptr;
+  if (Game::scrollCombo) Game::scrollCombo->Reset();
 }
 
 // The walls and the goal line: hidden behind the title, shown for play.
@@ -159,8 +159,7 @@ void Game::MakeResourceCache() {
   PfPopup = MyAsset::LoadOrLog<oil::Template>("PreFab/Popup/Popup");
   PfMatOil = MyAsset::LoadOrLog<oil::Material>("Material/Oil");
   PfMatWave = MyAsset::LoadOrLog<oil::Material>("Material/Wave");
-  PfTexLevel[0] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/GameStart");
-  PfTexLevel[1] = MyAsset::LoadOrLog<oil::Texture>("Texture/Canvas/LevelUp");
+  LoadLevelLogos();
 }
 
 void Game::ToTitle() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -178,7 +179,7 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   oil::test::TemporaryDirectory dir;
   ProgramRun r = RunProgram(
       "--headless --screen 540x960 --dpi 216 --start play --hints off --script " OILPOOL_SOURCE_DIR
-      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
+      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1300 --data-dir " +
       dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n"
@@ -191,20 +192,92 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   EXPECT_GT(game["serialNumber"].get<int>(), 30)
       << "stirring and spawning laid drops beyond the first 30";
   for (const auto& shown : game["flgHint"]) EXPECT_FALSE(shown.get<bool>()) << "none used up";
+  EXPECT_GT(game["level"].get<float>(), 1.65f) << "the chain's points earned the first level-up";
 }
 
-// A person's own game shows the hints: the same demo with them on stops on the first.
-TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheBurstHint) {
+// A person's own game shows the hints: the same demo with them on stops on the first, at
+// the ruler as play begins.
+TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheFirstHint) {
   oil::test::TemporaryDirectory dir;
   ProgramRun r =
       RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
-                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 400 --data-dir " +
+                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 200 --data-dir " +
                  dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto state = nlohmann::json::parse(ReadAll(dir.File("state.json")), nullptr, false);
   ASSERT_FALSE(state.is_discarded());
   EXPECT_EQ(state["Game"]["scene"], "HINT");
-  EXPECT_EQ(state["Game"]["nowHint"], "BURST") << "the first drop to turn pink";
+  EXPECT_EQ(state["Game"]["nowHint"], "LEVEL") << "the ruler, as play begins";
+}
+
+// The texts of one shown canvas in a --dump-state snapshot, by object name.
+std::map<std::string, std::string> CanvasTexts(const nlohmann::json& state,
+                                               const std::string& name) {
+  std::map<std::string, std::string> texts;
+  for (const auto& canvas : state["canvases"])
+    if (canvas["name"] == name)
+      for (const auto& text : canvas["texts"]) texts[text["name"]] = text["text"];
+  return texts;
+}
+
+std::set<std::string> CanvasButtons(const nlohmann::json& state, const std::string& name) {
+  std::set<std::string> buttons;
+  for (const auto& canvas : state["canvases"])
+    if (canvas["name"] == name)
+      for (const auto& button : canvas["buttons"]) buttons.insert(button["name"]);
+  return buttons;
+}
+
+// A new game stops at its game-start screen; "Next" leads into play with the level, score and
+// record on screen, and the game that screen saved is there again in the next run.
+TEST(LevelLoopRunTest, PastTheGameStartScreenPlayShowsItsTextsAndTheNextRunContinues) {
+  oil::test::TemporaryDirectory dir;
+  std::string common =
+      "--headless --screen 540x960 --dpi 216 --start play --hints off --fixed-dt 0.0166667 "
+      "--seed 1 --data-dir " +
+      dir.Path();
+  ProgramRun atStart = RunProgram(common + " --frames 30 --dump-state " + dir.File("start.json"));
+  ASSERT_EQ(atStart.exitCode, 0) << atStart.output;
+  auto start = nlohmann::json::parse(ReadAll(dir.File("start.json")), nullptr, false);
+  ASSERT_FALSE(start.is_discarded());
+  EXPECT_EQ(start["Game"]["scene"], "LEVEL");
+  EXPECT_EQ(CanvasButtons(start, "LevelCanvas").count("Next"), 1u) << "the game-start screen";
+  for (const char* owned : {"Not found Menu/", "Not found PreFab/Ruler", "Not found Texture/Canvas",
+                            "Not found Texture/Button", "Not found Texture/SignBoard"})
+    EXPECT_EQ(atStart.output.find(owned), std::string::npos) << atStart.output;
+
+  std::ofstream(dir.File("next.txt")) << "f40 tap Next\n";
+  ProgramRun played = RunProgram(common + " --script " + dir.File("next.txt") +
+                                 " --frames 90 --dump-state " + dir.File("play.json"));
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  auto play = nlohmann::json::parse(ReadAll(dir.File("play.json")), nullptr, false);
+  ASSERT_FALSE(play.is_discarded());
+  EXPECT_EQ(play["Game"]["scene"], "PLAY");
+  auto texts = CanvasTexts(play, "PlayCanvas");
+  EXPECT_EQ(texts["TextLevel"], "Lv.1.6cm/2.2");
+  EXPECT_EQ(texts["TextScore"], "0/1000");
+  EXPECT_EQ(texts["TextSize"], "0.00cm");
+  EXPECT_EQ(CanvasButtons(play, "PlayCanvas"), (std::set<std::string>{"HelpDR", "MenuDL"}));
+  EXPECT_TRUE(CanvasButtons(play, "LevelCanvas").empty()) << "the game-start screen has gone";
+}
+
+// The demo's level-up saved level 1.7 and its points; the next run continues from there.
+TEST(LevelLoopRunTest, ALevelUpIsThereAgainAfterARestart) {
+  oil::test::TemporaryDirectory dir;
+  std::string common =
+      "--headless --screen 540x960 --dpi 216 --start play --hints off --fixed-dt 0.0166667 "
+      "--seed 1 --data-dir " +
+      dir.Path();
+  ProgramRun demo =
+      RunProgram(common + " --script " OILPOOL_SOURCE_DIR "/assets/Demo/Play.txt --frames 1300");
+  ASSERT_EQ(demo.exitCode, 0) << demo.output;
+  ProgramRun again = RunProgram(common + " --frames 30 --dump-state " + dir.File("again.json"));
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  auto state = nlohmann::json::parse(ReadAll(dir.File("again.json")), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  EXPECT_FLOAT_EQ(state["Game"]["level"].get<float>(), 1.7f);
+  EXPECT_GT(state["Game"]["score"].get<int>(), 1000);
+  EXPECT_EQ(CanvasTexts(state, "PlayCanvas")["TextLevel"], "Lv.1.7cm/2.2");
 }
 
 }  // namespace

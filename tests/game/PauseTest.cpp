@@ -24,6 +24,7 @@ bool IsOn(const char* toggle) { return PausePart(toggle)->GetComponent<Toggle>()
 
 // From the title into a running game, as a player does it.
 void StartNewGame(TitleTestWorld& world) {
+  Application::showHints = false;  // no balloon waits for a tap
   world.Tap("New");
   world.PassGameStart();
   ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
@@ -32,9 +33,7 @@ void StartNewGame(TitleTestWorld& world) {
 // The play screen's menu corner opens the pause screen.
 void OpenPause(TitleTestWorld& world) {
   world.RunFor(TitleTestWorld::kFade);
-  // TODO(play-canvas): tap "MenuDL" only, once the play canvas ships its corner buttons.
-  if (world.Shown("MenuDL")) world.Tap("MenuDL");
-  else Game::ToPause();
+  world.Tap("MenuDL");
   ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
   world.RunFor(TitleTestWorld::kFade);
 }
@@ -43,7 +42,7 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   TitleTestWorld world;
   StartNewGame(world);
   world.RunFor(1);
-  Game::score = 1234;  // what a few bursts would have scored
+  Game::score = 876;  // what a few bursts would have scored, short of a level-up
   Game::recordSize = 2.5f;
   float level = Game::level;
   float playTime = Game::playTime;
@@ -57,7 +56,7 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   world.RunFor(TitleTestWorld::kFade);
   world.Tap("Button_00");  // Yes
   EXPECT_EQ(Game::scene, Game::SCENE::TITLE);
-  EXPECT_EQ(SettingsStore::GetInt("Score", 0), 1234);
+  EXPECT_EQ(SettingsStore::GetInt("Score", 0), 876);
   EXPECT_EQ(SettingsStore::GetFloat("Level", 0), level);
   EXPECT_EQ(SettingsStore::GetFloat("RecordSize", 0), 2.5f);
   EXPECT_LE(GameObject::FindGameObjectsWithTag("Oil").size(), 1u)
@@ -67,7 +66,7 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   world.Tap("Button_Continue");
   world.PassGameStart();
   EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
-  EXPECT_EQ(Game::score, 1234);
+  EXPECT_EQ(Game::score, 876);
   EXPECT_EQ(Game::level, level);
   EXPECT_EQ(Game::recordSize, 2.5f);
 }
@@ -77,8 +76,10 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
 TEST(PauseTest, UntilThePauseItsScreenIsNotThere) {
   GameTestWorld world(PoolTestWorld::Phone());
   Application::startMode = "play";
-  world.RunFrames(GameTestWorld::kWarmUpFrames + 60);
+  Application::showHints = false;
+  world.RunFrames(GameTestWorld::kWarmUpFrames);
   Application::startMode.clear();
+  world.PressNextAndWait();
   ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_FALSE(Game::canvasPause->gameObject().activeInHierarchy());
   Game::ToPause();
