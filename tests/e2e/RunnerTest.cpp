@@ -79,6 +79,17 @@ TEST(RunnerTest, SameSeedAndFixedStepGiveIdenticalStateDumps) {
   EXPECT_EQ(first, ReadAll(dir.File("b.json")));
 }
 
+TEST(RunnerTest, AnUnknownLanguageRunsInTheSystemsWithAWarningNamingTheKnownOnes) {
+  oil::test::TemporaryDirectory dir;
+  ProgramRun r = RunProgram(std::string("--headless --frames 1 --lang Klingon ") + kScene +
+                            " --data-dir " + dir.Path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("oilpool: warning: --lang: unknown language \"Klingon\"; known are "
+                          "English, Japanese"),
+            std::string::npos)
+      << r.output;
+}
+
 TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
   oil::test::TemporaryDirectory dir;
   struct Case {
@@ -87,7 +98,15 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
     const char* message;
   } cases[] = {
       {"--frames zero", 2,
-       "--frames: expected a whole number of frames of at least 1, got \"zero\""},
+       "--frames: expected a whole number of frames from 1 to 2147483647, got \"zero\""},
+      {"--headless --frames 2147483648", 2, "--frames: expected a whole number of frames"},
+      {"--headless --dpi nan", 2, "--dpi: expected a density from 20 to 2000, got \"nan\""},
+      {"--headless --fixed-dt nan", 2, "--fixed-dt: expected seconds above 0"},
+      {"--headless --safe-area 0,0,10,10,5", 2, "--safe-area: expected four numbers X,Y,W,H"},
+      {"--headless --safe-area 0,0,480,801", 2,
+       "--safe-area: expected an area inside the 480x800 screen"},
+      {"--headless --start resume", 2, "--start: expected play, got \"resume\""},
+      {"--headless --script /dev/zero", 2, "'/dev/zero': larger than 4194304 bytes"},
       {"--screen 100", 2, "--screen: expected WIDTHxHEIGHT"},
       {"--bogus", 2, "unknown option \"--bogus\""},
       {"--hints maybe", 2, "--hints: expected on or off, got \"maybe\""},
