@@ -40,8 +40,8 @@ OpenAlStream::~OpenAlStream() {
 }
 
 void OpenAlStream::Restart(std::size_t frame, bool loop) {
-  alSourceStop(source_);
-  alSourcei(source_, AL_BUFFER, 0);  // empties the queue, played or not
+  alSourceRewind(source_);  // back to the initial state: what is queued next counts as unplayed
+  alSourcei(source_, AL_BUFFER, 0);
   for (const Piece& piece : queued_) free_.push_back(piece.buffer);
   queued_.clear();
   if (SeekTo(frame)) Refill(loop);
@@ -79,6 +79,11 @@ bool OpenAlStream::PlayedOut(bool loop) const {
 }
 
 std::size_t OpenAlStream::Position() const {
+  ALint state = AL_INITIAL;
+  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  // A stopped source has played all it had: it ran dry, or reached the end.
+  if (state == AL_STOPPED)
+    return queued_.empty() ? next_ : queued_.back().start + queued_.back().frames;
   ALint offset = 0;
   alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
   auto left = static_cast<std::size_t>(std::max(offset, 0));

@@ -19,6 +19,11 @@ class OpenAlStream {
   static constexpr float PieceSeconds = 0.25f;
   static constexpr int PieceCount = 4;
 
+  struct Piece {
+    ALuint buffer;
+    std::size_t start, frames;  // in frames of the clip
+  };
+
   // Queues onto `source`, which it does not own and which must hold no buffers of its own.
   // The buffers go with it, unless the context did first.
   static Result<std::unique_ptr<OpenAlStream>> Create(ALuint source,
@@ -28,23 +33,20 @@ class OpenAlStream {
   OpenAlStream(const OpenAlStream&) = delete;
   OpenAlStream& operator=(const OpenAlStream&) = delete;
 
-  // Stops the source and queues pieces from `frame` on; the source is left to be played.
+  // Stops the source and queues pieces from `frame` on; the source is left, in its initial
+  // state, to be played.
   void Restart(std::size_t frame, bool loop);
   // Takes back the pieces played and queues new ones in their place.
   void Refill(bool loop);
-  // Pieces on the source not yet played through.
-  bool HasQueued() const { return !queued_.empty(); }
+  // The pieces on the source, in the order it plays them; those played come first until the
+  // next refill takes them back.
+  const std::deque<Piece>& queued() const { return queued_; }
   // The source stopped after the last frame of a clip that does not loop.
   bool PlayedOut(bool loop) const;
   // The frame of the clip being heard.
   std::size_t Position() const;
 
  private:
-  struct Piece {
-    ALuint buffer;
-    std::size_t start, frames;  // in frames of the clip
-  };
-
   OpenAlStream(ALuint source, std::unique_ptr<AudioStream> stream,
                std::weak_ptr<bool> contextAlive);
   void Reclaim();

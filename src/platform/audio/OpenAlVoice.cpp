@@ -125,7 +125,7 @@ void OpenAlVoice::Advance(float) {
   }
   stream_->Refill(loop_);
   // Dry only because a frame came late: go on with the new pieces.
-  if (State() == AL_STOPPED && stream_->HasQueued()) alSourcePlay(source_);
+  if (State() == AL_STOPPED && !stream_->queued().empty()) alSourcePlay(source_);
 }
 
 ALint OpenAlVoice::State() const {
