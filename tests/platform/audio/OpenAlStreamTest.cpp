@@ -2,10 +2,13 @@
 // plays, loops on from the first frame after the last, and starts again where it is asked to.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AudioTestClip.h"
 #include "NullOpenAl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenAlStream.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
 #include "support/TemporaryDirectory.h"
 
@@ -184,6 +187,21 @@ TEST_F(StreamedSourceTest, AFrameLateEnoughToEmptyTheQueueDoesNotStopTheMusic) {
   EXPECT_TRUE(s->isPlaying());
   EXPECT_TRUE(RunUntil([&] { return s->time() > queued + 0.05f; }));
   Assets::UnloadAll();
+}
+
+TEST_F(StreamedSourceTest, AStreamedClipWhoseFileWentIsReportedAndStaysSilent) {
+  test::TemporaryDirectory dir;
+  auto clip = test::MakeStreamedClip(dir.File("gone.wav"), 2);
+  ASSERT_TRUE(clip);
+  std::filesystem::remove(dir.File("gone.wav"));
+  auto* s = scene.CreateObject("Speaker")->AddComponent<AudioSource>();
+  Log::StartRecording();
+  s->SetClip(clip);
+  s->Play();
+  Log::StopRecording();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "gone.wav does not exist; it stays silent"));
 }
 
 }  // namespace
