@@ -278,6 +278,11 @@ TEST(LevelLoopRunTest, PastTheGameStartScreenPlayShowsItsTextsAndTheNextRunConti
   EXPECT_EQ(texts["TextSize"], "0.00cm");
   EXPECT_EQ(CanvasButtons(play, "PlayCanvas"), (std::set<std::string>{"HelpDR", "MenuDL"}));
   EXPECT_TRUE(CanvasButtons(play, "LevelCanvas").empty()) << "the game-start screen has gone";
+  std::map<std::string, std::string> presses;
+  for (const auto& menu : play["menus"])
+    if (menu["name"] == "PlayCanvas")
+      for (const auto& p : menu["presses"]) presses[p["button"]] = p["press"];
+  EXPECT_EQ(presses["MenuDL"], "MenuDL_ON") << "what the menu corner reports to the game";
 }
 
 // The demo's level-up saved level 1.7 and its points; the next run continues from there.
