@@ -182,14 +182,12 @@ void Engine::PollEvents() {
       return device_->viewport().Contains(output(static_cast<float>(x), static_cast<float>(y)));
     };
     auto finger = [&](float x, float y) {
-      return device_->viewport().ToScreen(
-          {x * static_cast<float>(device_->outputWidth()),
-           y * static_cast<float>(device_->outputHeight())});
+      return device_->viewport().ToScreen({x * static_cast<float>(device_->outputWidth()),
+                                           y * static_cast<float>(device_->outputHeight())});
     };
     auto fingerOnScreen = [&](float x, float y) {
-      return device_->viewport().Contains(
-          {x * static_cast<float>(device_->outputWidth()),
-           y * static_cast<float>(device_->outputHeight())});
+      return device_->viewport().Contains({x * static_cast<float>(device_->outputWidth()),
+                                           y * static_cast<float>(device_->outputHeight())});
     };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -275,7 +273,7 @@ void Engine::ApplySleepTimeout() {
 }
 
 void Engine::Draw() {
-  device_->Clear(Color::black());
+  device_->ClearWindow(Color::black());
   worldRenderer_.Draw(*scene_, *device_, Camera::allCameras());
   ui_.Draw(*scene_, *device_);
   Gui::BeginFrame(*device_);

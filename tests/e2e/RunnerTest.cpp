@@ -1,9 +1,6 @@
 // The built program, run as a user runs it: headless and in a real window under Xvfb.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,23 +8,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/render/Texture.h"
+#include "support/ProgramRun.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 
-struct ProgramRun {
-  int exitCode;
-  std::string output;  // stdout and stderr
-};
+using oil::test::ProgramRun;
 
 ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " " OILPOOL_BINARY " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return oil::test::RunProgram(OILPOOL_BINARY, args, env);
 }
 
 std::string ReadAll(const std::string& file) {
@@ -102,26 +91,13 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
 }
 
 TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
-  if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::XvfbDisplay x(720, 1280);
+  if (!x.available()) GTEST_SKIP() << "Xvfb is not installed";
   oil::test::TemporaryDirectory dir;
-  // A display number of our own, so that parallel tests do not meet.
-  int display = 90 + static_cast<int>(getpid() % 100);
-  pid_t xvfb = fork();
-  if (xvfb == 0) {
-    std::string d = ":" + std::to_string(display);
-    execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Wait for the server's socket.
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
   std::string shot = dir.File("window.png");
   ProgramRun r = RunProgram(std::string("--frames 20 --screen 450x800 ") + kScene + " --data-dir " +
                                 dir.Path() + " --screenshot " + shot,
-                            "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
+                            x.Environment());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto png = oil::Texture::LoadFile(shot);
   ASSERT_TRUE(png.ok()) << png.error();

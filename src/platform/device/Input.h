@@ -92,7 +92,6 @@ OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::Key
                {"Menu", oil::KeyCode::Menu}, {"Return", oil::KeyCode::Return},
                {"Space", oil::KeyCode::Space}, {"Backspace", oil::KeyCode::Backspace},
                {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F11", oil::KeyCode::F11},
-               {"F12", oil::KeyCode::F12},
-               {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S}, {"F", oil::KeyCode::F},
-               {"LeftShift", oil::KeyCode::LeftShift},
+               {"F12", oil::KeyCode::F12}, {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S},
+               {"F", oil::KeyCode::F}, {"LeftShift", oil::KeyCode::LeftShift},
                {"LeftAlt", oil::KeyCode::LeftAlt}, {"RightAlt", oil::KeyCode::RightAlt});

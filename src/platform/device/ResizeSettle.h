@@ -15,7 +15,7 @@ class ResizeSettle {
   }
   // True once, at the first call at least QuietSeconds after the last size change.
   bool Settled(float now) {
-    if (!pending_ || now - last_ < QuietSeconds) return false;
+    if (!pending_ || now < last_ + QuietSeconds) return false;
     pending_ = false;
     return true;
   }

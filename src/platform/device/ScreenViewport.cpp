@@ -11,8 +11,7 @@ ScreenViewport ScreenViewport::Fit(int windowWidth, int windowHeight, float aspe
   int fitW = w, fitH = h;
   if (static_cast<float>(w) > static_cast<float>(h) * aspect)
     fitW = std::clamp(static_cast<int>(std::lround(static_cast<float>(h) * aspect)), 1, w);
-  else
-    fitH = std::clamp(static_cast<int>(std::lround(static_cast<float>(w) / aspect)), 1, h);
+  else fitH = std::clamp(static_cast<int>(std::lround(static_cast<float>(w) / aspect)), 1, h);
   return {(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
 }
 

@@ -90,17 +90,29 @@ bool RenderDevice::fullscreen() const {
 
 void RenderDevice::SetFullscreen(bool on) {
   if (!window_) return;
+  if (on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   // The desktop's own mode: no mode switch, the window just covers the display.
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  // Without a window manager nothing gives the window its size back.
+  if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
-// Clears the whole window: the bars beside the screen too.
 void RenderDevice::Clear(Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                          Color::ToByte(c.a));
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, nullptr);  // the viewport, and only that
+}
+
+void RenderDevice::ClearWindow(Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
+  SDL_RenderClear(renderer_);  // the whole window, whatever the viewport
 }
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {

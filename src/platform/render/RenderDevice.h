@@ -74,7 +74,9 @@ class RenderDevice {
   bool fullscreen() const;
   void SetFullscreen(bool on);
 
+  // Fills the screen with one colour; ClearWindow fills the bars beside it too.
   void Clear(Color c);
+  void ClearWindow(Color c);
   // Triangles with indices (a list of three per triangle); a null texture draws plain colour.
   void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                      std::span<const int> indices);
@@ -104,6 +106,7 @@ class RenderDevice {
   float screenAspect_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Tells this device's copies of textures from those of a device before it.

@@ -32,8 +32,7 @@ std::string DefaultRoot() {
     std::filesystem::path installed = std::filesystem::path(base) / OILPOOL_INSTALLED_ASSET_DIR;
     SDL_free(base);
     std::error_code ec;
-    if (std::filesystem::is_directory(installed, ec))
-      return installed.lexically_normal().string();
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
   }
   return OILPOOL_DEFAULT_ASSET_DIR;
 }
