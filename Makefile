@@ -25,16 +25,17 @@ game: configure
 install: game
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# In a window: the player's own game, in their own data folder. Headless: the scripted demo,
-# always a new game in a fresh data folder of its own, so it never continues an earlier run
-# nor writes into the player's, and with hints off, so that no balloon waits for a tap.
+# In a window: the player's own game from its title, in their own data folder. Headless: the
+# scripted demo, past the title (--start play), always a new game in a fresh data folder of
+# its own, so it never continues an earlier run nor writes into the player's, and with hints
+# off, so that no balloon waits for a tap.
 play: game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
-		$(BUILD_DIR)/oilpool --start play; \
+		$(BUILD_DIR)/oilpool; \
 	else \
 		echo "No display: running headless."; \
 		rm -rf $(BUILD_DIR)/demo-data && \
-		$(BUILD_DIR)/oilpool --headless --start play --hints off --script assets/Demo/Play.txt --frames 790 \
+		$(BUILD_DIR)/oilpool --headless --start play --hints off --script assets/Demo/Play.txt --frames 1260 \
 			--fixed-dt 0.0166667 --seed 1 --screen 1080x1920 --dpi 432 \
 			--data-dir $(BUILD_DIR)/demo-data --screenshot $(SHOT) && \
 		echo "Screenshot written to $(SHOT)"; \

@@ -1,15 +1,20 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
+
+#include "platform/device/Application.h"
 
 namespace {
 
+// Only finite numbers: "nan" and "inf" are never a size, a density or a step.
 bool ParseFloat(const std::string& s, float& out) {
   try {
     size_t used = 0;
     out = std::stof(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (const std::exception&) {
     return false;
   }
@@ -23,6 +28,14 @@ bool ParseInt(const std::string& s, long long& out) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+std::string KnownLanguages() {
+  std::string names;
+  for (const auto& [name, language] : oil::EnumNames<oil::SystemLanguage>::values)
+    if (language != oil::SystemLanguage::Unknown)
+      names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
 }
 
 }  // namespace
@@ -69,8 +82,8 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
     else if (a == "--version") c.version = true;
     else if (a == "--frames") {
       long long n;
-      if (!value(v) || !ParseInt(v, n) || n < 1)
-        return bad("a whole number of frames of at least 1");
+      if (!value(v) || !ParseInt(v, n) || n < 1 || n > std::numeric_limits<int>::max())
+        return bad("a whole number of frames from 1 to 2147483647");
       c.frames = static_cast<int>(n);
     } else if (a == "--fixed-dt") {
       if (!value(v) || !ParseFloat(v, c.fixedDt) || c.fixedDt <= 0 || c.fixedDt > 1)
@@ -94,17 +107,15 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       float r[4];
       int n = 0;
       if (!value(v)) return bad("X,Y,W,H");
-      size_t start = 0;
-      while (n < 4) {
+      for (size_t start = 0; start != std::string::npos; ++n) {
         size_t comma = v.find(',', start);
         std::string part =
             v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!ParseFloat(part, r[n])) return bad("X,Y,W,H");
-        ++n;
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+        if (n == 4 || !ParseFloat(part, r[n])) return bad("four numbers X,Y,W,H");
+        start = comma == std::string::npos ? comma : comma + 1;
       }
-      if (n != 4 || r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0)
+      if (n != 4) return bad("four numbers X,Y,W,H");
+      if (r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0)
         return bad("X,Y,W,H with a positive size");
       c.safeArea = oil::Rect(r[0], r[1], r[2], r[3]);
     } else if (a == "--screenshot") {
@@ -113,6 +124,12 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       if (!value(c.dataDir)) return bad("a directory");
     } else if (a == "--lang") {
       if (!value(c.language)) return bad("a language name");
+      if (oil::Application::ParseLanguage(c.language) == oil::SystemLanguage::Unknown) {
+        c.warnings.push_back("--lang: unknown language \"" + c.language + "\"; known are " +
+                             KnownLanguages() + " (or a code such as ja or en_US); using " +
+                             "the system's language");
+        c.language.clear();
+      }
     } else if (a == "--script") {
       if (!value(c.script)) return bad("a file name");
     } else if (a == "--dump-state") {
@@ -120,7 +137,8 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
     } else if (a == "--scene") {
       if (!value(c.scene)) return bad("a scene asset path");
     } else if (a == "--start") {
-      if (!value(c.start)) return bad("a start mode");
+      if (!value(v) || v != "play") return bad("play");
+      c.start = v;
     } else if (a == "--hints") {
       if (!value(v) || (v != "on" && v != "off")) return bad("on or off");
       c.hints = v == "on";
@@ -128,5 +146,16 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       return oil::Error{"unknown option \"" + a + "\" (see --help)"};
     }
   }
+  // Given in any order, the safe area and the screen are checked together.
+  if (c.width > 0)
+    if (oil::Status s = c.CheckSafeArea(c.width, c.height); !s) return oil::Error{s.error()};
   return c;
+}
+
+oil::Status CommandLine::CheckSafeArea(int screenWidth, int screenHeight) const {
+  if (safeArea && (safeArea->x + safeArea->width > static_cast<float>(screenWidth) ||
+                   safeArea->y + safeArea->height > static_cast<float>(screenHeight)))
+    return oil::Error{"--safe-area: expected an area inside the " + std::to_string(screenWidth) +
+                      "x" + std::to_string(screenHeight) + " screen"};
+  return oil::Status::Ok();
 }

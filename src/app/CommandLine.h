@@ -26,7 +26,11 @@ struct CommandLine {
   bool hints = true;
   bool help = false;
   bool version = false;
+  // Values the runner replaced by a fallback, each a sentence naming the flag; for stderr.
+  std::vector<std::string> warnings;
 
   static oil::Result<CommandLine> Parse(const std::vector<std::string>& args);
+  // The safe area, if given, lies inside a screen of this size.
+  oil::Status CheckSafeArea(int screenWidth, int screenHeight) const;
   static const char* Usage();
 };

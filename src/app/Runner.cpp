@@ -37,10 +37,18 @@ int RunGame(const CommandLine& cmd) {
     }
     config.script = std::move(script.value());
   }
+  for (const std::string& warning : cmd.warnings)
+    std::fprintf(stderr, "oilpool: warning: %s\n", warning.c_str());
+  // Without --screen, a headless run draws 480x800.
+  int screenWidth = cmd.width > 0 ? cmd.width : (cmd.headless ? 480 : 0);
   int screenHeight = cmd.height > 0 ? cmd.height : (cmd.headless ? 800 : 0);
   if (cmd.safeArea) {
     if (screenHeight == 0) {
       std::fprintf(stderr, "oilpool: --safe-area needs --screen in a window\n");
+      return 2;
+    }
+    if (oil::Status s = cmd.CheckSafeArea(screenWidth, screenHeight); !s) {
+      std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
       return 2;
     }
     config.safeArea = FlipSafeArea(*cmd.safeArea, screenHeight);

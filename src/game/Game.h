@@ -209,7 +209,8 @@ class Game : public oil::Behaviour {
 
   // GameTitle.cpp: the asset cache, the title and the game start. Writes PfOil, PfCursor,
   // PfBurst, PfWave, PfRulerStart, PfRuler, PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup,
-  // PfMatOil, PfMatWave, PfTexLevel, scene and hintDamageCount.
+  // PfMatOil, PfMatWave, PfTexLevel, scene, hintDamageCount, txtLevel, txtScore, txtSize,
+  // scrollCombo, menuButton and helpButton.
   static void MakeResourceCache();
   static void ToTitle();
   void Update_Title();
@@ -232,7 +233,8 @@ class Game : public oil::Behaviour {
   // GamePopup.cpp: size labels over the pool. Writes no record field.
   static void DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id);
 
-  // GameScore.cpp: score, level and record. Writes score.
+  // GameScore.cpp: score, level and record. Writes score, level, recordSize, scene, IsPause,
+  // sceneCount, touchLock, clearMessage, objScale, objGauge and PfTexLevel.
   static void AddScore(int32_t added);
   static void DispScore(int32_t sco);
   static int32_t GetExpNeedLevelUp(float lvl);
@@ -244,6 +246,8 @@ class Game : public oil::Behaviour {
   static void DispRecord(float size);
   static void ToNewRecord();
   static void Update_Record();
+  // PfTexLevel in the language in force: the game-start and level-up logos.
+  static void LoadLevelLogos();
 
   // GameSave.cpp: the saved game in the settings store. Writes level, score, recordSize,
   // playTime, flagPopup, flagClear, nowBGM and flgHint.
@@ -267,11 +271,14 @@ class Game : public oil::Behaviour {
   static void HintScoreOnce();
 
  public:
-  // GameMenus.cpp: pause, help and system menus and the dialog handler. Writes scene (the
-  // quit).
+  // GamePause.cpp: the play screen's corner buttons and the pause screen. Writes scene,
+  // touchLock, flagPopup and nowBGM.
   static void Update_Play();
   static void ToPause();
   static void Update_Pause();
+
+  // GameMenus.cpp: help and system menus, the dialog handler and the share text. Writes
+  // scene (the quit) and touchLock.
   static void ToHelp(bool flg);
   static void ToSystemMenu();
   static void ToLanguageChange();

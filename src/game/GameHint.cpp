@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/MUI.h"
 #include "presentation/Signboard.h"
+#include "services/Ranking.h"
 #include "services/Sound.h"
 #include "widgets/MyButton.h"
 
@@ -87,7 +88,7 @@ bool Game::ToHint(Hint hnt, oil::Vector3 pos) {
                       BALLOON_HEIGHT);
   }
   Sound::Play(Sound::SE::TIPS);
-  // TODO(ranking): PAUSE ends the tutorial: ReportProgress(ACHIEVEMENT_TUTORIAL, 100).
+  if (hnt == Hint::PAUSE) Ranking::ReportProgress(ACHIEVEMENT_TUTORIAL, 100);  // the tutorial ends
   SetPlayButtonsUsable(false);
   Shown(hnt) = true;
   return true;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
+#include "util/MyAsset.h"
 
 AudioSlots::Slots AudioSlots::Make(oil::GameObject& obj, int count) {
   Slots slots;
@@ -21,10 +22,11 @@ oil::AudioSource* AudioSlots::At(const Slots& slots, int index) {
 
 bool AudioSlots::Load(oil::AudioSource& slot, const std::string& folder,
                       const std::string& fileName) {
-  auto clip = oil::Assets::Load<oil::AudioClip>(folder + "/" + fileName);
+  const std::string path = folder + "/" + fileName;
+  auto clip = oil::Assets::Load<oil::AudioClip>(path);
   if (!clip) {
     slot.SetClip(nullptr);
-    oil::Log::Error("Not found " + fileName);
+    MyAsset::LogLoadFailure(path, typeid(oil::AudioClip), clip.error(), fileName);
     return false;
   }
   slot.SetClip(clip.value());

@@ -56,15 +56,22 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 9> STORED_LANG
 // A missing file contributes nothing; a broken one is read as far as it goes and logged.
 void ReadInto(const std::string& assetPath, LanguageFile::Format format, int column,
               TextTable& table) {
-  if (!oil::Assets::Exists(assetPath, typeid(oil::TextAsset))) return;
+  // The texts of a missing or empty file show as nothing; say why they are gone.
+  if (!oil::Assets::Exists(assetPath, typeid(oil::TextAsset))) {
+    oil::Log::Warning("language file " + assetPath + " is missing; its texts are left out");
+    return;
+  }
   auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
   if (!asset) {
     oil::Log::Error("cannot read " + assetPath + ": " + asset.error());
     return;
   }
-  for (const std::string& problem :
-       LanguageFile::ReadRecords(asset.value()->text, format, column, table))
-    oil::Log::Error(assetPath + " " + problem);
+  const size_t before = table.entries().size();
+  std::vector<std::string> problems =
+      LanguageFile::ReadRecords(asset.value()->text, format, column, table);
+  for (const std::string& problem : problems) oil::Log::Error(assetPath + " " + problem);
+  if (table.entries().size() == before && problems.empty())
+    oil::Log::Warning("language file " + assetPath + " holds no texts");
 }
 
 void LogTooLong(const std::vector<std::string>& keys) {

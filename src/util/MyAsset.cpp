@@ -12,6 +12,12 @@ oil::GameObject* MadeOrLog(oil::Result<oil::GameObject*> made) {
 
 }  // namespace
 
+void MyAsset::LogLoadFailure(const std::string& path, const std::type_info& type,
+                             const std::string& reason, const std::string& shown) {
+  if (!oil::Assets::Exists(path, type)) oil::Log::Error("Not found " + shown);
+  else oil::Log::Error("Cannot load " + path + ": " + reason);
+}
+
 oil::GameObject* MyAsset::InstantiateOrLog(const std::shared_ptr<oil::Template>& source) {
   return source ? MadeOrLog(oil::Instantiate(*source)) : nullptr;
 }

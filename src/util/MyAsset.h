@@ -1,9 +1,11 @@
 #pragma once
 // Assets and templates that content must provide: a missing one is logged as
 // "Not found " + its path and the caller gets none, so one missing picture or template
-// leaves its feature out instead of stopping the game.
+// leaves its feature out instead of stopping the game. One that is there but cannot be read
+// (damaged JSON, an undecodable sound) is logged with the reader's reason instead.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"
@@ -22,9 +24,14 @@ class MyAsset {
   static std::shared_ptr<A> LoadOrLog(const std::string& path) {
     auto loaded = oil::Assets::Load<A>(path);
     if (loaded) return loaded.value();
-    oil::Log::Error("Not found " + path);
+    LogLoadFailure(path, typeid(A), loaded.error(), path);
     return nullptr;
   }
+
+  // Logs why the asset of `type` at `path` could not be loaded: "Not found " + `shown` when
+  // no file holds it, else the loader's `reason`.
+  static void LogLoadFailure(const std::string& path, const std::type_info& type,
+                             const std::string& reason, const std::string& shown);
 
   // A new instance of `source` in the active scene, or none: no source (its load was logged
   // already) or a failed instantiation (logged with its reason).

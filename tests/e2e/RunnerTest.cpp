@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,6 +68,17 @@ TEST(RunnerTest, SameSeedAndFixedStepGiveIdenticalStateDumps) {
   EXPECT_EQ(first, ReadAll(dir.File("b.json")));
 }
 
+TEST(RunnerTest, AnUnknownLanguageRunsInTheSystemsWithAWarningNamingTheKnownOnes) {
+  oil::test::TemporaryDirectory dir;
+  ProgramRun r = RunProgram(std::string("--headless --frames 1 --lang Klingon ") + kScene +
+                            " --data-dir " + dir.Path());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("oilpool: warning: --lang: unknown language \"Klingon\"; known are "
+                          "English, Japanese"),
+            std::string::npos)
+      << r.output;
+}
+
 TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
   oil::test::TemporaryDirectory dir;
   struct Case {
@@ -75,7 +87,15 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
     const char* message;
   } cases[] = {
       {"--frames zero", 2,
-       "--frames: expected a whole number of frames of at least 1, got \"zero\""},
+       "--frames: expected a whole number of frames from 1 to 2147483647, got \"zero\""},
+      {"--headless --frames 2147483648", 2, "--frames: expected a whole number of frames"},
+      {"--headless --dpi nan", 2, "--dpi: expected a density from 20 to 2000, got \"nan\""},
+      {"--headless --fixed-dt nan", 2, "--fixed-dt: expected seconds above 0"},
+      {"--headless --safe-area 0,0,10,10,5", 2, "--safe-area: expected four numbers X,Y,W,H"},
+      {"--headless --safe-area 0,0,480,801", 2,
+       "--safe-area: expected an area inside the 480x800 screen"},
+      {"--headless --start resume", 2, "--start: expected play, got \"resume\""},
+      {"--headless --script /dev/zero", 2, "'/dev/zero': larger than 4194304 bytes"},
       {"--screen 100", 2, "--screen: expected WIDTHxHEIGHT"},
       {"--bogus", 2, "unknown option \"--bogus\""},
       {"--hints maybe", 2, "--hints: expected on or off, got \"maybe\""},
@@ -90,19 +110,54 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
   }
 }
 
-TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
+bool HasXvfb() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+// The program in a real window on an Xvfb server of its own.
+ProgramRun RunInWindow(const std::string& args) {
   oil::test::XvfbDisplay x(720, 1280);
-  if (!x.available()) GTEST_SKIP() << "Xvfb is not installed";
+  return RunProgram(args, x.Environment());
+}
+
+TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   oil::test::TemporaryDirectory dir;
   std::string shot = dir.File("window.png");
-  ProgramRun r = RunProgram(std::string("--frames 20 --screen 450x800 ") + kScene + " --data-dir " +
-                                dir.Path() + " --screenshot " + shot,
-                            x.Environment());
+  ProgramRun r = RunInWindow(std::string("--frames 20 --screen 450x800 ") + kScene +
+                             " --data-dir " + dir.Path() + " --screenshot " + shot);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto png = oil::Texture::LoadFile(shot);
   ASSERT_TRUE(png.ok()) << png.error();
   EXPECT_EQ(png.value()->width(), 450);
   EXPECT_GT(DistinctColours(*png.value()), 20);
+}
+
+// The game as `make play` opens it in a window: the title, whose "New" starts a game.
+TEST(RunnerTest, InAWindowTheGameOpensOnTheTitleAndNewStartsPlay) {
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::TemporaryDirectory dir;
+  std::ofstream(dir.File("new.txt")) << "f90 tap New\n";
+  std::string common = "--screen 450x800 --dpi 180 --fixed-dt 0.0166667 --seed 1 --data-dir " +
+                       dir.Path() + " --dump-state ";
+  ProgramRun title = RunInWindow("--frames 80 " + common + dir.File("title.json"));
+  ASSERT_EQ(title.exitCode, 0) << title.output;
+  for (const char* own : {"Menu/", "Texture/", "Signboard", "Telop", "Localize"})
+    EXPECT_EQ(title.output.find(std::string("Not found ") + own), std::string::npos)
+        << title.output;
+  auto before = nlohmann::json::parse(ReadAll(dir.File("title.json")), nullptr, false);
+  ASSERT_FALSE(before.is_discarded());
+  EXPECT_EQ(before["Game"]["scene"], "TITLE");
+  std::set<std::string> shown;
+  for (const auto& canvas : before["canvases"])
+    for (const auto& button : canvas["buttons"]) shown.insert(button["name"]);
+  EXPECT_TRUE(shown.count("New") && shown.count("QuitUR")) << before["canvases"].dump();
+
+  ProgramRun play = RunInWindow("--frames 200 --script " + dir.File("new.txt") + " " + common +
+                                dir.File("play.json"));
+  ASSERT_EQ(play.exitCode, 0) << play.output;
+  auto after = nlohmann::json::parse(ReadAll(dir.File("play.json")), nullptr, false);
+  ASSERT_FALSE(after.is_discarded());
+  EXPECT_NE(after["Game"]["scene"], "TITLE") << "the game-start screen or play itself";
+  EXPECT_GT(after["Game"]["level"].get<float>(), 0) << "a new game at the start level";
 }
 
 }  // namespace
@@ -117,7 +172,7 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   oil::test::TemporaryDirectory dir;
   ProgramRun r = RunProgram(
       "--headless --screen 540x960 --dpi 216 --start play --hints off --script " OILPOOL_SOURCE_DIR
-      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1000 --data-dir " +
+      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1300 --data-dir " +
       dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n"
@@ -130,20 +185,92 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   EXPECT_GT(game["serialNumber"].get<int>(), 30)
       << "stirring and spawning laid drops beyond the first 30";
   for (const auto& shown : game["flgHint"]) EXPECT_FALSE(shown.get<bool>()) << "none used up";
+  EXPECT_GT(game["level"].get<float>(), 1.65f) << "the chain's points earned the first level-up";
 }
 
-// A person's own game shows the hints: the same demo with them on stops on the first.
-TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheBurstHint) {
+// A person's own game shows the hints: the same demo with them on stops on the first, at
+// the ruler as play begins.
+TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheFirstHint) {
   oil::test::TemporaryDirectory dir;
   ProgramRun r =
       RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
-                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 400 --data-dir " +
+                 "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 200 --data-dir " +
                  dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto state = nlohmann::json::parse(ReadAll(dir.File("state.json")), nullptr, false);
   ASSERT_FALSE(state.is_discarded());
   EXPECT_EQ(state["Game"]["scene"], "HINT");
-  EXPECT_EQ(state["Game"]["nowHint"], "BURST") << "the first drop to turn pink";
+  EXPECT_EQ(state["Game"]["nowHint"], "LEVEL") << "the ruler, as play begins";
+}
+
+// The texts of one shown canvas in a --dump-state snapshot, by object name.
+std::map<std::string, std::string> CanvasTexts(const nlohmann::json& state,
+                                               const std::string& name) {
+  std::map<std::string, std::string> texts;
+  for (const auto& canvas : state["canvases"])
+    if (canvas["name"] == name)
+      for (const auto& text : canvas["texts"]) texts[text["name"]] = text["text"];
+  return texts;
+}
+
+std::set<std::string> CanvasButtons(const nlohmann::json& state, const std::string& name) {
+  std::set<std::string> buttons;
+  for (const auto& canvas : state["canvases"])
+    if (canvas["name"] == name)
+      for (const auto& button : canvas["buttons"]) buttons.insert(button["name"]);
+  return buttons;
+}
+
+// A new game stops at its game-start screen; "Next" leads into play with the level, score and
+// record on screen, and the game that screen saved is there again in the next run.
+TEST(LevelLoopRunTest, PastTheGameStartScreenPlayShowsItsTextsAndTheNextRunContinues) {
+  oil::test::TemporaryDirectory dir;
+  std::string common =
+      "--headless --screen 540x960 --dpi 216 --start play --hints off --fixed-dt 0.0166667 "
+      "--seed 1 --data-dir " +
+      dir.Path();
+  ProgramRun atStart = RunProgram(common + " --frames 30 --dump-state " + dir.File("start.json"));
+  ASSERT_EQ(atStart.exitCode, 0) << atStart.output;
+  auto start = nlohmann::json::parse(ReadAll(dir.File("start.json")), nullptr, false);
+  ASSERT_FALSE(start.is_discarded());
+  EXPECT_EQ(start["Game"]["scene"], "LEVEL");
+  EXPECT_EQ(CanvasButtons(start, "LevelCanvas").count("Next"), 1u) << "the game-start screen";
+  for (const char* owned : {"Not found Menu/", "Not found PreFab/Ruler", "Not found Texture/Canvas",
+                            "Not found Texture/Button", "Not found Texture/SignBoard"})
+    EXPECT_EQ(atStart.output.find(owned), std::string::npos) << atStart.output;
+
+  std::ofstream(dir.File("next.txt")) << "f40 tap Next\n";
+  ProgramRun played = RunProgram(common + " --script " + dir.File("next.txt") +
+                                 " --frames 90 --dump-state " + dir.File("play.json"));
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  auto play = nlohmann::json::parse(ReadAll(dir.File("play.json")), nullptr, false);
+  ASSERT_FALSE(play.is_discarded());
+  EXPECT_EQ(play["Game"]["scene"], "PLAY");
+  auto texts = CanvasTexts(play, "PlayCanvas");
+  EXPECT_EQ(texts["TextLevel"], "Lv.1.6cm/2.2");
+  EXPECT_EQ(texts["TextScore"], "0/1000");
+  EXPECT_EQ(texts["TextSize"], "0.00cm");
+  EXPECT_EQ(CanvasButtons(play, "PlayCanvas"), (std::set<std::string>{"HelpDR", "MenuDL"}));
+  EXPECT_TRUE(CanvasButtons(play, "LevelCanvas").empty()) << "the game-start screen has gone";
+}
+
+// The demo's level-up saved level 1.7 and its points; the next run continues from there.
+TEST(LevelLoopRunTest, ALevelUpIsThereAgainAfterARestart) {
+  oil::test::TemporaryDirectory dir;
+  std::string common =
+      "--headless --screen 540x960 --dpi 216 --start play --hints off --fixed-dt 0.0166667 "
+      "--seed 1 --data-dir " +
+      dir.Path();
+  ProgramRun demo =
+      RunProgram(common + " --script " OILPOOL_SOURCE_DIR "/assets/Demo/Play.txt --frames 1300");
+  ASSERT_EQ(demo.exitCode, 0) << demo.output;
+  ProgramRun again = RunProgram(common + " --frames 30 --dump-state " + dir.File("again.json"));
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  auto state = nlohmann::json::parse(ReadAll(dir.File("again.json")), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  EXPECT_FLOAT_EQ(state["Game"]["level"].get<float>(), 1.7f);
+  EXPECT_GT(state["Game"]["score"].get<int>(), 1000);
+  EXPECT_EQ(CanvasTexts(state, "PlayCanvas")["TextLevel"], "Lv.1.7cm/2.2");
 }
 
 }  // namespace

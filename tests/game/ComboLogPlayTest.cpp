@@ -40,7 +40,7 @@ struct PlayWorld : GameTestWorld {
 TEST(ComboLogInPlay, TheDemoChainEndsWithItsTotalAtTheBottomOfTheLog) {
   PlayWorld world;
   world.Script(DemoScript());
-  world.RunFrames(1000);
+  world.RunFrames(1260);  // past the record screen and the level-up it earned
   ASSERT_TRUE(Game::scrollCombo) << "the play canvas carries the combo log";
   std::vector<std::string> log = Game::scrollCombo->Texts();
   ASSERT_GE(log.size(), 2u);

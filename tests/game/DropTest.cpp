@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BeyondTheGoalLine,
 
 TEST(Drop, ADropPastTheSideOfTheScreenIsRemoved) {
   PoolTestWorld world{PoolTestWorld::Empty{}};
-  Ref<Oil> outside(world.PlaceGrowing(1.0f, 1.0f, Game::screenArea.xMin() - 0.6f, 0));
+  // Beyond the left wall's box too, so that no physics step pushes it back in first.
+  Ref<Oil> outside(world.PlaceGrowing(1.0f, 1.0f, Game::screenArea.xMin() - 4.5f, 0));
   Ref<Oil> inside(world.PlaceGrowing(1.0f, 1.0f, Game::screenArea.xMin() + 1.5f, 0));
   world.RunFrames(2);
   EXPECT_FALSE(outside);

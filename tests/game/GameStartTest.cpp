@@ -25,6 +25,16 @@ void StartPlay(GameTestWorld& world, Save saved) {
   Application::startMode.clear();
 }
 
+// Starting opens the game-start screen over the held pool; its "Next" goes on to play, where
+// the ruler's hint is the first to show when it is still to come.
+void ExpectTheGameStartScreenThenTheHint(GameTestWorld& world, Game::Hint hint) {
+  EXPECT_EQ(Game::scene, Game::SCENE::LEVEL);
+  EXPECT_TRUE(Game::IsPause);
+  world.PressNext();
+  EXPECT_EQ(Game::scene, Game::SCENE::HINT);
+  EXPECT_EQ(Game::nowHint, hint);
+}
+
 int DropCount() { return static_cast<int>(GameObject::FindGameObjectsWithTag("Oil").size()); }
 
 TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
@@ -36,8 +46,8 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
     SettingsStore::SetFloat("PlayTime", 640);
     SettingsStore::SetInt("NowBGM", 1);
     SettingsStore::SetInt(HintKey(3), 1);
+    SettingsStore::SetInt("Clear", 1);  // past the clear level: the ending was seen long ago
   });
-  EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_EQ(Game::level, 2.7f);
   EXPECT_EQ(Game::score, 4200);
   EXPECT_EQ(Game::recordSize, 3.25f);
@@ -46,15 +56,16 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
   EXPECT_EQ(DropCount(), world.game().max) << "the pool is refilled";
   for (int i = 0; i < HINT_COUNT; ++i) {
     EXPECT_EQ(Game::flgHint[i], i == 3) << i;
-    EXPECT_EQ(SettingsStore::HasKey(HintKey(i)), i == 3) << "continuing writes no hint " << i;
+    EXPECT_EQ(SettingsStore::GetInt(HintKey(i), -1), i == 3 ? 1 : 0)
+        << "the game-start screen saves the hints as they were " << i;
   }
   EXPECT_EQ(SettingsStore::GetFloat("Level", 0), 2.7f) << "the saved game is left as it was";
+  ExpectTheGameStartScreenThenTheHint(world, Game::Hint::LEVEL_UP);
 }
 
 TEST(GameStartTest, WithoutASavedGameItStartsANewGameWithEveryHintToCome) {
   GameTestWorld world(PoolTestWorld::Phone());
   StartPlay(world, [] {});
-  EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_EQ(Game::level, Game::startLevel);
   EXPECT_GT(Game::startLevel, 0) << "the start level of the laid-out field";
   EXPECT_EQ(Game::score, 0);
@@ -65,6 +76,7 @@ TEST(GameStartTest, WithoutASavedGameItStartsANewGameWithEveryHintToCome) {
     EXPECT_FALSE(Game::flgHint[i]) << i;
     EXPECT_EQ(SettingsStore::GetInt(HintKey(i), -1), 0) << "a new game's hints are all to come";
   }
+  ExpectTheGameStartScreenThenTheHint(world, Game::Hint::LEVEL);
 }
 
 // A store with only the ending seen counts as no saved game: the ending stays unlocked.

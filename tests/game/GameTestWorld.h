@@ -8,6 +8,7 @@
 #include "platform/device/Application.h"
 #include "presentation/MUI.h"
 #include "support/TestWorld.h"
+#include "widgets/MyCanvas.h"
 #include "widgets/MyTouch.h"
 
 namespace oil::test {
@@ -27,6 +28,26 @@ class GameTestWorld : public TestWorld {
   }
 
   Game& game() { return *scene().FindObjectOfType<Game>(); }
+
+  // Leaves the level screen (the game start or a level-up) through its "Next" button, as a
+  // player does once the screen takes input; play goes on in the frame of the release.
+  void PressNext() {
+    for (int i = 0; i < 120 && !LevelScreenTakesInput(); ++i) RunFrames(1);
+    Script("f1 tap Next");
+    RunFrames(2);
+  }
+  // PressNext, then the frames until the screen has faded out and the pool takes taps again.
+  void PressNextAndWait() {
+    PressNext();
+    for (int i = 0;
+         i < 120 && Game::canvasLevel && Game::canvasLevel->mode != MyCanvas::MODE::STANDBY; ++i)
+      RunFrames(1);
+    RunFrames(1);  // a frame of play with the pointer off any interface
+  }
+
+  static bool LevelScreenTakesInput() {
+    return Game::canvasLevel && Game::canvasLevel->mode == MyCanvas::MODE::INPUT;
+  }
 
  private:
   static TestWorldOptions ResetFirst(TestWorldOptions options) {

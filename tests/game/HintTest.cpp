@@ -84,6 +84,7 @@ const Situation kSituations[] = {
      }},
     {"Combo", Hint::COMBO,
      [](HintWorld& w, float z) {
+       Game::recordSize = 99;  // no new record: its screen would come before the hint
        w.Place(Game::startLevel + 0.5f, 0, z);
        w.Tap(0.05f, z);
        w.RunFrames(90);
@@ -242,6 +243,7 @@ TEST(Hint, TheClosingHintsFollowTheLastOneHelpThenPauseThenNothing) {
 TEST(Hint, ThePointHintShowsInTheFirstFrameOfPlayAfterThePointsLand) {
   HintWorld world;
   Game::flgHint[static_cast<size_t>(Hint::COMBO)] = true;
+  Game::recordSize = 99;  // no new record: its screen would come first
   world.Place(Game::startLevel + 0.5f, 0, -3);
   world.Tap(0.05f, -3);
   int frames = 0;

@@ -32,7 +32,13 @@ class LayoutOnScreens : public ::testing::TestWithParam<ScreenCase> {
   }
   // World x or z of a screen pixel after the layout.
   Vector3 World(float px, float py) { return Camera::main()->ScreenToWorldPoint({px, py, 0}); }
-  Transform& Object(const char* name) { return world_->scene().Find(name)->transform(); }
+  // The title hides the walls and the goal line; the game keeps them at hand.
+  Transform& Object(const char* name) {
+    for (const auto& part :
+         {Game::objWallLeft, Game::objWallRight, Game::objWallBottom, Game::objGoalLine})
+      if (part && part->name == name) return part->transform();
+    return world_->scene().Find(name)->transform();
+  }
 
   std::unique_ptr<GameTestWorld> world_;
 };

@@ -25,6 +25,12 @@ class PoolTestWorld : public GameTestWorld {
     StartPlay();
     HoldBackSpawns();
   }
+  // The new game's pool as the game-start screen shows it, before "Next".
+  struct AtGameStart {};
+  explicit PoolTestWorld(AtGameStart) : GameTestWorld(Phone()) {
+    Application::startMode = "play";
+    RunFrames(kWarmUpFrames + 1);
+  }
   ~PoolTestWorld() { Application::startMode.clear(); }
 
   static TestWorldOptions Phone() {
@@ -68,8 +74,9 @@ class PoolTestWorld : public GameTestWorld {
  private:
   void StartPlay() {
     Application::startMode = "play";
-    RunFrames(kWarmUpFrames + 1);  // the warm-up, then the new game's drops start
+    RunFrames(kWarmUpFrames);  // the warm-up, then the game-start screen
     Game::InitHint(true);
+    PressNextAndWait();
   }
 };
 

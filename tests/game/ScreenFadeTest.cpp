@@ -20,7 +20,8 @@ TEST(ScreenFade, StartsCoveredInWhiteAndTheTitleUncoversThePool) {
   GameTestWorld world(quarterSecondFrames);
   world.RunFrames(1);
   EXPECT_EQ(Centre(world), Color::white());
-  world.RunFrames(GameTestWorld::kWarmUpFrames + 12);  // the title's three-second fade has ended
+  // The title's three-second fade and the logo's flash (from 2.9 s for 1.5 s) have ended.
+  world.RunFrames(GameTestWorld::kWarmUpFrames + 18);
   EXPECT_FALSE(MUI::IsFade);
   Color pool = Centre(world);
   EXPECT_LT(pool.r, 0.9f);

@@ -8,7 +8,8 @@ namespace oil::test {
 namespace {
 
 TEST(Spawn, ANewGameHoldsExactlyThirtyFullSizeNormalDropsInTheSpawnArea) {
-  PoolTestWorld world;
+  PoolTestWorld world{PoolTestWorld::AtGameStart{}};
+  Application::showHints = false;  // play, not the ruler's hint, follows the game-start screen
   std::vector<Oil*> drops = world.Drops();
   ASSERT_EQ(drops.size(), 30u);
   const Rect& spawn = Game::rectSpawn;
@@ -25,8 +26,12 @@ TEST(Spawn, ANewGameHoldsExactlyThirtyFullSizeNormalDropsInTheSpawnArea) {
     EXPECT_LT(p.z, spawn.yMax() + 0.5f);
     EXPECT_EQ(d->gameObject().name, "Ball");
   }
+  EXPECT_EQ(Game::scene, Game::SCENE::LEVEL) << "the game-start screen holds the pool";
+  EXPECT_TRUE(Game::IsPause);
+  world.PressNext();
   EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_FALSE(Game::IsPause);
+  EXPECT_EQ(world.Drops().size(), 30u);
 }
 
 // Frames until the pool holds one more drop than now, up to a limit.

@@ -163,7 +163,26 @@ TEST_F(LocalizeTest, AMissingFileContributesNothingAndBrokenLinesAreLoggedWithTh
       oil::LogLevel::Error, "Localize/Primary line 2: key \"short\" has 2 fields, 3 expected"));
   EXPECT_TRUE(
       oil::Log::Contains(oil::LogLevel::Error, "Localize/Primary line 3: a record without a key"));
-  EXPECT_EQ(oil::Log::Recorded().size(), 3u) << "missing multi files are skipped silently";
+  for (const char* missing : {"Localize/PrimaryMulti", "Localize/SecondaryMulti"})
+    EXPECT_TRUE(oil::Log::Contains(
+        oil::LogLevel::Warning,
+        std::string("language file ") + missing + " is missing; its texts are left out"));
+  EXPECT_EQ(oil::Log::Recorded().size(), 5u);
+}
+
+TEST_F(LocalizeTest, AnEmptyLanguageFileIsLoggedAsHoldingNoTexts) {
+  Write("Primary", "");
+  Write("Secondary", "// only a comment\n\n");
+  Write("PrimaryMulti", "header only\n");
+  Write("SecondaryMulti", "header\nkey\tj\te\t\t\t\t\t\t\n");
+  oil::Log::StartRecording();
+  LoadFor(SystemLanguage::English);
+  oil::Log::StopRecording();
+  for (const char* empty : {"Localize/Primary", "Localize/Secondary", "Localize/PrimaryMulti"})
+    EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning,
+                                   std::string("language file ") + empty + " holds no texts"))
+        << empty;
+  EXPECT_FALSE(oil::Log::Contains(oil::LogLevel::Warning, "SecondaryMulti"));
 }
 
 TEST_F(LocalizeTest, AdditionalTextsFallBackToEnglishAndAreNotExpanded) {

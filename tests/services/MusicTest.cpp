@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
 #include "services/Music.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,6 +33,22 @@ TEST_F(MusicTest, StartUpRegistersBothLoopingTracks) {
   EXPECT_TRUE(Slot(BGM::SONG).loop());
   EXPECT_FALSE(Music::mute);
   EXPECT_FALSE(Slot(BGM::INST).isPlaying());
+}
+
+TEST_F(MusicTest, ADamagedTrackIsLoggedWithTheDecodersReasonAndAMissingOneAsNotFound) {
+  oil::test::TemporaryDirectory assets;
+  std::filesystem::create_directories(assets.File("Music"));
+  std::ofstream(assets.File("Music/Inst.ogg")) << "OggS but not really";
+  const std::string savedRoot = oil::Assets::root();
+  oil::Assets::SetRoot(assets.Path());
+  oil::Log::StartRecording();
+  MakePlayer();
+  oil::Log::StopRecording();
+  oil::Assets::SetRoot(savedRoot);
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "Cannot load Music/Inst: "));
+  EXPECT_FALSE(oil::Log::Contains(oil::LogLevel::Error, "Not found Inst"));
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Error, "Not found Song"));
+  EXPECT_FALSE(Slot(BGM::INST).clip());
 }
 
 TEST_F(MusicTest, ContLeavesAPlayingTrackAndStartsAStoppedOneFromTheBeginning) {

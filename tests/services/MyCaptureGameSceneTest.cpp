@@ -17,8 +17,11 @@ TEST(MyCaptureGameScene, PlayScreenIsCapturedMarkedAndFramed) {
   phone.dpi = 432;
   GameTestWorld world(phone);
   Application::startMode = "play";
-  world.RunFrames(200);
+  Application::showHints = false;
+  world.RunFrames(GameTestWorld::kWarmUpFrames);
   Application::startMode.clear();
+  world.PressNextAndWait();
+  world.RunFrames(120);
   ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
 
   ASSERT_NE(MIO::TakeScreenShot(), nullptr);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 extern char** environ;
@@ -14,8 +15,9 @@ extern char** environ;
 namespace oil::test {
 namespace {
 
-// Starts the program with standard output to `out` (or /dev/null) and errors discarded.
-pid_t Start(std::vector<std::string> argv, int out) {
+// Starts the program in `directory` (or here) with standard output to `out` (or /dev/null)
+// and errors discarded.
+pid_t Start(std::vector<std::string> argv, int out, const std::string& directory = "") {
   std::vector<char*> args;
   for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
@@ -25,6 +27,7 @@ pid_t Start(std::vector<std::string> argv, int out) {
   else posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   pid_t pid = -1;
   if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
@@ -39,7 +42,8 @@ int ExitStatus(pid_t pid) {
 
 }  // namespace
 
-LocalTlsServer::LocalTlsServer(const std::string& subjectAltName) {
+LocalTlsServer::LocalTlsServer(const std::string& subjectAltName,
+                               const std::map<std::string, std::string>& pages) {
   pid_t maker = Start({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
                        "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj",
                        "/CN=Oilpool test server", "-addext", "subjectAltName=" + subjectAltName,
@@ -47,11 +51,13 @@ LocalTlsServer::LocalTlsServer(const std::string& subjectAltName) {
                       -1);
   if (ExitStatus(maker) != 0) return;
 
+  // With pages, the server answers from files of that name in its folder.
+  for (const auto& [path, page] : pages) std::ofstream(files_.File(path), std::ios::binary) << page;
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
   pid_ = Start({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", CertificateFile(), "-key",
-                files_.File("key.pem"), "-www"},
-               pipeEnds[1]);
+                files_.File("key.pem"), pages.empty() ? "-www" : "-HTTP"},
+               pipeEnds[1], pages.empty() ? "" : files_.Path());
   ::close(pipeEnds[1]);
   output_ = pipeEnds[0];
   if (pid_ < 0) return;

@@ -1,8 +1,11 @@
 #pragma once
 // An HTTPS server on 127.0.0.1 with a freshly made self-signed certificate, run as the
-// `openssl s_server` program. Answers every GET with a status page (200, text/html).
+// `openssl s_server` program. Answers every GET with a status page (200, text/html), or,
+// when given pages, each path with its page: a whole HTTP answer, status line and headers
+// ending in CR LF, sent as it stands (so a page may redirect or leave out its length).
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 
 #include "support/TemporaryDirectory.h"
@@ -13,7 +16,8 @@ class LocalTlsServer {
  public:
   // `subjectAltName` is what the certificate is made out to, such as "IP:127.0.0.1".
   // Started() is false when the openssl program is missing or fails.
-  explicit LocalTlsServer(const std::string& subjectAltName);
+  explicit LocalTlsServer(const std::string& subjectAltName,
+                          const std::map<std::string, std::string>& pages = {});
   ~LocalTlsServer();
   LocalTlsServer(const LocalTlsServer&) = delete;
   LocalTlsServer& operator=(const LocalTlsServer&) = delete;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 #include "util/MyAsset.h"
 
@@ -29,6 +33,19 @@ TEST_F(MyAssetTest, LoadGivesTheAssetOrNoneWithNotFoundAndThePath) {
   // A path that holds another kind of asset is not found either.
   EXPECT_EQ(MyAsset::LoadOrLog<oil::Texture>("PreFab/Wave"), nullptr);
   EXPECT_TRUE(Logged("Not found PreFab/Wave"));
+}
+
+TEST_F(MyAssetTest, ADamagedTemplateIsLoggedWithTheReasonNotAsMissing) {
+  oil::test::TemporaryDirectory assets;
+  std::filesystem::create_directories(assets.File("PreFab"));
+  std::ofstream(assets.File("PreFab/Broken.json")) << "{\"name\": ";
+  const std::string savedRoot = oil::Assets::root();
+  oil::Assets::SetRoot(assets.Path());
+  EXPECT_EQ(MyAsset::LoadOrLog<oil::Template>("PreFab/Broken"), nullptr);
+  oil::Assets::SetRoot(savedRoot);
+  EXPECT_TRUE(Logged("Cannot load PreFab/Broken: "));
+  EXPECT_TRUE(Logged("not valid JSON"));
+  EXPECT_FALSE(Logged("Not found"));
 }
 
 TEST_F(MyAssetTest, InstantiateMakesTheObjectWhereAsked) {

@@ -1,36 +1,65 @@
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/scene/Assets.h"
 
 namespace oil {
 
-Result<std::shared_ptr<AudioClip>> AudioClip::Create(const AudioData& data,
-                                                     const std::string& name) {
-  if (data.channels != 1 && data.channels != 2)
-    return Error{"sound " + name + " has " + std::to_string(data.channels) +
+Result<std::shared_ptr<AudioClip>> AudioClip::Describing(int channels, int frequency,
+                                                         const std::string& name) {
+  if (channels != 1 && channels != 2)
+    return Error{"sound " + name + " has " + std::to_string(channels) +
                  " channels; only mono and stereo sounds can be played"};
-  if (data.sampleRate <= 0) return Error{"sound " + name + " has no sample rate"};
+  if (frequency <= 0) return Error{"sound " + name + " has no sample rate"};
   std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->channels_ = data.channels;
-  clip->frequency_ = data.sampleRate;
-  clip->samples_.resize(data.samples.size());
-  std::transform(data.samples.begin(), data.samples.end(), clip->samples_.begin(), [](float s) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  clip->channels_ = channels;
+  clip->frequency_ = frequency;
   return clip;
 }
 
-Result<std::shared_ptr<AudioClip>> AudioClip::LoadFile(const std::string& file) {
-  auto decoded = DecodeAudioFile(file);
-  if (!decoded) return Error{decoded.error()};
-  return Create(decoded.value(), file);
+Result<std::shared_ptr<AudioClip>> AudioClip::Create(const AudioData& data,
+                                                     const std::string& name) {
+  auto made = Describing(data.channels, data.sampleRate, name);
+  if (!made) return made;
+  AudioClip& clip = *made.value();
+  clip.samples_.resize(data.samples.size());
+  std::transform(data.samples.begin(), data.samples.end(), clip.samples_.begin(), ToSample16);
+  clip.frameCount_ = data.FrameCount();
+  return made;
+}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::LoadFile(const std::string& file,
+                                                       ClipLoading loading) {
+  auto opened = AudioStream::OpenFile(file);
+  if (!opened) return Error{opened.error()};
+  AudioStream& stream = *opened.value();
+  const double declaredSeconds =
+      stream.sampleRate() > 0 ? double(stream.frameCount()) / stream.sampleRate() : 0.0;
+  const bool streaming =
+      stream.frameCount() > 0 &&
+      (loading == ClipLoading::Streamed ||
+       (loading == ClipLoading::ByLength && declaredSeconds > StreamAboveSeconds));
+  if (!streaming) {
+    auto decoded = DecodeAll(stream);
+    if (!decoded) return Error{decoded.error()};
+    return Create(decoded.value(), file);
+  }
+  auto made = Describing(stream.channels(), stream.sampleRate(), file);
+  if (!made) return made;
+  made.value()->streamFile_ = file;
+  made.value()->frameCount_ = stream.frameCount();
+  return made;
+}
+
+Result<std::unique_ptr<AudioStream>> AudioClip::OpenStream() const {
+  if (!streamed()) return Error{"sound " + path() + " is held whole, not streamed"};
+  return AudioStream::OpenFile(streamFile_);
 }
 
 namespace {
-const bool registered = Assets::RegisterLoader<AudioClip>({".wav", ".ogg"}, &AudioClip::LoadFile);
+const bool registered = Assets::RegisterLoader<AudioClip>(
+    {".wav", ".ogg"}, [](const std::string& file) { return AudioClip::LoadFile(file); });
 }  // namespace
 
 }  // namespace oil

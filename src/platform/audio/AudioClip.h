@@ -1,42 +1,63 @@
 #pragma once
-// A decoded sound (WAV or Ogg Vorbis) held in memory as 16-bit samples, loaded by asset
-// path ("Sound/Decide"). The audio device copies it to the sound output on first play.
+// A sound (WAV or Ogg Vorbis) loaded by asset path ("Sound/Decide"). Short sounds are decoded
+// whole and held as 16-bit samples, which the audio device copies to the sound output on first
+// play. Long ones (music) are streamed: loading reads only their format and length, and each
+// voice playing one decodes it from the file a piece at a time.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDecoder.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/core/Result.h"
 #include "platform/scene/Asset.h"
 
 namespace oil {
 
+enum class ClipLoading {
+  ByLength,  // streamed when longer than AudioClip::StreamAboveSeconds, else whole
+  Whole,
+  Streamed,  // whole all the same when the file does not declare its length
+};
+
 class AudioClip : public Asset {
  public:
+  static constexpr float StreamAboveSeconds = 10;
+
   // Mono or stereo only; other channel counts are refused by Create and LoadFile.
   static Result<std::shared_ptr<AudioClip>> Create(const AudioData& data, const std::string& name);
-  static Result<std::shared_ptr<AudioClip>> LoadFile(const std::string& file);
+  static Result<std::shared_ptr<AudioClip>> LoadFile(const std::string& file,
+                                                     ClipLoading loading = ClipLoading::ByLength);
 
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
-  std::size_t frameCount() const { return channels_ > 0 ? samples_.size() / channels_ : 0; }
+  std::size_t frameCount() const { return frameCount_; }
   // Playing time in seconds at pitch 1.
   float length() const {
-    return frequency_ > 0 ? static_cast<float>(frameCount()) / frequency_ : 0.0f;
+    return frequency_ > 0 ? static_cast<float>(frameCount_) / frequency_ : 0.0f;
   }
-  // Interleaved by channel.
+  // Held whole: interleaved by channel. Streamed: empty.
   const std::vector<std::int16_t>& samples() const { return samples_; }
 
-  // Output-side copy, owned through this handle by the audio device that made it.
+  bool streamed() const { return !streamFile_.empty(); }
+  // A streamed clip's file opened anew at its start; an error for a clip held whole.
+  Result<std::unique_ptr<AudioStream>> OpenStream() const;
+
+  // Output-side copy of a whole clip, owned through this handle by the audio device that made it.
   std::shared_ptr<void> deviceBuffer;
   std::weak_ptr<bool> deviceBufferOwner;
 
  private:
   AudioClip() = default;
+  static Result<std::shared_ptr<AudioClip>> Describing(int channels, int frequency,
+                                                       const std::string& name);
+
   std::vector<std::int16_t> samples_;
+  std::string streamFile_;
   int channels_ = 0;
   int frequency_ = 0;
+  std::size_t frameCount_ = 0;
 };
 
 }  // namespace oil

@@ -1,97 +1,45 @@
 #include "platform/audio/AudioDecoder.h"
 
-#include <sndfile.h>
-
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <limits>
 
 namespace oil {
-namespace {
 
-// A read-only view of bytes in memory for libsndfile's virtual I/O.
-struct MemoryStream {
-  const unsigned char* data;
-  sf_count_t size;
-  sf_count_t position;
-};
-
-sf_count_t StreamLength(void* user) { return static_cast<MemoryStream*>(user)->size; }
-
-sf_count_t StreamSeek(sf_count_t offset, int whence, void* user) {
-  auto* stream = static_cast<MemoryStream*>(user);
-  sf_count_t base = whence == SEEK_CUR ? stream->position : whence == SEEK_END ? stream->size : 0;
-  stream->position = std::clamp<sf_count_t>(base + offset, 0, stream->size);
-  return stream->position;
-}
-
-sf_count_t StreamRead(void* buffer, sf_count_t count, void* user) {
-  auto* stream = static_cast<MemoryStream*>(user);
-  sf_count_t n = std::clamp<sf_count_t>(count, 0, stream->size - stream->position);
-  std::memcpy(buffer, stream->data + stream->position, static_cast<std::size_t>(n));
-  stream->position += n;
-  return n;
-}
-
-sf_count_t StreamWrite(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t StreamTell(void* user) { return static_cast<MemoryStream*>(user)->position; }
-
-// Reads every frame of an open file and closes it.
-Result<AudioData> ReadAll(SNDFILE* file, const SF_INFO& info, const std::string& name) {
+Result<AudioData> DecodeAll(AudioStream& stream) {
+  const std::string& name = stream.name();
   AudioData audio;
-  audio.channels = info.channels;
-  audio.sampleRate = info.samplerate;
-  if (info.channels <= 0 || info.samplerate <= 0) {
-    sf_close(file);
+  audio.channels = stream.channels();
+  audio.sampleRate = stream.sampleRate();
+  if (audio.channels <= 0 || audio.sampleRate <= 0)
     return Error{"Audio file " + name + " declares no channels or no sample rate"};
-  }
   // The frame count is a hint only (some formats do not know it), so read until the end.
-  constexpr sf_count_t kChunkFrames = 16384;
-  std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
-  if (info.frames > 0 && info.frames < (sf_count_t{1} << 31)) {
-    audio.samples.reserve(static_cast<std::size_t>(info.frames * info.channels));
-  }
-  sf_count_t read = 0;
-  while ((read = sf_readf_float(file, chunk.data(), kChunkFrames)) > 0) {
-    audio.samples.insert(audio.samples.end(), chunk.begin(), chunk.begin() + read * info.channels);
-  }
-  int failure = sf_error(file);
-  std::string reason = failure ? sf_error_number(failure) : "";
-  sf_close(file);
-  if (failure) return Error{"Audio file " + name + " could not be decoded: " + reason};
+  constexpr std::size_t kChunkFrames = 16384;
+  const auto channels = static_cast<std::size_t>(audio.channels);
+  // Room for the last chunk's read too, so that a known length is allocated once.
+  if (stream.frameCount() < std::numeric_limits<std::int32_t>::max() / channels)
+    audio.samples.reserve((stream.frameCount() + kChunkFrames) * channels);
+  std::size_t read = 0;
+  do {
+    std::size_t filled = audio.samples.size();
+    audio.samples.resize(filled + kChunkFrames * channels);
+    read = stream.Read(audio.samples.data() + filled, kChunkFrames);
+    audio.samples.resize(filled + read * channels);
+  } while (read > 0);
+  if (std::string reason = stream.failure(); !reason.empty())
+    return Error{"Audio file " + name + " could not be decoded: " + reason};
   if (audio.samples.empty()) return Error{"Audio file " + name + " holds no samples"};
   return audio;
 }
 
-Error UnreadableFormat(const std::string& name) {
-  return Error{"Audio file " + name +
-               " is not a readable sound format (WAV or Ogg Vorbis): " + sf_strerror(nullptr)};
-}
-
-}  // namespace
-
 Result<AudioData> DecodeAudioFile(const std::string& path) {
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
-  if (!std::filesystem::is_regular_file(status))
-    return Error{"Audio file " + path + " is not a file"};
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return UnreadableFormat(path);
-  return ReadAll(file, info, path);
+  auto stream = AudioStream::OpenFile(path);
+  if (!stream) return Error{stream.error()};
+  return DecodeAll(*stream.value());
 }
 
 Result<AudioData> DecodeAudioMemory(const void* data, std::size_t size, const std::string& name) {
-  if (size == 0) return Error{"Audio file " + name + " is empty"};
-  MemoryStream stream{static_cast<const unsigned char*>(data), static_cast<sf_count_t>(size), 0};
-  SF_VIRTUAL_IO io{StreamLength, StreamSeek, StreamRead, StreamWrite, StreamTell};
-  SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &stream);
-  if (!file) return UnreadableFormat(name);
-  return ReadAll(file, info, name);
+  auto stream = AudioStream::OpenMemory(data, size, name);
+  if (!stream) return Error{stream.error()};
+  return DecodeAll(*stream.value());
 }
 
 }  // namespace oil

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioStream.h"
 #include "platform/core/Result.h"
 
 namespace oil {
@@ -22,5 +23,8 @@ Result<AudioData> DecodeAudioFile(const std::string& path);
 
 // The same for a file already in memory; `name` is used in error messages.
 Result<AudioData> DecodeAudioMemory(const void* data, std::size_t size, const std::string& name);
+
+// The rest of an open stream, to its end.
+Result<AudioData> DecodeAll(AudioStream& stream);
 
 }  // namespace oil

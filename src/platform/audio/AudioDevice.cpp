@@ -78,7 +78,8 @@ std::unique_ptr<AudioVoice> AudioDevice::CreateVoice() {
   alGetError();
   ALuint source = 0;
   alGenSources(1, &source);
-  if (alGetError() == AL_NO_ERROR) return std::make_unique<OpenAlVoice>(source, *this, alive_);
+  if (alGetError() == AL_NO_ERROR)
+    return Track(std::make_unique<OpenAlVoice>(source, *this, alive_));
   if (!reportedNoChannel_)
     Log::Error("the sound output has no channel left; further sounds are silent");
   reportedNoChannel_ = true;
@@ -86,15 +87,18 @@ std::unique_ptr<AudioVoice> AudioDevice::CreateVoice() {
 }
 
 std::unique_ptr<AudioVoice> AudioDevice::CreateSilentVoice() {
-  auto voice = std::make_unique<SilentVoice>(this, alive_);
-  silentVoices_.push_back(voice.get());
+  return Track(std::make_unique<SilentVoice>(this, alive_));
+}
+
+std::unique_ptr<AudioVoice> AudioDevice::Track(std::unique_ptr<AudioVoice> voice) {
+  voices_.push_back(voice.get());
   return voice;
 }
 
-void AudioDevice::ForgetSilentVoice(SilentVoice* voice) { std::erase(silentVoices_, voice); }
+void AudioDevice::ForgetVoice(AudioVoice* voice) { std::erase(voices_, voice); }
 
 void AudioDevice::Update(float seconds) {
-  for (SilentVoice* voice : silentVoices_) voice->Advance(seconds);
+  for (AudioVoice* voice : voices_) voice->Advance(seconds);
 }
 
 unsigned AudioDevice::BufferFor(AudioClip& clip) {

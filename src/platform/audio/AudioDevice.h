@@ -14,8 +14,6 @@
 
 namespace oil {
 
-class SilentVoice;
-
 enum class AudioOutput {
   Auto,    // OpenAL on the sound device; silent when none opens or OILPOOL_AUDIO=silent
   Silent,  // no sound, play state on the clock
@@ -39,23 +37,26 @@ class AudioDevice {
   bool silent() const { return output_ == nullptr; }
   // A voice on the output, or a silent one when the output has no channel left.
   std::unique_ptr<AudioVoice> CreateVoice();
-  // Once per frame: advances the silent voices by `seconds` of real time.
+  // Once per frame: advances the silent voices by `seconds` of real time and refills the
+  // queues of the streamed ones.
   void Update(float seconds);
 
-  // For voices: the OpenAL buffer name of the output's copy of `clip`, made on first use; 0 when
-  // it cannot be made.
+  // For voices: the OpenAL buffer name of the output's copy of a whole `clip`, made on first
+  // use; 0 when it cannot be made.
   unsigned BufferFor(AudioClip& clip);
-  void ForgetSilentVoice(SilentVoice* voice);
+  // For voices going before the device does.
+  void ForgetVoice(AudioVoice* voice);
 
  private:
   struct OpenAlOutput;  // the OpenAL device and context, closed with it
 
   AudioDevice();
   std::unique_ptr<AudioVoice> CreateSilentVoice();
+  std::unique_ptr<AudioVoice> Track(std::unique_ptr<AudioVoice> voice);
 
   inline static AudioDevice* activeDevice = nullptr;
   std::unique_ptr<OpenAlOutput> output_;  // none: the silent device
-  std::vector<SilentVoice*> silentVoices_;
+  std::vector<AudioVoice*> voices_;       // the ones it made, advanced every frame
   bool reportedNoChannel_ = false;
   // Cleared when the output closes, so that voices and buffers outliving it let go quietly.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -32,6 +32,10 @@ class AudioVoice {
   virtual bool IsPlaying() const = 0;
   virtual float time() const = 0;
   virtual void SetTime(float seconds) = 0;
+
+  // Once a frame, from the device, with the real time gone by: silent clocks move on, streamed
+  // clips decode their next pieces.
+  virtual void Advance(float seconds) = 0;
 };
 
 }  // namespace oil

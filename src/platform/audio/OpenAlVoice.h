@@ -1,10 +1,12 @@
 #pragma once
-// A voice on an OpenAL source. Mute is gain 0, so a muted voice goes on playing.
+// A voice on an OpenAL source. Mute is gain 0, so a muted voice goes on playing. A whole clip
+// sits on the source as one buffer; a streamed one is fed through the source's queue.
 #include <AL/al.h>
 
 #include <memory>
 
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/OpenAlStream.h"
 
 namespace oil {
 
@@ -32,16 +34,25 @@ class OpenAlVoice final : public AudioVoice {
   bool IsPlaying() const override;
   float time() const override;
   void SetTime(float seconds) override;
+  void Advance(float seconds) override;
 
  private:
+  // What a streamed clip's voice is doing; the source itself stops whenever its queue runs dry.
+  enum class StreamState { Stopped, Playing, Paused };
+
+  bool Alive() const;
+  void Detach();
   ALint State() const;
   float GetFloat(ALenum parameter) const;
 
   ALuint source_;
   AudioDevice& device_;
   std::weak_ptr<bool> deviceAlive_;
-  std::shared_ptr<AudioClip> clip_;  // keeps the buffer alive while attached
+  std::shared_ptr<AudioClip> clip_;  // keeps a whole clip's buffer alive while attached
+  std::unique_ptr<OpenAlStream> stream_;
+  StreamState streamState_ = StreamState::Stopped;
   bool hasBuffer_ = false;
+  bool loop_ = false;
 };
 
 }  // namespace oil

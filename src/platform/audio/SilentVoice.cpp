@@ -11,8 +11,7 @@ SilentVoice::SilentVoice(AudioDevice* device, std::weak_ptr<bool> deviceAlive)
     : device_(device), deviceAlive_(std::move(deviceAlive)) {}
 
 SilentVoice::~SilentVoice() {
-  if (auto alive = deviceAlive_.lock(); alive && *alive && device_)
-    device_->ForgetSilentVoice(this);
+  if (auto alive = deviceAlive_.lock(); alive && *alive && device_) device_->ForgetVoice(this);
 }
 
 void SilentVoice::SetClip(std::shared_ptr<AudioClip> clip) {

@@ -33,7 +33,7 @@ class SilentVoice final : public AudioVoice {
   void SetTime(float seconds) override;
 
   // Moves the clock on by `seconds` of real time, scaled by the pitch.
-  void Advance(float seconds);
+  void Advance(float seconds) override;
 
  private:
   enum class State { Stopped, Playing, Paused };

@@ -1,5 +1,7 @@
 #include "platform/device/InputScript.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/io/FileSystem.h"
@@ -11,19 +13,53 @@ Error LineError(const std::string& name, int line, const std::string& what) {
   return Error{name + ":" + std::to_string(line) + ": " + what};
 }
 
-bool ReadPoint(std::istringstream& in, ScriptEvent& e) {
-  std::string first;
-  if (!(in >> first)) return false;
-  if (first == "world") {
-    e.world = true;
-    return static_cast<bool>(in >> e.position.x >> e.position.y);
+template <class Number>
+bool ParseWhole(const std::string& token, Number& out) {
+  const char* end = token.data() + token.size();
+  auto [stop, error] = std::from_chars(token.data(), end, out);
+  return error == std::errc() && stop == end;
+}
+
+// A whole token as a finite number: "12abc", "nan" and "inf" are not numbers here.
+bool ParseFinite(const std::string& token, float& out) {
+  return ParseWhole(token, out) && std::isfinite(out);
+}
+
+// The words of one line, read one by one; `last` is the word read last, for errors.
+struct LineReader {
+  std::istringstream in;
+  std::string last;
+
+  bool Word(std::string& out) {
+    if (!(in >> out)) return false;
+    last = out;
+    return true;
   }
-  try {
-    e.position.x = std::stof(first);
-  } catch (...) {
-    return false;
+  bool Number(float& out) {
+    std::string word;
+    return Word(word) && ParseFinite(word, out);
   }
-  return static_cast<bool>(in >> e.position.y);
+  bool Point(ScriptEvent& e) {
+    std::streampos at = in.tellg();
+    std::string first;
+    if (!Word(first)) return false;
+    if (first == "world") e.world = true;
+    else in.seekg(at);
+    return Number(e.position.x) && Number(e.position.y);
+  }
+  bool AtEnd() {
+    in >> std::ws;
+    return in.eof();
+  }
+  std::string Got() const { return last.empty() ? "" : ", got \"" + last + "\""; }
+};
+
+// A frame after `frame`, refused when the count would leave the range scripts may use.
+bool Later(int frame, long long by, int& out) {
+  long long later = static_cast<long long>(frame) + by;
+  if (later > InputScript::MAX_FRAME) return false;
+  out = static_cast<int>(later);
+  return true;
 }
 
 }  // namespace
@@ -35,72 +71,80 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
   int lineNo = 0;
   while (std::getline(lines, raw)) {
     ++lineNo;
-    std::string line = raw.substr(0, raw.find('#'));
-    std::istringstream in(line);
+    LineReader in{std::istringstream(raw.substr(0, raw.find('#'))), ""};
+    auto fail = [&](const std::string& what) { return LineError(name, lineNo, what); };
+    const std::string beyond = "frames go up to " + std::to_string(MAX_FRAME);
     std::string when, action;
-    if (!(in >> when)) continue;
-    if (!(in >> action))
-      return LineError(name, lineNo, "expected an action after \"" + when + "\"");
+    if (!in.Word(when)) continue;
+    if (!in.Word(action)) return fail("expected an action after \"" + when + "\"");
     ScriptEvent e;
     e.line = lineNo;
-    try {
-      if (when.size() > 1 && when[0] == 'f') {
-        e.frame = std::stoi(when.substr(1));
-        if (e.frame < 1) return LineError(name, lineNo, "frames count from 1");
-      } else if (when.size() > 1 && when.back() == 's') {
-        e.seconds = std::stof(when.substr(0, when.size() - 1));
-        if (e.seconds < 0) return LineError(name, lineNo, "times cannot be negative");
-      } else {
-        return LineError(name, lineNo, "expected f<frame> or <seconds>s, got \"" + when + "\"");
-      }
-    } catch (...) {
-      return LineError(name, lineNo, "expected f<frame> or <seconds>s, got \"" + when + "\"");
+    const std::string badWhen = "expected f<frame> or <seconds>s, got \"" + when + "\"";
+    if (when.size() > 1 && when[0] == 'f') {
+      long long frame = 0;
+      if (!ParseWhole(when.substr(1), frame)) return fail(badWhen);
+      if (frame < 1) return fail("frames count from 1");
+      if (frame > MAX_FRAME) return fail(beyond);
+      e.frame = static_cast<int>(frame);
+    } else if (when.size() > 1 && when.back() == 's') {
+      if (!ParseFinite(when.substr(0, when.size() - 1), e.seconds)) return fail(badWhen);
+      if (e.seconds < 0) return fail("times cannot be negative");
+    } else {
+      return fail(badWhen);
     }
+    // The event one frame (or a moment) after this one: a key's up, a tap's release.
+    auto next = [&](ScriptEvent& later) {
+      if (later.frame > 0) return Later(later.frame, 1, later.frame);
+      later.seconds += 1e-3f;
+      return true;
+    };
     if (action == "press" || action == "move") {
       e.kind = action == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Move;
-      if (!ReadPoint(in, e)) return LineError(name, lineNo, "expected a point: X Y or world X Z");
+      if (!in.Point(e)) return fail("expected a point: X Y or world X Z" + in.Got());
     } else if (action == "release") {
       e.kind = ScriptEvent::Kind::Release;
-      std::streampos at = in.tellg();
-      if (!ReadPoint(in, e)) {
-        e.hasPosition = false;
-        in.clear();
-        in.seekg(at);
-      }
+      e.hasPosition = !in.AtEnd();
+      if (e.hasPosition && !in.Point(e))
+        return fail("expected nothing or a point: X Y or world X Z" + in.Got());
     } else if (action == "touch") {
-      std::string phase;
-      if (!(in >> e.fingerId >> phase))
-        return LineError(name, lineNo, "expected touch ID down|move|up X Y");
+      std::string id, phase;
+      if (!in.Word(id) || !ParseWhole(id, e.fingerId) || !in.Word(phase))
+        return fail("expected touch ID down|move|up X Y" + in.Got());
       if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
       else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
       else if (phase == "up") e.kind = ScriptEvent::Kind::TouchUp;
-      else return LineError(name, lineNo, "expected down, move or up, got \"" + phase + "\"");
-      if (!ReadPoint(in, e)) return LineError(name, lineNo, "expected a point: X Y or world X Z");
+      else return fail("expected down, move or up, got \"" + phase + "\"");
+      if (!in.Point(e)) return fail("expected a point: X Y or world X Z" + in.Got());
     } else if (action == "key") {
       std::string key;
-      in >> key;
+      in.Word(key);
       auto k = EnumFromName<KeyCode>(key);
-      if (!k) return LineError(name, lineNo, "unknown key \"" + key + "\"");
+      if (!k) return fail("unknown key \"" + key + "\"");
       e.kind = ScriptEvent::Kind::KeyDown;
       e.key = *k;
       events.push_back(e);
       e.kind = ScriptEvent::Kind::KeyUp;
-      if (e.frame > 0) ++e.frame;
-      else e.seconds += 1e-3f;
+      if (!next(e)) return fail(beyond);
     } else if (action == "tap") {
-      if (!(in >> e.target)) return LineError(name, lineNo, "expected tap NAME");
+      if (!in.Word(e.target)) return fail("expected tap NAME");
       e.kind = ScriptEvent::Kind::Tap;
       events.push_back(e);
       e.kind = ScriptEvent::Kind::Release;
       e.hasPosition = false;
-      if (e.frame > 0) ++e.frame;
-      else e.seconds += 1e-3f;
+      if (!next(e)) return fail(beyond);
     } else if (action == "drag") {
       ScriptEvent from = e, to = e;
+      std::string word;
       int steps = 0;
-      if (!ReadPoint(in, from) || !ReadPoint(in, to) || !(in >> steps) || steps < 1)
-        return LineError(name, lineNo, "expected drag X0 Y0 X1 Y1 FRAMES");
-      if (e.frame == 0) return LineError(name, lineNo, "drag needs frame timing (f<N>)");
+      if (!in.Point(from) || !in.Point(to) || !in.Word(word) || !ParseWhole(word, steps) ||
+          steps < 1)
+        return fail("expected drag X0 Y0 X1 Y1 FRAMES" + in.Got());
+      if (e.frame == 0) return fail("drag needs frame timing (f<N>)");
+      if (steps > MAX_DRAG_FRAMES)
+        return fail("a drag lasts at most " + std::to_string(MAX_DRAG_FRAMES) + " frames, not " +
+                    word);
+      if (!Later(e.frame, steps + 1LL, to.frame)) return fail(beyond);
+      if (events.size() + steps + 2 > MAX_EVENTS) return fail(TooManyEvents());
       from.kind = ScriptEvent::Kind::Press;
       events.push_back(from);
       for (int i = 1; i <= steps; ++i) {
@@ -113,17 +157,21 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
       }
       e = to;
       e.kind = ScriptEvent::Kind::Release;
-      e.frame += steps + 1;
     } else {
-      return LineError(name, lineNo, "unknown action \"" + action + "\"");
+      return fail("unknown action \"" + action + "\"");
     }
     std::string extra;
-    if (in >> extra) return LineError(name, lineNo, "unexpected \"" + extra + "\"");
+    if (in.Word(extra)) return fail("unexpected \"" + extra + "\"");
+    if (events.size() + 1 > MAX_EVENTS) return fail(TooManyEvents());
     events.push_back(e);
   }
   InputScript script = FromEvents(std::move(events));
   script.name_ = name;
   return script;
+}
+
+std::string InputScript::TooManyEvents() {
+  return "a script holds at most " + std::to_string(MAX_EVENTS) + " events";
 }
 
 InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
@@ -134,7 +182,7 @@ InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
 }
 
 Result<InputScript> InputScript::LoadFile(const std::string& file) {
-  auto text = FileSystem::ReadText(file);
+  auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
   return Parse(text.value(), file);
 }

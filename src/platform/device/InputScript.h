@@ -38,6 +38,13 @@ struct ScriptEvent {
 
 class InputScript {
  public:
+  // Bounds that keep a damaged or hostile script from exhausting memory: a script of more is
+  // refused, naming the line that passes the bound.
+  static constexpr size_t MAX_FILE_BYTES = 4 << 20;
+  static constexpr size_t MAX_EVENTS = 100'000;
+  static constexpr int MAX_DRAG_FRAMES = 3'600;  // a minute at 60 frames a second
+  static constexpr int MAX_FRAME = 1'000'000'000;
+
   static Result<InputScript> Parse(const std::string& text, const std::string& name);
   static Result<InputScript> LoadFile(const std::string& file);
   static InputScript FromEvents(std::vector<ScriptEvent> events);
@@ -72,6 +79,7 @@ class InputScript {
   static bool Due(const ScriptEvent& e, int frame, float seconds) {
     return e.frame > 0 ? e.frame <= frame : e.seconds <= seconds + 1e-6f;
   }
+  static std::string TooManyEvents();
   void Feed(const ScriptEvent& e);
   Error MissingElement(const ScriptEvent& e) const;
 

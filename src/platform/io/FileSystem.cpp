@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -56,22 +57,31 @@ size_t FirstInvalidUtf8(std::string_view text) {
   return std::string_view::npos;
 }
 
+Error TooLarge(const std::string& path, size_t maxBytes) {
+  return Error{"cannot read '" + path + "': larger than " + std::to_string(maxBytes) +
+               " bytes, the most this file may hold"};
+}
+
 }  // namespace
 
-Result<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& path) {
+Result<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& path, size_t maxBytes) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return SystemError("read", path);
   struct stat info {};
   if (::fstat(file.fd, &info) != 0) return SystemError("read", path);
   if (S_ISDIR(info.st_mode)) return SystemError("read", path, EISDIR);
+  // Devices and pipes report no size (or a wrong one): the bound is checked while reading.
+  if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > maxBytes)
+    return TooLarge(path, maxBytes);
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
+  bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
   std::uint8_t chunk[65536];
   for (;;) {
     ssize_t got = ::read(file.fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return SystemError("read", path);
     if (got == 0) return bytes;
+    if (static_cast<size_t>(got) > maxBytes - bytes.size()) return TooLarge(path, maxBytes);
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
 }
@@ -104,8 +114,8 @@ Status FileSystem::WriteBytes(const std::string& path, std::span<const std::uint
   return Status::Ok();
 }
 
-Result<std::string> FileSystem::ReadText(const std::string& path) {
-  Result<std::vector<std::uint8_t>> bytes = ReadBytes(path);
+Result<std::string> FileSystem::ReadText(const std::string& path, size_t maxBytes) {
+  Result<std::vector<std::uint8_t>> bytes = ReadBytes(path, maxBytes);
   if (!bytes) return Error{bytes.error()};
   std::string text(bytes->begin(), bytes->end());
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);

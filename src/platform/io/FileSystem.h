@@ -15,11 +15,16 @@ namespace oil {
 
 class FileSystem {
  public:
-  static Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+  // Whole-file reads stop at a size the caller's feature needs; a larger (or endless) file is
+  // an error naming the path and the bound, never a read without end.
+  static constexpr size_t DEFAULT_MAX_BYTES = 64 << 20;
+
+  static Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path,
+                                                     size_t maxBytes = DEFAULT_MAX_BYTES);
   static Status WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
   // Reads UTF-8 text; a byte-order mark at the start is dropped. Bytes that are not UTF-8 are
   // an error naming the offset of the first bad byte.
-  static Result<std::string> ReadText(const std::string& path);
+  static Result<std::string> ReadText(const std::string& path, size_t maxBytes = DEFAULT_MAX_BYTES);
   // Writes the text's bytes as they are, without a byte-order mark.
   static Status WriteText(const std::string& path, const std::string& text);
 

@@ -11,16 +11,39 @@
 namespace oil {
 namespace {
 
-size_t KeepBody(char* data, size_t size, size_t count, void* body) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(body);
-  bytes->insert(bytes->end(), data, data + size * count);
-  return size * count;
+struct Body {
+  std::vector<std::uint8_t>& bytes;
+  size_t maxBytes;
+  bool tooLarge = false;
+};
+
+// Answers without a Content-Length are bounded here; returning less than given stops curl.
+size_t KeepBody(char* data, size_t size, size_t count, void* sink) {
+  auto* body = static_cast<Body*>(sink);
+  const size_t given = size * count;
+  if (given > body->maxBytes - body->bytes.size()) {
+    body->tooLarge = true;
+    return 0;
+  }
+  body->bytes.insert(body->bytes.end(), data, data + given);
+  return given;
 }
 
-bool HasWebScheme(const std::string& url) {
+std::string LowerScheme(const std::string& url) {
   auto scheme = url.substr(0, url.find(':'));
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return url.find("://") == scheme.size() && (scheme == "http" || scheme == "https");
+  return url.find("://") == scheme.size() ? scheme : "";
+}
+
+std::string EscapeControls(const std::string& text) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) out += {'%', hex[byte >> 4], hex[byte & 15]};
+    else out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -32,12 +55,14 @@ std::string WebRequest::AddressForLog(const std::string& url) {
   size_t hostEnd = address.find('/', hostStart);
   size_t at = address.rfind('@', hostEnd == std::string::npos ? address.size() : hostEnd);
   if (at != std::string::npos && at >= hostStart) address.erase(hostStart, at + 1 - hostStart);
-  return address;
+  return EscapeControls(address);
 }
 
-Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSeconds) {
+Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSeconds,
+                                     size_t maxBodyBytes) {
   const std::string shown = "GET " + AddressForLog(url);
-  if (!HasWebScheme(url))
+  const std::string scheme = LowerScheme(url);
+  if (scheme != "http" && scheme != "https")
     return Error{shown + " failed: only http and https addresses can be fetched"};
   if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds))
     return Error{shown + " failed: the time-out must be a positive number of seconds, not " +
@@ -54,7 +79,8 @@ Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSecond
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure start never continues in the clear.
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, scheme == "https" ? "https" : "http,https");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
@@ -66,10 +92,19 @@ Result<HttpResponse> WebRequest::Get(const std::string& url, float timeoutSecond
   curl_easy_setopt(handle, CURLOPT_USERAGENT, "Oilpool/" OILPOOL_VERSION);
   curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason);
+  Body body{response.body, maxBodyBytes};
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(std::min<size_t>(maxBodyBytes, INT64_MAX)));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, KeepBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
 
   CURLcode code = curl_easy_perform(handle);
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    return Error{shown + " failed: the answer is larger than " + std::to_string(maxBodyBytes) +
+                 " bytes, the most this request takes"};
+  if (code == CURLE_UNSUPPORTED_PROTOCOL && scheme == "https")
+    return Error{shown + " failed: a secure address may not lead to a plain http one (" +
+                 (reason[0] ? reason : curl_easy_strerror(code)) + ")"};
   if (code != CURLE_OK)
     return Error{shown + " failed: " + (reason[0] ? reason : curl_easy_strerror(code))};
   long status = 0;

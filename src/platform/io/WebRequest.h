@@ -14,13 +14,20 @@ namespace oil {
 
 class WebRequest {
  public:
-  // Fetches `url` (http or https; redirects followed, to http or https only). Fails on a
-  // network error, on a time-out of `timeoutSeconds` for the whole request (which must be
-  // above zero) and on an HTTP status of 400 or more. Error messages name the address without
-  // its credentials, query or fragment, which may carry secrets.
-  static Result<HttpResponse> Get(const std::string& url, float timeoutSeconds);
+  // Bodies beyond this are refused unless the caller sets its own bound.
+  static constexpr size_t DEFAULT_MAX_BODY_BYTES = 16 << 20;
 
-  // The address as it may be shown in a message or log: no user, password, query or fragment.
+  // Fetches `url` (http or https; redirects followed, to http or https only, and from an
+  // https start to https only). Fails on a network error, on a time-out of `timeoutSeconds`
+  // for the whole request (which must be above zero), on a body of more than `maxBodyBytes`
+  // and on an HTTP status of 400 or more. Error messages name the address without its
+  // credentials, query or fragment, which may carry secrets.
+  static Result<HttpResponse> Get(const std::string& url, float timeoutSeconds,
+                                  size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES);
+
+  // The address as it may be shown in a message or log: no user, password, query or
+  // fragment, and control characters (a CR or LF that would start a forged log line)
+  // written as %XX.
   static std::string AddressForLog(const std::string& url);
 
   // A PEM file of further certificate authorities to trust besides the system's (a local test

@@ -30,7 +30,7 @@ Color Material::DrawColor() const {
 
 // {"texture": "Texture/Oil/Oil", "blend": "alpha", "colors": {"_Color": [1, 1, 1, 1]}}
 Result<std::shared_ptr<Material>> Material::LoadFile(const std::string& file) {
-  auto text = FileSystem::ReadText(file);
+  auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
   Json j = Json::parse(text.value(), nullptr, false);
   if (j.is_discarded()) return Error{ContentError(file, "", "not valid JSON")};

@@ -17,6 +17,7 @@ enum class BlendMode { Alpha, Additive };
 
 class Material : public Asset {
  public:
+  static constexpr size_t MAX_FILE_BYTES = 1 << 20;  // a material is a few lines of JSON
   static Result<std::shared_ptr<Material>> LoadFile(const std::string& file);
 
   std::shared_ptr<Texture> mainTexture;

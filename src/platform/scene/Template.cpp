@@ -127,7 +127,7 @@ Result<std::shared_ptr<Template>> Template::FromJson(Json root, const std::strin
 }
 
 Result<std::shared_ptr<Template>> Template::LoadFile(const std::string& file) {
-  auto text = FileSystem::ReadText(file);
+  auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
   try {
     return FromJson(Json::parse(text.value()), file);

@@ -20,6 +20,8 @@ namespace oil {
 
 class Template : public Asset {
  public:
+  // Scenes and templates are a few hundred kilobytes at most; a file beyond this is damaged.
+  static constexpr size_t MAX_FILE_BYTES = 16 << 20;
   static Result<std::shared_ptr<Template>> LoadFile(const std::string& file);
   // Checks a parsed object tree; `file` and `place` name it in errors.
   static Result<std::shared_ptr<Template>> FromJson(Json root, const std::string& file,

@@ -10,7 +10,7 @@ const bool registered =
 }  // namespace
 
 Result<std::shared_ptr<TextAsset>> TextAsset::LoadFile(const std::string& file) {
-  auto text = FileSystem::ReadText(file);
+  auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
   return std::make_shared<TextAsset>(std::move(text.value()));
 }

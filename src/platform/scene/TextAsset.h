@@ -11,6 +11,9 @@ namespace oil {
 
 class TextAsset : public Asset {
  public:
+  // Language tables are the largest texts the game ships; a file beyond this is damaged.
+  static constexpr size_t MAX_FILE_BYTES = 16 << 20;
+
   explicit TextAsset(std::string content) : text(std::move(content)) {}
   static Result<std::shared_ptr<TextAsset>> LoadFile(const std::string& file);
 

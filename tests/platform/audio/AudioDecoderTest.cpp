@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioTestClip.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/io/FileSystem.h"
 #include "support/TemporaryDirectory.h"
@@ -12,31 +13,7 @@ namespace oil {
 namespace {
 
 using namespace std::string_literals;
-
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-// A 16-bit PCM WAV file with the given interleaved samples.
-std::vector<std::uint8_t> MakeWav(int channels, int rate,
-                                  const std::vector<std::int16_t>& samples) {
-  std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-  std::vector<std::uint8_t> bytes;
-  for (char c : std::string("RIFF")) bytes.push_back(c);
-  PutLittleEndian(bytes, 36 + dataSize, 4);
-  for (char c : std::string("WAVEfmt ")) bytes.push_back(c);
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
-  PutLittleEndian(bytes, channels, 2);
-  PutLittleEndian(bytes, rate, 4);
-  PutLittleEndian(bytes, rate * channels * 2, 4);
-  PutLittleEndian(bytes, channels * 2, 2);
-  PutLittleEndian(bytes, 16, 2);
-  for (char c : std::string("data")) bytes.push_back(c);
-  PutLittleEndian(bytes, dataSize, 4);
-  for (std::int16_t s : samples) PutLittleEndian(bytes, static_cast<std::uint16_t>(s), 2);
-  return bytes;
-}
+using test::MakeWav;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

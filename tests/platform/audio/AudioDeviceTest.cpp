@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "AudioTestClip.h"
+#include "NullOpenAl.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -51,26 +52,7 @@ TEST(AudioDeviceTest, SilentVoicesAdvanceOnlyWhileTheirDeviceLives) {
   EXPECT_FALSE(voice->IsPlaying());
 }
 
-// OpenAL Soft's null backend mixes nowhere but keeps real OpenAL sources, so the values can be
-// read back from OpenAL itself. It is asked for here, before OpenAL opens its first device,
-// unless the environment already names a backend.
-class OpenAlSourceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    auto made = AudioDevice::Create(AudioOutput::OpenAl);
-    if (!made) GTEST_SKIP() << "no OpenAL device: " << made.error();
-    device = std::move(made.value());
-    AudioDevice::SetActive(device.get());
-    Scene::SetActive(&scene);
-  }
-  void TearDown() override {
-    scene.Clear();
-    Scene::SetActive(nullptr);
-  }
-  std::unique_ptr<AudioDevice> device;
-  Scene scene;
-};
+using test::OpenAlSourceTest;
 
 TEST_F(OpenAlSourceTest, VolumePitchAndMuteReachTheOpenAlSource) {
   ASSERT_FALSE(device->silent());

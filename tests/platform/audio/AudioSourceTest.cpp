@@ -6,6 +6,7 @@
 #include "AudioTestClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 
 namespace oil {
@@ -48,15 +49,22 @@ struct ClockCase {
 
 class AudioClockTest : public AudioSourceTest, public ::testing::WithParamInterface<ClockCase> {};
 
+// Held whole or streamed alike: the silent device needs only the clip's length.
 TEST_P(AudioClockTest, HalfSecondClipFollowsTheClockScaledByPitch) {
   const ClockCase& c = GetParam();
-  AudioSource* s = MakeSource(0.5f);
-  s->SetPitch(c.pitch);
-  s->SetLoop(c.loop);
-  s->Play();
-  world.RunFrames(c.frames);
-  EXPECT_EQ(s->isPlaying(), c.playing);
-  EXPECT_NEAR(s->time(), c.time, 1e-3f);
+  test::TemporaryDirectory dir;
+  auto streamed = test::MakeStreamedClip(dir.File("half.wav"), 0.5f);
+  ASSERT_TRUE(streamed && streamed->streamed());
+  for (auto clip : {test::MakeClip(0.5f), streamed}) {
+    AudioSource* s = MakeSource(0.5f);
+    s->SetClip(clip);
+    s->SetPitch(c.pitch);
+    s->SetLoop(c.loop);
+    s->Play();
+    world.RunFrames(c.frames);
+    EXPECT_EQ(s->isPlaying(), c.playing) << "streamed " << clip->streamed();
+    EXPECT_NEAR(s->time(), c.time, 1e-3f) << "streamed " << clip->streamed();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioClockTest,

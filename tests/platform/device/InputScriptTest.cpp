@@ -77,6 +77,22 @@ TEST(InputScriptTest, DragExpandsIntoEvenMoves) {
   EXPECT_EQ(e.back().frame, 15);
 }
 
+TEST(InputScriptTest, DragsPastTheEventBoundAreRefusedNamingTheLine) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "f1 drag 0 0 1 1 3600\n";
+  auto s = InputScript::Parse(text, "t");
+  ASSERT_FALSE(s.ok());
+  EXPECT_NE(s.error().find("t:28: a script holds at most 100000 events"), std::string::npos)
+      << s.error();
+}
+
+TEST(InputScriptTest, AnEndlessFileIsRefusedAtTheSizeBound) {
+  auto s = InputScript::LoadFile("/dev/zero");
+  ASSERT_FALSE(s.ok());
+  EXPECT_NE(s.error().find("'/dev/zero': larger than 4194304 bytes"), std::string::npos)
+      << s.error();
+}
+
 TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
   struct Case {
     const char* text;
@@ -91,6 +107,20 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
       {"f1 jump\n", "t:1: unknown action \"jump\""},
       {"f1 tap\n", "t:1: expected tap NAME"},
       {"f1 tap Next Back\n", "t:1: unexpected \"Back\""},
+      {"f1 press 12abc 5\n", "t:1: expected a point: X Y or world X Z, got \"12abc\""},
+      {"f1 press nan 5\n", "t:1: expected a point: X Y or world X Z, got \"nan\""},
+      {"f1 move world 1 inf\n", "t:1: expected a point: X Y or world X Z, got \"inf\""},
+      {"f1 touch 1x down 5 5\n", "t:1: expected touch ID down|move|up X Y, got \"1x\""},
+      {"f1 release 3 nan\n", "t:1: expected nothing or a point"},
+      {"f1 drag 0 0 1 1 4x\n", "t:1: expected drag X0 Y0 X1 Y1 FRAMES, got \"4x\""},
+      {"f1 drag 0 0 1 1 2000000000\n", "t:1: a drag lasts at most 3600 frames"},
+      {"f12abc press 1 2\n", "t:1: expected f<frame> or <seconds>s, got \"f12abc\""},
+      {"nans press 1 2\n", "t:1: expected f<frame> or <seconds>s, got \"nans\""},
+      {"f2147483647 key Escape\n", "t:1: frames go up to 1000000000"},
+      {"f1000000000 key Escape\n", "t:1: frames go up to 1000000000"},
+      {"f999999999 drag 0 0 1 1 5\n", "t:1: frames go up to 1000000000"},
+      {"f99999999999999999999 press 1 2\n", "t:1: expected f<frame> or <seconds>s"},
+      {"f99999999999 press 1 2\n", "t:1: frames go up to 1000000000"},
   };
   for (const Case& c : cases) {
     auto s = InputScript::Parse(c.text, "t");

@@ -34,6 +34,21 @@ TEST_F(FileSystemTest, BytesComeBackExactly) {
   }
 }
 
+TEST_F(FileSystemTest, ReadsStopAtTheCallersBound) {
+  const std::string path = directory.File("ten.txt");
+  ASSERT_TRUE(FileSystem::WriteText(path, "0123456789"));
+  EXPECT_TRUE(FileSystem::ReadText(path, 10)) << "a file of exactly the bound is read";
+  for (const std::string& file : {path, std::string("/dev/zero")}) {
+    Result<std::string> read = FileSystem::ReadText(file, 9);
+    ASSERT_FALSE(read) << file;
+    EXPECT_EQ(read.error(),
+              "cannot read '" + file + "': larger than 9 bytes, the most this file may hold");
+  }
+  Result<std::vector<std::uint8_t>> endless = FileSystem::ReadBytes("/dev/zero");
+  ASSERT_FALSE(endless) << "an endless file ends at the default bound";
+  EXPECT_NE(endless.error().find("larger than 67108864 bytes"), std::string::npos);
+}
+
 struct TextCase {
   std::string stored;
   std::string read;

@@ -82,16 +82,31 @@ TEST(WebRequest, BadRequestsAreRefusedBeforeSending) {
   }
 }
 
+TEST_F(WebRequestTest, ABodyPastTheRequestsBoundIsRefused) {
+  server.Route("/big", {200, "application/octet-stream", std::string(5000, 'b')});
+  Result<HttpResponse> whole = WebRequest::Get(server.Url("/big"), 5, 5000);
+  ASSERT_TRUE(whole) << whole.error();
+  EXPECT_EQ(whole->body.size(), 5000u);
+  Result<HttpResponse> cut = WebRequest::Get(server.Url("/big?key=hidden"), 5, 4999);
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error(), "GET " + server.Url("/big") +
+                             " failed: the answer is larger than 4999 bytes, the most this "
+                             "request takes");
+}
+
 TEST(WebRequest, AddressForLogDropsCredentialsQueryAndFragment) {
   struct Case {
     std::string url;
     std::string shown;
   };
-  for (const Case& c : {Case{"https://user:pw@example.com/p?token=1#part", "https://example.com/p"},
-                        Case{"http://example.com/a@b?x=1", "http://example.com/a@b"},
-                        Case{"http://example.com", "http://example.com"},
-                        Case{"http://key@example.com:8080?q", "http://example.com:8080"},
-                        Case{"https://example.com/#frag", "https://example.com/"}})
+  for (const Case& c :
+       {Case{"https://user:pw@example.com/p?token=1#part", "https://example.com/p"},
+        Case{"http://example.com/a@b?x=1", "http://example.com/a@b"},
+        Case{"http://example.com", "http://example.com"},
+        Case{"http://key@example.com:8080?q", "http://example.com:8080"},
+        Case{"https://example.com/#frag", "https://example.com/"},
+        Case{"http://example.com/a\r\n[error] forged", "http://example.com/a%0D%0A[error] forged"},
+        Case{"http://example.com/\x1b[2J\x7f", "http://example.com/%1B[2J%7F"}})
     EXPECT_EQ(WebRequest::AddressForLog(c.url), c.shown) << c.url;
 }
 

@@ -1,0 +1,122 @@
+#include "platform/audio/AudioStream.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace oil {
+namespace {
+
+// A read-only view of bytes in memory for libsndfile's virtual I/O.
+struct MemoryView {
+  const unsigned char* data = nullptr;
+  sf_count_t size = 0;
+  sf_count_t position = 0;
+};
+
+sf_count_t ViewLength(void* user) { return static_cast<MemoryView*>(user)->size; }
+
+sf_count_t ViewSeek(sf_count_t offset, int whence, void* user) {
+  auto* view = static_cast<MemoryView*>(user);
+  sf_count_t base = whence == SEEK_CUR ? view->position : whence == SEEK_END ? view->size : 0;
+  view->position = std::clamp<sf_count_t>(base + offset, 0, view->size);
+  return view->position;
+}
+
+sf_count_t ViewRead(void* buffer, sf_count_t count, void* user) {
+  auto* view = static_cast<MemoryView*>(user);
+  sf_count_t n = std::clamp<sf_count_t>(count, 0, view->size - view->position);
+  std::memcpy(buffer, view->data + view->position, static_cast<std::size_t>(n));
+  view->position += n;
+  return n;
+}
+
+sf_count_t ViewWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t ViewTell(void* user) { return static_cast<MemoryView*>(user)->position; }
+
+Error UnreadableFormat(const std::string& name) {
+  return Error{"Audio file " + name +
+               " is not a readable sound format (WAV or Ogg Vorbis): " + sf_strerror(nullptr)};
+}
+
+}  // namespace
+
+struct AudioStream::File {
+  SNDFILE* handle = nullptr;
+  SF_INFO info{};
+  MemoryView view;  // the bytes read from, for a file in memory
+  std::vector<float> scratch;
+
+  ~File() {
+    if (handle) sf_close(handle);
+  }
+};
+
+std::int16_t ToSample16(float sample) {
+  return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+AudioStream::AudioStream(std::unique_ptr<File> file, std::string name)
+    : file_(std::move(file)), name_(std::move(name)) {
+  channels_ = file_->info.channels;
+  sampleRate_ = file_->info.samplerate;
+  // Formats that do not know their length report the largest count there is.
+  sf_count_t frames = file_->info.frames;
+  frameCount_ = frames > 0 && frames < SF_COUNT_MAX ? static_cast<std::size_t>(frames) : 0;
+}
+
+AudioStream::~AudioStream() = default;
+
+Result<std::unique_ptr<AudioStream>> AudioStream::OpenFile(const std::string& path) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
+  if (!std::filesystem::is_regular_file(status))
+    return Error{"Audio file " + path + " is not a file"};
+  auto file = std::make_unique<File>();
+  file->handle = sf_open(path.c_str(), SFM_READ, &file->info);
+  if (!file->handle) return UnreadableFormat(path);
+  return std::unique_ptr<AudioStream>(new AudioStream(std::move(file), path));
+}
+
+Result<std::unique_ptr<AudioStream>> AudioStream::OpenMemory(const void* data, std::size_t size,
+                                                             const std::string& name) {
+  if (size == 0) return Error{"Audio file " + name + " is empty"};
+  auto file = std::make_unique<File>();
+  file->view = {static_cast<const unsigned char*>(data), static_cast<sf_count_t>(size), 0};
+  SF_VIRTUAL_IO io{ViewLength, ViewSeek, ViewRead, ViewWrite, ViewTell};
+  file->handle = sf_open_virtual(&io, SFM_READ, &file->info, &file->view);
+  if (!file->handle) return UnreadableFormat(name);
+  return std::unique_ptr<AudioStream>(new AudioStream(std::move(file), name));
+}
+
+std::size_t AudioStream::Read(float* out, std::size_t frames) {
+  if (channels_ <= 0 || frames == 0) return 0;
+  sf_count_t read = sf_readf_float(file_->handle, out, static_cast<sf_count_t>(frames));
+  return read > 0 ? static_cast<std::size_t>(read) : 0;
+}
+
+std::size_t AudioStream::Read(std::int16_t* out, std::size_t frames) {
+  auto& scratch = file_->scratch;
+  scratch.resize(frames * static_cast<std::size_t>(std::max(channels_, 0)));
+  std::size_t read = Read(scratch.data(), frames);
+  std::transform(scratch.begin(), scratch.begin() + read * channels_, out, ToSample16);
+  return read;
+}
+
+bool AudioStream::Seek(std::size_t frame) {
+  return sf_seek(file_->handle, static_cast<sf_count_t>(frame), SEEK_SET) >= 0;
+}
+
+std::string AudioStream::failure() const {
+  int error = sf_error(file_->handle);
+  return error ? sf_error_number(error) : "";
+}
+
+}  // namespace oil
