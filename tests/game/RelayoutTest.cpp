@@ -27,14 +27,16 @@ class Relayout : public ::testing::Test {
     ++Screen::sizeVersion;
     world_->RunFrames(1);
   }
-  Transform& Object(const char* name) { return world_->scene().Find(name)->transform(); }
+  // The title hides the walls and the goal line; the game keeps them at hand.
+  static Transform& LeftWall() { return Game::objWallLeft->transform(); }
+  static Transform& GoalLine() { return Game::objGoalLine->transform(); }
 
   std::unique_ptr<GameTestWorld> world_;
 };
 
 TEST_F(Relayout, ASmallerWindowOfTheSameScreenKeepsTheCentimetres) {
-  Vector3 leftWall = Object("WallLeft").position();
-  float goalZ = Object("GoalLine").position().z;
+  Vector3 leftWall = LeftWall().position();
+  float goalZ = GoalLine().position().z;
   float size = Camera::main()->orthographicSize;
   float maxOil = Game::maxOilSize, start = Game::startLevel, clear = Game::clearLevel;
 
@@ -44,28 +46,28 @@ TEST_F(Relayout, ASmallerWindowOfTheSameScreenKeepsTheCentimetres) {
   EXPECT_EQ(world_->game().laidOutScreen, Screen::sizeVersion);
   EXPECT_FLOAT_EQ(MUI::dpi, 216);
   EXPECT_NEAR(Camera::main()->orthographicSize, size, 1e-4f);
-  EXPECT_NEAR(Object("WallLeft").position().x, leftWall.x, 1e-4f);
-  EXPECT_NEAR(Object("GoalLine").position().z, goalZ, 1e-4f);
+  EXPECT_NEAR(LeftWall().position().x, leftWall.x, 1e-4f);
+  EXPECT_NEAR(GoalLine().position().z, goalZ, 1e-4f);
   EXPECT_NEAR(Game::maxOilSize, maxOil, 1e-4f);
   EXPECT_FLOAT_EQ(Game::startLevel, start);
   EXPECT_FLOAT_EQ(Game::clearLevel, clear);
 }
 
 TEST_F(Relayout, TheWallsFollowANewSafeArea) {
-  float leftWall = Object("WallLeft").position().x;
-  float goalZ = Object("GoalLine").position().z;
+  float leftWall = LeftWall().position().x;
+  float goalZ = GoalLine().position().z;
   Rect notch{60, 0, 960, 1800};  // pixels from the bottom left
   ScreenSettlesAt(1080, 1920, 432, &notch);
 
   EXPECT_FLOAT_EQ(MUI::safeAreaViewport.x, 60.0f / 1080);
-  EXPECT_GT(Object("WallLeft").position().x, leftWall + 0.1f);
-  EXPECT_LT(Object("GoalLine").position().z, goalZ - 0.1f);
+  EXPECT_GT(LeftWall().position().x, leftWall + 0.1f);
+  EXPECT_LT(GoalLine().position().z, goalZ - 0.1f);
 }
 
 TEST_F(Relayout, NoSettledChangeNoNewLayout) {
-  Object("GoalLine").SetPosition({0, 1.2f, 0});  // a mark the layout would overwrite
+  GoalLine().SetPosition({0, 1.2f, 0});  // a mark the layout would overwrite
   world_->RunFrames(3);
-  EXPECT_EQ(Object("GoalLine").position().z, 0);
+  EXPECT_EQ(GoalLine().position().z, 0);
 }
 
 }  // namespace
