@@ -3,20 +3,33 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
-.PHONY: play test build setup bench sanitize format clean
+PREFIX ?= /usr/local
+
+.PHONY: play test build configure game install setup bench sanitize format clean
 
 setup:
 	@scripts/setup-deps.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the program, tests, benchmarks and fuzzers.
+build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The program alone, for playing and installing.
+game: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target oilpool
+
+# The program, its assets, a menu entry and the icon under PREFIX (default /usr/local).
+install: game
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # In a window: the player's own game from its title, in their own data folder. Headless: the
 # scripted demo, past the title (--start play), always a new game in a fresh data folder of
 # its own, so it never continues an earlier run nor writes into the player's, and with hints
 # off, so that no balloon waits for a tap.
-play: build
+play: game
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/oilpool; \
 	else \

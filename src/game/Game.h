@@ -168,7 +168,8 @@ class Game : public oil::Behaviour {
 
   // Set in the scene.
   oil::Ref<oil::GameObject> TitleCanvas, PlayCanvas, PauseCanvas, LevelCanvas;
-  int32_t warmUpFrame = 5;  // frames left before the layout
+  int32_t warmUpFrame = 5;     // frames left before the layout
+  uint32_t laidOutScreen = 0;  // the Screen::sizeVersion the play field was laid out for
   oil::Ref<oil::ParticleSystem> curObj;
   oil::Vector3 stirBefPoint;  // zero: no stir step yet
   float startStir = 0, beforeStir = 0, beforeStirSound = 0;

@@ -29,6 +29,7 @@ float Game::RoundUpToTenth(float size) { return size + (0.1f - std::fmod(size, 0
 float Game::RoundDownToTenth(float lvl) { return lvl - std::fmod(lvl, 0.1f); }
 
 void Game::Start_Camera() {
+  laidOutScreen = oil::Screen::sizeVersion;
   oil::Camera& cam = *oil::Camera::main();
   float screenW = static_cast<float>(oil::Screen::width),
         screenH = static_cast<float>(oil::Screen::height);

@@ -117,6 +117,11 @@ void Game::Update() {
     else ToTitle();
     return;
   }
+  // A window that has changed size for good: the play field again for the new screen.
+  if (laidOutScreen != oil::Screen::sizeVersion) {
+    MUI::ReadScreen();
+    Start_Camera();
+  }
 
   MUI::TelopUpdate();
   if (MUI::IsDialog) {

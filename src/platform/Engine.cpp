@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackKey.h"
+#include "platform/device/FullscreenKeys.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/io/FileSystem.h"
@@ -50,6 +52,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   desc.width = c.width;
   desc.height = c.height;
   desc.vsync = c.fixedDt <= 0;
+  desc.iconFile = Assets::root() + "/Texture/Icon/Icon.png";
   auto device = RenderDevice::Create(desc);
   if (!device) return Error{device.error()};
   e->device_ = std::move(device.value());
@@ -58,6 +61,8 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
 
   float displayDpi = e->device_->DisplayDpi();
   Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
+  e->startDpi_ = Screen::dpi;
+  e->startScreenWidth_ = e->device_->width();
   Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()),
                                        static_cast<float>(e->device_->height())));
   Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
@@ -138,55 +143,74 @@ static KeyCode ToKey(SDL_Keycode k) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_F1: return KeyCode::F1;
+    case SDLK_F11: return KeyCode::F11;
     case SDLK_F12: return KeyCode::F12;
     case SDLK_p: return KeyCode::P;
     case SDLK_s: return KeyCode::S;
     case SDLK_f: return KeyCode::F;
     case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
     default: return KeyCode::None;
   }
+}
+
+void Engine::OnWindowResized() {
+  if (!device_->RefreshSize()) return;
+  // The same screen, zoomed: its inches stay, so the game's centimetres do too.
+  Screen::dpi = startDpi_ * static_cast<float>(device_->width()) /
+                static_cast<float>(std::max(startScreenWidth_, 1));
+  Screen::SetSize(device_->width(), device_->height(),
+                  config_.safeArea ? &*config_.safeArea : nullptr);
+  resizeSettle_.Resized(Time::unscaledTime);
 }
 
 void Engine::PollEvents() {
   Input::BeginFrame();
   if (sdlVideo_) {
-    float h = static_cast<float>(device_->height());
     // Window coordinates may differ from drawing pixels on high-density displays.
     int ww = 1, wh = 1;
     SDL_GetWindowSize(device_->window(), &ww, &wh);
-    float sx = static_cast<float>(device_->width()) / static_cast<float>(ww);
-    float sy = static_cast<float>(device_->height()) / static_cast<float>(wh);
+    float sx = static_cast<float>(device_->outputWidth()) / static_cast<float>(std::max(ww, 1));
+    float sy = static_cast<float>(device_->outputHeight()) / static_cast<float>(std::max(wh, 1));
+    auto output = [&](float x, float y) { return Vector2(x * sx, y * sy); };
     auto pixel = [&](int x, int y) {
-      return Vector2(static_cast<float>(x) * sx, h - static_cast<float>(y) * sy);
+      return device_->viewport().ToScreen(output(static_cast<float>(x), static_cast<float>(y)));
+    };
+    // Presses on the bars beside the screen are not the game's.
+    auto onScreen = [&](int x, int y) {
+      return device_->viewport().Contains(output(static_cast<float>(x), static_cast<float>(y)));
     };
     auto finger = [&](float x, float y) {
-      return Vector2(x * static_cast<float>(device_->width()), h - y * h);
+      return device_->viewport().ToScreen({x * static_cast<float>(device_->outputWidth()),
+                                           y * static_cast<float>(device_->outputHeight())});
+    };
+    auto fingerOnScreen = [&](float x, float y) {
+      return device_->viewport().Contains({x * static_cast<float>(device_->outputWidth()),
+                                           y * static_cast<float>(device_->outputHeight())});
     };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            device_->RefreshSize();
-            Screen::SetSize(device_->width(), device_->height(),
-                            config_.safeArea ? &*config_.safeArea : nullptr);
-            h = static_cast<float>(device_->height());
-          }
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized();
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
           int b = ev.button.button == SDL_BUTTON_LEFT    ? 0
                   : ev.button.button == SDL_BUTTON_RIGHT ? 1
                                                          : 2;
-          if (ev.type == SDL_MOUSEBUTTONDOWN) Input::MouseDown(b, pixel(ev.button.x, ev.button.y));
-          else Input::MouseUp(b, pixel(ev.button.x, ev.button.y));
+          if (ev.type == SDL_MOUSEBUTTONUP) Input::MouseUp(b, pixel(ev.button.x, ev.button.y));
+          else if (onScreen(ev.button.x, ev.button.y))
+            Input::MouseDown(b, pixel(ev.button.x, ev.button.y));
           break;
         }
         case SDL_MOUSEMOTION: Input::MouseMove(pixel(ev.motion.x, ev.motion.y)); break;
         case SDL_FINGERDOWN:
-          Input::FingerDown(static_cast<int>(ev.tfinger.fingerId),
-                            finger(ev.tfinger.x, ev.tfinger.y));
+          if (fingerOnScreen(ev.tfinger.x, ev.tfinger.y))
+            Input::FingerDown(static_cast<int>(ev.tfinger.fingerId),
+                              finger(ev.tfinger.x, ev.tfinger.y));
           break;
         case SDL_FINGERMOTION:
           Input::FingerMove(static_cast<int>(ev.tfinger.fingerId),
@@ -226,6 +250,9 @@ void Engine::PollEvents() {
       Application::Quit();
     }
   }
+  // After the script, so that scripted keys switch fullscreen as typed ones do.
+  if (TakeFullscreenToggle()) device_->SetFullscreen(!device_->fullscreen());
+  if (resizeSettle_.Settled(Time::unscaledTime)) ++Screen::sizeVersion;
 }
 
 void Engine::FixedSteps() {
@@ -246,7 +273,7 @@ void Engine::ApplySleepTimeout() {
 }
 
 void Engine::Draw() {
-  device_->Clear(Color::black());
+  device_->ClearWindow(Color::black());
   worldRenderer_.Draw(*scene_, *device_, Camera::allCameras());
   ui_.Draw(*scene_, *device_);
   Gui::BeginFrame(*device_);
@@ -279,9 +306,6 @@ void Engine::RunFrame() {
   }
 }
 
-Result<std::shared_ptr<Texture>> Engine::ReadScreen() const {
-  return device_->ReadPixels(
-      {0, 0, static_cast<float>(device_->width()), static_cast<float>(device_->height())});
-}
+Result<std::shared_ptr<Texture>> Engine::ReadScreen() const { return device_->ReadWindow(); }
 
 }  // namespace oil

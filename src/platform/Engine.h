@@ -9,6 +9,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
 #include "platform/device/InputScript.h"
+#include "platform/device/ResizeSettle.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderDevice.h"
@@ -55,12 +56,14 @@ class Engine {
   RenderDevice& device() { return *device_; }
   AudioDevice& audio() { return *audio_; }
   const EngineConfig& config() const { return config_; }
-  // Reads the last drawn frame (call after RunFrame).
+  // Reads the last drawn frame of the whole window, bars beside the screen included (call
+  // after RunFrame). Headless, the window is the screen.
   Result<std::shared_ptr<Texture>> ReadScreen() const;
 
  private:
   explicit Engine(EngineConfig config);  // out of line: AudioDevice is complete there
   void PollEvents();
+  void OnWindowResized();
   void FixedSteps();
   void Draw();
   void ApplySleepTimeout();
@@ -78,6 +81,10 @@ class Engine {
   uint64_t lastCounter_ = 0;
   bool sdlVideo_ = false;
   int appliedSleepTimeout_ = Screen::SystemSetting;
+  ResizeSettle resizeSettle_;
+  // The screen's density and width at the start, which fix its size in inches.
+  float startDpi_ = 0;
+  int startScreenWidth_ = 0;
 };
 
 }  // namespace oil

@@ -16,9 +16,27 @@ OIL_REGISTER_COMPONENT(MUI)
 void MUI::Awake() {
   oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
   canvasGUI = gui ? gui->GetComponent<oil::Canvas>() : nullptr;
+  ReadSafeArea();
+}
+
+void MUI::ReadSafeArea() {
   float w = static_cast<float>(oil::Screen::width), h = static_cast<float>(oil::Screen::height);
   safeArea = oil::Screen::safeArea;
   safeAreaViewport = {safeArea.x / w, safeArea.y / h, safeArea.width / w, safeArea.height / h};
+}
+
+// The density is the platform's; where it reports none, the one already in force stays.
+void MUI::ReadScreenSize() {
+  if (oil::Screen::dpi > 0) dpi = oil::Screen::dpi;
+  if (dpi == 0) dpi = oil::Screen::FallbackDpi;
+  float w = static_cast<float>(oil::Screen::width), h = static_cast<float>(oil::Screen::height);
+  screenInch = std::sqrt(w * w + h * h) / dpi;
+  aspectRatio = w / h;
+}
+
+void MUI::ReadScreen() {
+  ReadSafeArea();
+  ReadScreenSize();
 }
 
 void MUI::Start() {
@@ -28,13 +46,9 @@ void MUI::Start() {
 
   // This program has no authoring editor: the platform's density rules, the set value
   // stands in where it reports none.
-  dpi = oil::Screen::dpi > 0 ? oil::Screen::dpi : Dpi;
-  if (dpi == 0) dpi = oil::Screen::FallbackDpi;
-
-  float w = static_cast<float>(oil::Screen::width), h = static_cast<float>(oil::Screen::height);
-  screenInch = std::sqrt(w * w + h * h) / dpi;
+  dpi = Dpi;
+  ReadScreenSize();
   oil::Application::targetFrameRate = tFrameRate;
-  aspectRatio = w / h;
 
   PfToast = MyAsset::LoadOrLog<oil::Template>("Menu/Toast");
 }

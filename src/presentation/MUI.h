@@ -46,6 +46,8 @@ class MUI : public oil::Behaviour {
   inline static oil::Rect safeAreaViewport;  // the same in viewport units
   inline static float dpi = 0;
   inline static float screenInch = 0;
+  // Reads the screen facts above again, after the screen changed size.
+  static void ReadScreen();
 
   inline static std::shared_ptr<oil::Texture> fadeTexture;
   inline static float fadeSpeed = 1;
@@ -189,5 +191,7 @@ class MUI : public oil::Behaviour {
   void OnGUI() override;
 
  private:
+  static void ReadSafeArea();
+  static void ReadScreenSize();
   static void StartFade(float sec, oil::Color col, bool fadeIn);
 };

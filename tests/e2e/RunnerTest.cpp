@@ -1,9 +1,6 @@
 // The built program, run as a user runs it: headless and in a real window under Xvfb.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -12,23 +9,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/render/Texture.h"
+#include "support/ProgramRun.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
 
-struct ProgramRun {
-  int exitCode;
-  std::string output;  // stdout and stderr
-};
+using oil::test::ProgramRun;
 
 ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " " OILPOOL_BINARY " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return oil::test::RunProgram(OILPOOL_BINARY, args, env);
 }
 
 std::string ReadAll(const std::string& file) {
@@ -123,24 +112,10 @@ TEST(RunnerTest, BadArgumentsAndBadContentAreClearErrors) {
 
 bool HasXvfb() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
-// The program in a real window on an Xvfb server of its own. Display numbers from
-// displayBase, so that tests running side by side do not meet.
-ProgramRun RunInWindow(const std::string& args, int displayBase) {
-  int display = displayBase + static_cast<int>(getpid() % 100);
-  pid_t xvfb = fork();
-  if (xvfb == 0) {
-    std::string d = ":" + std::to_string(display);
-    execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Wait for the server's socket.
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
-  ProgramRun r = RunProgram(args, "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy");
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
-  return r;
+// The program in a real window on an Xvfb server of its own.
+ProgramRun RunInWindow(const std::string& args) {
+  oil::test::XvfbDisplay x(720, 1280);
+  return RunProgram(args, x.Environment());
 }
 
 TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
@@ -148,8 +123,7 @@ TEST(RunnerTest, OpensARealWindowUnderXvfbAndCapturesIt) {
   oil::test::TemporaryDirectory dir;
   std::string shot = dir.File("window.png");
   ProgramRun r = RunInWindow(std::string("--frames 20 --screen 450x800 ") + kScene +
-                                 " --data-dir " + dir.Path() + " --screenshot " + shot,
-                             90);
+                             " --data-dir " + dir.Path() + " --screenshot " + shot);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto png = oil::Texture::LoadFile(shot);
   ASSERT_TRUE(png.ok()) << png.error();
@@ -164,7 +138,7 @@ TEST(RunnerTest, InAWindowTheGameOpensOnTheTitleAndNewStartsPlay) {
   std::ofstream(dir.File("new.txt")) << "f90 tap New\n";
   std::string common = "--screen 450x800 --dpi 180 --fixed-dt 0.0166667 --seed 1 --data-dir " +
                        dir.Path() + " --dump-state ";
-  ProgramRun title = RunInWindow("--frames 80 " + common + dir.File("title.json"), 200);
+  ProgramRun title = RunInWindow("--frames 80 " + common + dir.File("title.json"));
   ASSERT_EQ(title.exitCode, 0) << title.output;
   for (const char* own : {"Menu/", "Texture/", "Signboard", "Telop", "Localize"})
     EXPECT_EQ(title.output.find(std::string("Not found ") + own), std::string::npos)
@@ -177,8 +151,8 @@ TEST(RunnerTest, InAWindowTheGameOpensOnTheTitleAndNewStartsPlay) {
     for (const auto& button : canvas["buttons"]) shown.insert(button["name"]);
   EXPECT_TRUE(shown.count("New") && shown.count("QuitUR")) << before["canvases"].dump();
 
-  ProgramRun play = RunInWindow(
-      "--frames 200 --script " + dir.File("new.txt") + " " + common + dir.File("play.json"), 200);
+  ProgramRun play = RunInWindow("--frames 200 --script " + dir.File("new.txt") + " " + common +
+                                dir.File("play.json"));
   ASSERT_EQ(play.exitCode, 0) << play.output;
   auto after = nlohmann::json::parse(ReadAll(dir.File("play.json")), nullptr, false);
   ASSERT_FALSE(after.is_discarded());

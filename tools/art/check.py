@@ -33,6 +33,7 @@ SIZES = {
     'Texture/UI/Gauge': (256, 32),
     'Texture/Ads/Banner': (1280, 200), 'Texture/Ads/Interstitial': (1080, 1920),
     'Texture/Demo/Checker': (256, 256),
+    'Texture/Icon/Icon': (256, 256),
     'Texture/Demo/Cursor': (128, 128),
     'Texture/Demo/CursorDown': (128, 128),
 }

@@ -4,6 +4,7 @@ import sys
 import zlib
 
 import ads
+import appicon
 import buttons
 import captions
 import demo
@@ -18,7 +19,7 @@ import pool
 import raster
 import ui
 
-GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads, buttons, panels, captions, tutorial]
+GROUPS = [pool, oil, effects, indicator, fade, demo, ui, icons, ads, buttons, panels, captions, tutorial, appicon]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 

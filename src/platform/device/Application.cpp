@@ -87,7 +87,8 @@ SystemLanguage Application::DetectSystemLanguage() {
 }
 
 std::string Application::DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directories ask.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
     return std::string(xdg) + "/oilpool";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/oilpool";

@@ -21,12 +21,16 @@ enum class KeyCode {
   Backspace,
   Tab,
   F1,
+  F11,
   F12,
   P,
   S,
   F,
   LeftShift,
+  LeftAlt,
+  RightAlt,
 };
+inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::RightAlt) + 1;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -76,7 +80,7 @@ class Input {
   static void SyncPrimaryWithTouches();
 
   inline static ButtonState mouse_[3];
-  inline static ButtonState keys_[16];
+  inline static ButtonState keys_[KeyCodeCount];
   inline static Vector2 pointer_;
   inline static std::vector<Touch> touches_;
   inline static bool primaryFromTouch_ = false;
@@ -87,6 +91,7 @@ class Input {
 OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::KeyCode::Home},
                {"Menu", oil::KeyCode::Menu}, {"Return", oil::KeyCode::Return},
                {"Space", oil::KeyCode::Space}, {"Backspace", oil::KeyCode::Backspace},
-               {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F12", oil::KeyCode::F12},
-               {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S}, {"F", oil::KeyCode::F},
-               {"LeftShift", oil::KeyCode::LeftShift});
+               {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F11", oil::KeyCode::F11},
+               {"F12", oil::KeyCode::F12}, {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S},
+               {"F", oil::KeyCode::F}, {"LeftShift", oil::KeyCode::LeftShift},
+               {"LeftAlt", oil::KeyCode::LeftAlt}, {"RightAlt", oil::KeyCode::RightAlt});

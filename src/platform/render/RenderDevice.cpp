@@ -1,20 +1,25 @@
 #include "platform/render/RenderDevice.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace oil {
 
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   if (desc.headless) {
-    d->width_ = desc.width > 0 ? desc.width : 480;
-    d->height_ = desc.height > 0 ? desc.height : 800;
-    d->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, d->width_, d->height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Headless, the surface is the phone's screen itself: no bars.
+    d->outputWidth_ = desc.width > 0 ? desc.width : 480;
+    d->outputHeight_ = desc.height > 0 ? desc.height : 800;
+    d->viewport_ = {0, 0, d->outputWidth_, d->outputHeight_};
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->outputWidth_, d->outputHeight_, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
     if (!d->surface_)
       return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
@@ -37,6 +42,8 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer_) return Error{std::string("cannot make a renderer: ") + SDL_GetError()};
+  if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
+  d->screenAspect_ = desc.screenAspect;
   d->RefreshSize();
   return d;
 }
@@ -57,15 +64,55 @@ float RenderDevice::DisplayDpi() const {
   return ddpi;
 }
 
-void RenderDevice::RefreshSize() {
-  if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+void RenderDevice::SetIcon(const std::string& pngFile) {
+  SDL_Surface* icon = IMG_Load(pngFile.c_str());
+  if (!icon) {
+    Log::Warning("the window has no icon: cannot read " + pngFile + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool RenderDevice::RefreshSize() {
+  if (!window_) return false;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  ScreenViewport before = viewport_;
+  viewport_ = ScreenViewport::Fit(outputWidth_, outputHeight_, screenAspect_);
+  SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  SDL_RenderSetViewport(renderer_, &area);
+  return viewport_.width != before.width || viewport_.height != before.height;
+}
+
+bool RenderDevice::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderDevice::SetFullscreen(bool on) {
+  if (!window_) return;
+  if (on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  // The desktop's own mode: no mode switch, the window just covers the display.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  // Without a window manager nothing gives the window its size back.
+  if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void RenderDevice::Clear(Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                          Color::ToByte(c.a));
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, nullptr);  // the viewport, and only that
+}
+
+void RenderDevice::ClearWindow(Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                         Color::ToByte(c.a));
+  SDL_RenderClear(renderer_);  // the whole window, whatever the viewport
 }
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
@@ -101,7 +148,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
   // Converted each call into SDL's top-left pixels; reused to avoid allocations.
   static thread_local std::vector<SDL_Vertex> sdl;
   sdl.resize(vertices.size());
-  float h = static_cast<float>(height_);
+  float h = static_cast<float>(height());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     sdl[i].position = {v.position.x, h - v.position.y};
@@ -200,7 +247,7 @@ bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode b
                std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
   bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
   float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
-  SDL_FRect dst{left, static_cast<float>(height_) - bottom - std::fabs(r.height),
+  SDL_FRect dst{left, static_cast<float>(height()) - bottom - std::fabs(r.height),
                 std::fabs(r.width), std::fabs(r.height)};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -215,18 +262,32 @@ void RenderDevice::SetClip(const Rect* r) {
     return;
   }
   SDL_Rect clip{static_cast<int>(r->x),
-                static_cast<int>(static_cast<float>(height_) - r->y - r->height),
+                static_cast<int>(static_cast<float>(height()) - r->y - r->height),
                 static_cast<int>(r->width), static_cast<int>(r->height)};
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
   int x = static_cast<int>(r.x), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-  int top = height_ - static_cast<int>(r.y) - h;
-  if (w <= 0 || h <= 0 || x < 0 || top < 0 || x + w > width_ || top + h > height_)
+  int top = height() - static_cast<int>(r.y) - h;
+  if (w <= 0 || h <= 0 || x < 0 || top < 0 || x + w > width() || top + h > height())
     return Error{"the rectangle to read lies outside the screen"};
+  return ReadArea(viewport_.x + x, viewport_.y + top, w, h);
+}
+
+Result<std::shared_ptr<Texture>> RenderDevice::ReadWindow() const {
+  // SDL reads only inside the viewport: lift it for the read.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  auto whole = ReadArea(0, 0, outputWidth_, outputHeight_);
+  SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  SDL_RenderSetViewport(renderer_, &area);
+  return whole;
+}
+
+// `left` and `top` in window pixels from the top left.
+Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w, int h) const {
   auto out = std::make_shared<Texture>(w, h, TextureFormat::RGB24);
-  SDL_Rect area{x, top, w, h};
+  SDL_Rect area{left, top, w, h};
   if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, out->rgbaMutable().data(),
                            w * 4) != 0)
     return Error{std::string("cannot read the screen: ") + SDL_GetError()};

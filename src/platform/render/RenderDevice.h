@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface: a window with an accelerated renderer, or an offscreen software
 // surface for headless runs. Everything on screen is drawn as coloured, optionally textured
-// triangles in screen pixels (origin bottom left).
+// triangles in screen pixels (origin bottom left). In a window the screen is a portrait
+// rectangle of a fixed shape, centred, with black bars filling the rest of the window.
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
 #include "platform/core/Vector.h"
+#include "platform/device/ScreenViewport.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
@@ -32,7 +34,9 @@ struct RenderDeviceDesc {
   bool headless = false;
   int width = 0, height = 0;  // window: 0 picks a portrait size from the display
   std::string title = "Oilpool";
+  std::string iconFile;  // a PNG for the window's icon; "": the system's
   bool vsync = true;
+  float screenAspect = 9.0f / 16.0f;  // window: the screen's width / height
 };
 
 // How many cells a side of a textured quad of this many pixels is cut into: the software
@@ -53,16 +57,26 @@ class RenderDevice {
   static RenderDevice* active() { return activeDevice; }
   static void SetActive(RenderDevice* device) { activeDevice = device; }
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // The screen: what the game draws on and lays itself out for.
+  int width() const { return viewport_.width; }
+  int height() const { return viewport_.height; }
+  // The whole window (or surface) in drawing pixels.
+  int outputWidth() const { return outputWidth_; }
+  int outputHeight() const { return outputHeight_; }
+  // Where the screen lies in the window's drawing pixels.
+  const ScreenViewport& viewport() const { return viewport_; }
   bool headless() const { return window_ == nullptr; }
   SDL_Window* window() const { return window_; }
   // Physical pixels per inch of the window's display, or 0 when unknown.
   float DisplayDpi() const;
-  // Matches the drawing size to the window after a resize.
-  void RefreshSize();
+  // Matches the screen to the window after a resize; true when the screen changed size.
+  bool RefreshSize();
+  bool fullscreen() const;
+  void SetFullscreen(bool on);
 
+  // Fills the screen with one colour; ClearWindow fills the bars beside it too.
   void Clear(Color c);
+  void ClearWindow(Color c);
   // Triangles with indices (a list of three per triangle); a null texture draws plain colour.
   void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                      std::span<const int> indices);
@@ -70,8 +84,10 @@ class RenderDevice {
                 BlendMode blend = BlendMode::Alpha, Rect uv = {0, 0, 1, 1});
   // Limits drawing to a screen rectangle (origin bottom left); none lifts the limit.
   void SetClip(const Rect* screenRect);
-  // Reads what has been drawn this frame; origin bottom left, opaque RGB.
+  // Reads what has been drawn on the screen this frame; origin bottom left, opaque RGB.
   Result<std::shared_ptr<Texture>> ReadPixels(Rect screenRect) const;
+  // Reads the whole window as drawn this frame, bars included.
+  Result<std::shared_ptr<Texture>> ReadWindow() const;
   void Present();
 
  private:
@@ -79,13 +95,18 @@ class RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   bool IsSoftware() const;
+  void SetIcon(const std::string& pngFile);
+  Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
                                     std::span<const int> indices);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
-  int width_ = 0, height_ = 0;
+  float screenAspect_ = 0;
+  int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
+  ScreenViewport viewport_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Tells this device's copies of textures from those of a device before it.

@@ -1,5 +1,7 @@
 #include "platform/scene/Assets.h"
 
+#include <SDL2/SDL.h>
+
 #include <filesystem>
 #include <map>
 
@@ -23,8 +25,20 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache
   return cache;
 }
 
+// An installed program finds its assets beside its own folder (<prefix>/bin and
+// <prefix>/share/oilpool/assets); one run from the build tree uses the source tree's.
+std::string DefaultRoot() {
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path installed = std::filesystem::path(base) / OILPOOL_INSTALLED_ASSET_DIR;
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
+  }
+  return OILPOOL_DEFAULT_ASSET_DIR;
+}
+
 std::string& Root() {
-  static std::string root = OILPOOL_DEFAULT_ASSET_DIR;
+  static std::string root = DefaultRoot();
   return root;
 }
 
