@@ -36,6 +36,7 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
     SettingsStore::SetFloat("PlayTime", 640);
     SettingsStore::SetInt("NowBGM", 1);
     SettingsStore::SetInt(HintKey(3), 1);
+    SettingsStore::SetInt("AlreadyPlay", 1);
   });
   EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_EQ(Game::level, 2.7f);
@@ -54,7 +55,8 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
 TEST(GameStartTest, WithoutASavedGameItStartsANewGameWithEveryHintToCome) {
   GameTestWorld world(PoolTestWorld::Phone());
   StartPlay(world, [] {});
-  EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
+  EXPECT_EQ(Game::scene, Game::SCENE::HELP) << "the first game opens the help pages";
+  EXPECT_NE(Game::beforeScene, Game::SCENE::TITLE) << "over the started game";
   EXPECT_EQ(Game::level, Game::startLevel);
   EXPECT_GT(Game::startLevel, 0) << "the start level of the laid-out field";
   EXPECT_EQ(Game::score, 0);
