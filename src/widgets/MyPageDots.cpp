@@ -42,7 +42,8 @@ void MyPageDots::Update() {
     bool on = i == selected;
     float s = on ? scaleOn : scaleOff;
     dot->SetLocalScale({s, s, 1});
-    if (auto* image = dot->gameObject().GetComponent<oil::Image>()) image->color = on ? colorOn : colorOff;
+    if (auto* image = dot->gameObject().GetComponent<oil::Image>())
+      image->color = on ? colorOn : colorOff;
   }
   int32_t last = scroll ? scroll->divideH - 1 : 0;
   if (previousArrow) previousArrow->SetActive(selected > 0);

@@ -197,9 +197,10 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
 // first game opened the help pages; this is a later one.
 TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheBurstHint) {
   oil::test::TemporaryDirectory dir;
-  ProgramRun first = RunProgram("--headless --screen 540x960 --dpi 216 --start play --frames 10 "
-                                "--fixed-dt 0.0166667 --seed 1 --data-dir " +
-                                dir.Path());
+  ProgramRun first = RunProgram(
+      "--headless --screen 540x960 --dpi 216 --start play --frames 10 "
+      "--fixed-dt 0.0166667 --seed 1 --data-dir " +
+      dir.Path());
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ProgramRun r =
       RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR

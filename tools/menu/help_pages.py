@@ -44,12 +44,12 @@ def page(i, name, footer):
 
 
 def scroll_view(footer):
-    return {"name": "ScrollView",
+    return {"name": "HelpPages",
             "rect": rect([0.5, 1], [0.5, 1], [0, 0], [PAGE_W, PAGE_H]),
             "components": [
                 # Invisible, but it takes the drags anywhere on the page.
                 {"type": "Image", "color": [0, 0, 0, 0]},
-                {"type": "ScrollRect", "content": "Panel/ScrollView/Content", "vertical": False,
+                {"type": "ScrollRect", "content": "Panel/HelpPages/Content", "vertical": False,
                  "movementType": "Elastic", "elasticity": 0.5, "inertia": False},
                 # No press messages: the dialog would take them for its answer.
                 {"type": "MyScrollRect", "divideH": len(PAGES), "divideV": 1, "snapInV": False,
@@ -80,7 +80,7 @@ def page_dots():
             for i in range(len(PAGES))]
     return {"name": "PageDots",
             "rect": rect([0.5, 1], [0.5, 0.5], [0, -(PAGE_H + GAP + ARROW / 2)], [width, ARROW]),
-            "components": [{"type": "MyPageDots", "scroll": "Panel/ScrollView",
+            "components": [{"type": "MyPageDots", "scroll": "Panel/HelpPages",
                             "previousArrow": "Panel/PagePrevious", "nextArrow": "Panel/PageNext"}],
             "children": dots}
 
