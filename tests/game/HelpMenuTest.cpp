@@ -17,6 +17,7 @@
 #include "services/Localize.h"
 #include "services/MIO.h"
 #include "util/MyObject.h"
+#include "widgets/MyButton.h"
 #include "widgets/MyCanvas.h"
 #include "widgets/MyPageDots.h"
 #include "widgets/MyScrollRect.h"
@@ -310,6 +311,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, MakerMenu,
                                            MakerRow{false, "Button_00", MakerRow::REVIEW},
                                            MakerRow{false, "Button_01", MakerRow::PRIVACY},
                                            MakerRow{false, "Button_02", MakerRow::CATALOG}));
+
+// The pause screen's maker corner: its "Help" row shows the pages over the pause screen,
+// which is there again when they close; the corner pops back up.
+TEST_F(HelpMenuTest, TheMakerCornerOfThePauseLeadsToTheHelpAndBack) {
+  TitleTestWorld world(PlayedBefore);
+  StartPlaying(world);
+  world.RunFor(TitleTestWorld::kFade);
+  // TODO(play-canvas): tap "MenuDL" only, once the play canvas ships its corner buttons.
+  if (world.Shown("MenuDL")) world.Tap("MenuDL");
+  else Game::ToPause();
+  world.RunFor(1.2f);  // the pause screen and its corner have unfolded
+  world.Tap("VelkarisUL");
+  ASSERT_TRUE(MUI::IsDialog);
+  EXPECT_EQ(MUI::dialogKey, "VelkarisMenu");
+  auto* corner = GameObject::Find("VelkarisUL")->GetComponent<MyButton>();
+  EXPECT_TRUE(corner->isOn) << "held down while its menu is open";
+  world.RunFor(TitleTestWorld::kFade);
+  world.Tap("Button_01");  // Help
+  ASSERT_TRUE(HelpOpen());
+  EXPECT_FALSE(corner->isOn);
+  EXPECT_EQ(Game::beforeScene, Game::SCENE::PAUSE);
+  world.CloseHelp();
+  EXPECT_EQ(Game::scene, Game::SCENE::PAUSE);
+}
 
 TEST_F(HelpMenuTest, TouchingBesideTheMakerMenuClosesIt) {
   TitleTestWorld world(PlayedBefore);
