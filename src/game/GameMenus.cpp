@@ -120,7 +120,7 @@ void AnswerMakerMenu(const std::string& answer) {
 }  // namespace
 
 void Game::ToHelp(bool /*flg*/) {
-  // Opened from the help itself (the maker's menu over it), it still returns where it began.
+  // Opened again before it has answered, it still returns to where the first opening began.
   if (scene != SCENE::HELP) beforeScene = scene;
   scene = SCENE::HELP;
   if (scrSignboard[1]) scrSignboard[1]->Init();
