@@ -95,6 +95,7 @@ const std::vector<Exception> kExceptions = {
     {"widgets/MyButtonPress.cpp", "services/Ranking.h", "the sign-in switch signs in and out"},
     {"widgets/MyButtonPress.cpp", "services/Sound.h", "the sound switch mutes the sounds"},
     {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
+    {"widgets/MyPageDots.cpp", "services/Sound.h", "turning a page clicks (Sound::SE::CURSOR)"},
     {"widgets/ToggleImage.cpp", "services/Localize.h", "the captions are text keys"},
     {"widgets/MyTouch.cpp", "presentation/MUI.h",
      "touches land on the plane the interface is laid out on (MUI::planeMode)"},

@@ -58,8 +58,8 @@ const char* CommandLine::Usage() {
          "  --start MODE          skip the title: play continues the saved game, or starts a\n"
          "                        new one when there is none (as the title's buttons do)\n"
          "  --no-ads              adverts never load\n"
-         "  --hints on|off        first-time hints (default on; off: a scripted run never\n"
-         "                        waits on one, and no hint is used up)\n"
+         "  --hints on|off        first-time hints and the first game's help (default on;\n"
+         "                        off: a scripted run never waits on one, none is used up)\n"
          "  --help, --version\n";
 }
 

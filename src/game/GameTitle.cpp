@@ -6,6 +6,7 @@
 #include "game/Indicator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/GameObject.h"
@@ -234,7 +235,8 @@ void Game::ToGameStart(bool flgNew) {
   DispScore(score);
   ToLevel(0);  // the game-start screen, which saves the game
 
-  if (!oil::SettingsStore::HasKey("AlreadyPlay")) {
+  // Like the hints, the first game's help stays for a later run when hints are off.
+  if (oil::Application::showHints && !oil::SettingsStore::HasKey("AlreadyPlay")) {
     if (helpButton) {
       helpButton->isOn = true;
       helpButton->ChangeSprite(true);

@@ -97,6 +97,9 @@ class MIO : public oil::Behaviour {
   // "1" privacy policy, "2" catalog without). The game answers both.
   static void ToSystemMenu();
   static void ToVelkarisMenu(bool flgHlp);
+  // Whether the maker's menu opened last has its back and help buttons, so that the game reads
+  // its numbers right.
+  inline static bool velkarisMenuWithHelp = false;
 
   // Outside pages, from the configuration in links (loaded when MIO is created).
   inline static LinkConfig links;

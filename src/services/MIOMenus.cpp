@@ -37,6 +37,7 @@ void MIO::ToVelkarisMenu(bool flgHlp) {
       product == "Dorvane" || product == "Lumaro" ? "VelkarisCatalogApp" : "VelkarisCatalog";
   std::string message = Localize::GetText("AppTitle") + " ver " + Game::version;
   std::vector<std::string> buttons;
+  velkarisMenuWithHelp = flgHlp;
   if (flgHlp) buttons = {"{Back", "{Help(120)|", "-"};
   buttons.insert(buttons.end(),
                  {"@VelkarisReview", "@PrivacyPolicy(120)|", "-", "{" + catalog + "(120)|"});

@@ -180,7 +180,8 @@ oil::RectTransform* MyScrollRect::Item(int32_t i, int32_t j) const {
   return at < cmpRct.size() ? cmpRct[at].Get() : nullptr;
 }
 
+// An empty message reports nothing: a dialog takes any press as its answer.
 void MyScrollRect::Report(const std::string& message) {
-  if (!scrCan) return;
+  if (!scrCan || message.empty()) return;
   oil::UiEventCall{scrCan, PRESS_METHOD, message}.Invoke(message);
 }

@@ -2,8 +2,8 @@
 // Paging for a scroll view on the same object: the content is a grid of items named
 // "Item_" + column + "_" + row (two digits each); when a drag ends the view glides to the
 // nearest page. Page changes during a drag and the end of a drag are reported to the root
-// canvas as presses (messageSnap, messageStop), and the selected item is scaled up, the
-// others down.
+// canvas as presses (messageSnap, messageStop; an empty one is not sent), and the selected
+// item is scaled up, the others down.
 #include <cstdint>
 #include <string>
 #include <vector>

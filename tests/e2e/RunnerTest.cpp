@@ -189,9 +189,14 @@ TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
 }
 
 // A person's own game shows the hints: the same demo with them on stops on the first, at
-// the ruler as play begins.
+// the ruler as play begins. Their first game opened the help pages; this is a later one.
 TEST(DemoPlayTest, WithHintsOnTheDemoStopsOnTheFirstHint) {
   oil::test::TemporaryDirectory dir;
+  ProgramRun first = RunProgram(
+      "--headless --screen 540x960 --dpi 216 --start play --frames 10 "
+      "--fixed-dt 0.0166667 --seed 1 --data-dir " +
+      dir.Path());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
   ProgramRun r =
       RunProgram("--headless --screen 540x960 --dpi 216 --start play --script " OILPOOL_SOURCE_DIR
                  "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 200 --data-dir " +

@@ -47,6 +47,7 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
     SettingsStore::SetInt("NowBGM", 1);
     SettingsStore::SetInt(HintKey(3), 1);
     SettingsStore::SetInt("Clear", 1);  // past the clear level: the ending was seen long ago
+    SettingsStore::SetInt("AlreadyPlay", 1);
   });
   EXPECT_EQ(Game::level, 2.7f);
   EXPECT_EQ(Game::score, 4200);
@@ -66,6 +67,8 @@ TEST(GameStartTest, WithASavedGameItContinuesItsLevelScoreAndRecord) {
 TEST(GameStartTest, WithoutASavedGameItStartsANewGameWithEveryHintToCome) {
   GameTestWorld world(PoolTestWorld::Phone());
   StartPlay(world, [] {});
+  EXPECT_EQ(Game::scene, Game::SCENE::HELP) << "the first game opens the help pages";
+  EXPECT_EQ(Game::beforeScene, Game::SCENE::LEVEL) << "over the game-start screen";
   EXPECT_EQ(Game::level, Game::startLevel);
   EXPECT_GT(Game::startLevel, 0) << "the start level of the laid-out field";
   EXPECT_EQ(Game::score, 0);
@@ -76,7 +79,6 @@ TEST(GameStartTest, WithoutASavedGameItStartsANewGameWithEveryHintToCome) {
     EXPECT_FALSE(Game::flgHint[i]) << i;
     EXPECT_EQ(SettingsStore::GetInt(HintKey(i), -1), 0) << "a new game's hints are all to come";
   }
-  ExpectTheGameStartScreenThenTheHint(world, Game::Hint::LEVEL);
 }
 
 // A store with only the ending seen counts as no saved game: the ending stays unlocked.

@@ -75,6 +75,7 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
 // the play screen, where its backdrop would take the taps meant for the corner buttons.
 TEST(PauseTest, UntilThePauseItsScreenIsNotThere) {
   GameTestWorld world(PoolTestWorld::Phone());
+  SettingsStore::SetInt("AlreadyPlay", 1);  // no first-game help over the play screen
   Application::startMode = "play";
   Application::showHints = false;
   world.RunFrames(GameTestWorld::kWarmUpFrames);

@@ -1,14 +1,16 @@
 #pragma once
 // The game scene started straight into a running game, as the runner's "--start play" does,
 // on a screen 6.35 cm wide (the geometry of a 1080x1920 phone at 432 dpi), with helpers to
-// lay out drops by hand and tap the pool at world points. The player has seen every hint,
-// so no balloon stops the pool unless a test calls HintsToCome().
+// lay out drops by hand and tap the pool at world points. The player has played before (no
+// first-game help) and seen every hint, so no balloon stops the pool unless a test calls
+// HintsToCome().
 #include <string>
 #include <vector>
 
 #include "GameTestWorld.h"
 #include "game/Oil.h"
 #include "platform/device/Application.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -28,6 +30,7 @@ class PoolTestWorld : public GameTestWorld {
   // The new game's pool as the game-start screen shows it, before "Next".
   struct AtGameStart {};
   explicit PoolTestWorld(AtGameStart) : GameTestWorld(Phone()) {
+    SettingsStore::SetInt("AlreadyPlay", 1);  // a returning player: no first-game help
     Application::startMode = "play";
     RunFrames(kWarmUpFrames + 1);
   }
@@ -73,6 +76,7 @@ class PoolTestWorld : public GameTestWorld {
 
  private:
   void StartPlay() {
+    SettingsStore::SetInt("AlreadyPlay", 1);  // a returning player: no first-game help
     Application::startMode = "play";
     RunFrames(kWarmUpFrames);  // the warm-up, then the game-start screen
     Game::InitHint(true);

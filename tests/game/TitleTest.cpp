@@ -84,7 +84,8 @@ TEST(TitleTest, ASavedGameShowsItsProgressAndCanBeContinued) {
 TEST(TitleTest, WithoutASavedGameNewStartsAtOnceWithEveryHintToCome) {
   TitleTestWorld world;
   world.Tap("New");
-  EXPECT_FALSE(MUI::IsDialog) << "nothing to lose, nothing to confirm";
+  EXPECT_TRUE(!MUI::IsDialog || MUI::dialogKey == "Help")
+      << "nothing to lose, nothing to confirm: only the first game's help opens";
   EXPECT_NE(Game::scene, Game::SCENE::TITLE);
   EXPECT_EQ(Game::level, Game::startLevel);
   for (int i = 0; i < HINT_COUNT; ++i) EXPECT_FALSE(Game::flgHint[i]) << i;

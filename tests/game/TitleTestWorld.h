@@ -9,6 +9,7 @@
 #include "PoolTestWorld.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/ShownElements.h"
+#include "presentation/MUI.h"
 #include "widgets/MyCanvas.h"
 
 namespace oil::test {
@@ -46,8 +47,14 @@ class TitleTestWorld : public GameTestWorld {
     Script("f1 press " + corner + "\nf2 release " + corner + "\n");
     RunFrames(3);
   }
+  // The first game opens the help pages over the game-start screen: a tap closes them.
+  void CloseHelp() {
+    RunFor(kFade);
+    if (MUI::IsDialog && MUI::dialogKey == "Help") Tap("Button_00");
+  }
   // The game-start screen asks for a tap on "Next" where there is one.
   void PassGameStart() {
+    CloseHelp();
     RunFor(kFade);
     if (Shown("Next")) Tap("Next");
   }

@@ -4,6 +4,7 @@
 
 #include "game/GameTestWorld.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/SettingsStore.h"
 #include "services/MIO.h"
 #include "services/MyCapture.h"
 
@@ -16,6 +17,7 @@ TEST(MyCaptureGameScene, PlayScreenIsCapturedMarkedAndFramed) {
   phone.height = 1920;
   phone.dpi = 432;
   GameTestWorld world(phone);
+  SettingsStore::SetInt("AlreadyPlay", 1);  // no first-game help over the play screen
   Application::startMode = "play";
   Application::showHints = false;
   world.RunFrames(GameTestWorld::kWarmUpFrames);

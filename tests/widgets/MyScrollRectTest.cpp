@@ -115,6 +115,16 @@ TEST_F(MyScrollRectTest, ADragAcrossPagesReportsEachNewPageThenGlidesToTheNeares
   EXPECT_NEAR(items[0]->localScale().x, 0.8f, 1e-3f);
 }
 
+// A view inside a dialog reports nothing: the dialog would take any press for its answer.
+TEST_F(MyScrollRectTest, EmptyMessagesAreNotReported) {
+  paging->messageSnap = "";
+  paging->messageStop = "";
+  world.Script("f1 drag 330 400 0 400 22");
+  world.RunFrames(24);
+  EXPECT_TRUE(recorder->presses.empty());
+  EXPECT_EQ(paging->selectedH, 2) << "the paging itself goes on";
+}
+
 struct FlickCase {
   const char* name;
   const char* script;
