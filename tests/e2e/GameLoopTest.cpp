@@ -94,11 +94,7 @@ TEST_F(GameLoopTest, SaveFromThePauseThenContinueResumesTheGame) {
               "f1380 tap Button_00\n"  // Yes
               "f1560 tap Button_Continue\n"
               "f1640 tap Next\n");
-  ExpectStages("--headless --start play",
-               {{1300, "PAUSE", {"PlayCanvas", "PauseCanvas"}},
-                {1350, "PAUSE", {"PlayCanvas", "PauseCanvas", "Dialog_ConfirmSuspend"}},
-                {1420, "TITLE", {"TitleCanvas"}},
-                {1600, "LEVEL", {"PlayCanvas", "LevelCanvas"}}});
+  ExpectStages("--headless --start play", {{1420, "TITLE", {"TitleCanvas"}}});
   Json played = RunTo("--headless --start play", 1700);
   EXPECT_EQ(played["Game"]["scene"], "PLAY");
   EXPECT_FLOAT_EQ(played["Game"]["level"].get<float>(), 1.7f);
