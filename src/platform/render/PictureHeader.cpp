@@ -39,6 +39,20 @@ Result<Size> PngSize(std::span<const std::uint8_t> bytes, const std::string& nam
   return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 
+// The decoder reads past the end of the bytes as if more followed, so a chunk that claims
+// more than is there would keep it inflating nothing for minutes: every chunk must fit, up
+// to the closing IEND.
+bool PngChunksFit(std::span<const std::uint8_t> bytes) {
+  static constexpr std::array<std::uint8_t, 4> IEND = {'I', 'E', 'N', 'D'};
+  for (size_t at = PNG_SIGNATURE.size(); at + 12 <= bytes.size();) {
+    size_t length = BigEndian(bytes, at, 4);
+    if (length > bytes.size() - at - 12) return false;
+    if (std::equal(IEND.begin(), IEND.end(), bytes.begin() + at + 4)) return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 Result<Size> JpegSize(std::span<const std::uint8_t> bytes, const std::string& name) {
   Error cut{name + ": JPEG picture without its frame header"};
   size_t at = 2;
@@ -85,6 +99,8 @@ Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,
   if (size->width > limit || size->height > limit)
     return Error{name + ": " + dimensions + " is larger than " + std::to_string(maxSide) + "x" +
                  std::to_string(maxSide)};
+  if (format == PictureFormat::PNG && !PngChunksFit(bytes))
+    return Error{name + ": PNG picture cut short"};
   return PictureHeader{format, static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 

@@ -18,8 +18,8 @@ struct PictureHeader {
 };
 
 // The format by its signature, the size from the PNG IHDR chunk or the JPEG frame header.
-// Fails, naming `name`, for anything else, for a cut-short header, and for an empty picture
-// or one larger than `maxSide` a side.
+// Fails, naming `name`, for anything else, for a cut-short header or PNG file, and for an
+// empty picture or one larger than `maxSide` a side.
 Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,
                                         const std::string& name, int maxSide);
 

@@ -20,14 +20,34 @@ void PutBigEndian(Bytes& bytes, std::uint32_t value, int count) {
   for (int i = count - 1; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-// The signature and IHDR chunk only: enough for the header, not a picture.
-Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
+void PutChunk(Bytes& b, const std::string& type, std::uint32_t length) {
+  PutBigEndian(b, length, 4);
+  b.insert(b.end(), type.begin(), type.end());
+}
+
+// The signature, the IHDR chunk and the closing IEND: a header, without pixels.
+Bytes PngHeader(std::uint32_t width, std::uint32_t height, bool closed = true) {
   Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   PutBigEndian(b, 13, 4);
   b.insert(b.end(), {'I', 'H', 'D', 'R'});
   PutBigEndian(b, width, 4);
   PutBigEndian(b, height, 4);
   b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  if (closed) {
+    PutChunk(b, "IEND", 0);
+    PutBigEndian(b, 0xae426082, 4);
+  }
+  return b;
+}
+
+// Pixel data claiming a gigabyte in a file of a few bytes: the decoder went on inflating
+// bytes that were never there for minutes.
+Bytes PngWithOverlongData() {
+  Bytes b = PngHeader(64, 32, false);
+  PutChunk(b, "IDAT", 1191182434);
+  b.insert(b.end(), {0x78, 0xda, 0xed, 0xd9, 0x31, 0x01, 0x00});
+  PutChunk(b, "IEND", 0);
+  PutBigEndian(b, 0xae426082, 4);
   return b;
 }
 
@@ -85,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"JpegOfUnknownHeight", JpegHeader(4, 0), "a picture of 4x0 pixels is empty"},
         RefusedCase{"PngCutShort", CutShort(PngHeader(4, 4), 20),
                     "PNG picture without its IHDR header"},
+        RefusedCase{"PngWithoutEnd", PngHeader(4, 4, false), "PNG picture cut short"},
+        RefusedCase{"PngDataPastTheEnd", PngWithOverlongData(), "PNG picture cut short"},
         RefusedCase{"JpegScanBeforeFrame",
                     {0xff, 0xd8, 0xff, 0xda, 0x00, 0x02},
                     "JPEG picture without its frame header"},
