@@ -18,6 +18,8 @@ enum class BlendMode { Alpha, Additive };
 class Material : public Asset {
  public:
   static Result<std::shared_ptr<Material>> LoadFile(const std::string& file);
+  // Reads the JSON text of a material file; errors name `file` and the place in it.
+  static Result<std::shared_ptr<Material>> Parse(const std::string& text, const std::string& file);
 
   std::shared_ptr<Texture> mainTexture;
   BlendMode blend = BlendMode::Alpha;
