@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/io/FileSystem.h"
+
 namespace oil {
 namespace {
 
@@ -65,9 +67,25 @@ Result<AudioData> ReadAll(SNDFILE* file, const SF_INFO& info, const std::string&
   return audio;
 }
 
-Error UnreadableFormat(const std::string& name) {
+Error UnreadableFormat(const std::string& name, const std::string& why) {
   return Error{"Audio file " + name +
-               " is not a readable sound format (WAV or Ogg Vorbis): " + sf_strerror(nullptr)};
+               " is not a readable sound format (WAV or Ogg Vorbis): " + why};
+}
+
+// The formats the game ships, by their first bytes, so that no decoder of another format
+// libsndfile knows ever reads outside input.
+bool HasShippedSignature(const unsigned char* data, std::size_t size) {
+  auto at = [&](std::size_t offset, const char* text) {
+    std::size_t n = std::strlen(text);
+    return size >= offset + n && std::memcmp(data + offset, text, n) == 0;
+  };
+  return (at(0, "RIFF") && at(8, "WAVE")) || at(0, "OggS");
+}
+
+bool IsShippedFormat(const SF_INFO& info) {
+  int major = info.format & SF_FORMAT_TYPEMASK;
+  return major == SF_FORMAT_WAV ||
+         (major == SF_FORMAT_OGG && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS);
 }
 
 }  // namespace
@@ -78,19 +96,24 @@ Result<AudioData> DecodeAudioFile(const std::string& path) {
   if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
   if (!std::filesystem::is_regular_file(status))
     return Error{"Audio file " + path + " is not a file"};
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return UnreadableFormat(path);
-  return ReadAll(file, info, path);
+  auto bytes = FileSystem::ReadBytes(path);
+  if (!bytes) return Error{"Audio file " + path + " cannot be read: " + bytes.error()};
+  return DecodeAudioMemory(bytes->data(), bytes->size(), path);
 }
 
 Result<AudioData> DecodeAudioMemory(const void* data, std::size_t size, const std::string& name) {
   if (size == 0) return Error{"Audio file " + name + " is empty"};
-  MemoryStream stream{static_cast<const unsigned char*>(data), static_cast<sf_count_t>(size), 0};
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (!HasShippedSignature(bytes, size)) return UnreadableFormat(name, "unknown signature");
+  MemoryStream stream{bytes, static_cast<sf_count_t>(size), 0};
   SF_VIRTUAL_IO io{StreamLength, StreamSeek, StreamRead, StreamWrite, StreamTell};
   SF_INFO info{};
   SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &stream);
-  if (!file) return UnreadableFormat(name);
+  if (!file) return UnreadableFormat(name, sf_strerror(nullptr));
+  if (!IsShippedFormat(info)) {
+    sf_close(file);
+    return UnreadableFormat(name, "another format inside");
+  }
   return ReadAll(file, info, name);
 }
 
