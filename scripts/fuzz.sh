@@ -14,7 +14,11 @@ run_one() {
   name=$(basename "$target")
   local corpus="$build/fuzz-corpus/$name" findings="$build/fuzz-findings/$name"
   mkdir -p "$corpus" "$findings" "$build/fuzz-logs"
-  LSAN_OPTIONS=suppressions="$source_dir/fuzz/lsan.supp" "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
+  # fuzz/<target>.options: more libFuzzer flags for one target, one a line, # for comments
+  local options=()
+  [ -f "$source_dir/fuzz/$name.options" ] && mapfile -t options < <(grep -v '^#' "$source_dir/fuzz/$name.options")
+  LSAN_OPTIONS=suppressions="$source_dir/fuzz/lsan.supp" "$target" -max_total_time="$seconds" \
+    -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" \
     "$corpus" "$source_dir/fuzz/corpus/$name" >"$build/fuzz-logs/$name.log" 2>&1 || true
 }
 export -f run_one
