@@ -5,7 +5,7 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize format clean
+.PHONY: play test build configure game install setup bench sanitize fuzz format clean
 
 setup:
 	@scripts/setup-deps.sh
@@ -44,12 +44,25 @@ play: game
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The whole suite again under the address and undefined-behaviour sanitizers.
+# The whole suite again under the address, leak and undefined-behaviour sanitizers.
 sanitize: setup
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOILPOOL_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# Every fuzz target, FUZZ_SECONDS each, as many at once as there are cores, in a clang build
+# of its own whose layers all carry coverage feedback. FUZZ_MERGE=1 minimizes the corpora
+# into fuzz/corpus/.
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	@scripts/setup-deps.sh fuzz
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOILPOOL_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
@@ -59,4 +72,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need.
 # Does nothing (in about a second) when everything is already there.
+# `setup-deps.sh fuzz` adds what the fuzz build needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl xdg-user-dirs sqlite3
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -52,8 +52,11 @@ XvfbDisplay::~XvfbDisplay() {
   waitpid(pid_, nullptr, 0);
 }
 
+// The X client libraries that SDL loads for a window, and unloads again, keep allocations that
+// a leak check cannot even name, so runs in a window leave leak checking off.
 std::string XvfbDisplay::Environment() const {
-  return "DISPLAY=:" + std::to_string(display_) + " SDL_AUDIODRIVER=dummy";
+  return "DISPLAY=:" + std::to_string(display_) +
+         " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
 }
 
 }  // namespace oil::test

@@ -18,7 +18,8 @@ struct AudioData {
   double Seconds() const { return sampleRate > 0 ? double(FrameCount()) / sampleRate : 0.0; }
 };
 
-// Errors name the file and what failed: missing, not a sound format, or empty.
+// Only WAV and Ogg Vorbis are decoded, told by their first bytes; errors name the file and
+// what failed: missing, not one of those formats, or empty.
 Result<AudioData> DecodeAudioFile(const std::string& path);
 
 // The same for a file already in memory; `name` is used in error messages.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -40,9 +41,35 @@ sf_count_t ViewWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t ViewTell(void* user) { return static_cast<MemoryView*>(user)->position; }
 
-Error UnreadableFormat(const std::string& name) {
+Error UnreadableFormat(const std::string& name, const std::string& why) {
   return Error{"Audio file " + name +
-               " is not a readable sound format (WAV or Ogg Vorbis): " + sf_strerror(nullptr)};
+               " is not a readable sound format (WAV or Ogg Vorbis): " + why};
+}
+
+// The formats the game ships, by their first bytes, so that no decoder of another format
+// libsndfile knows ever reads outside input.
+bool HasShippedSignature(const unsigned char* data, std::size_t size) {
+  auto at = [&](std::size_t offset, const char* text) {
+    std::size_t n = std::strlen(text);
+    return size >= offset + n && std::memcmp(data + offset, text, n) == 0;
+  };
+  return (at(0, "RIFF") && at(8, "WAVE")) || at(0, "OggS");
+}
+
+bool IsShippedFormat(const SF_INFO& info) {
+  int major = info.format & SF_FORMAT_TYPEMASK;
+  return major == SF_FORMAT_WAV ||
+         (major == SF_FORMAT_OGG && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS);
+}
+
+// The first bytes of a file, enough for its signature.
+std::vector<unsigned char> FileStart(const std::string& path) {
+  std::vector<unsigned char> start(12);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return {};
+  start.resize(std::fread(start.data(), 1, start.size(), f));
+  std::fclose(f);
+  return start;
 }
 
 }  // namespace
@@ -79,20 +106,27 @@ Result<std::unique_ptr<AudioStream>> AudioStream::OpenFile(const std::string& pa
   if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
   if (!std::filesystem::is_regular_file(status))
     return Error{"Audio file " + path + " is not a file"};
+  std::vector<unsigned char> start = FileStart(path);
+  if (!HasShippedSignature(start.data(), start.size()))
+    return UnreadableFormat(path, "unknown signature");
   auto file = std::make_unique<File>();
   file->handle = sf_open(path.c_str(), SFM_READ, &file->info);
-  if (!file->handle) return UnreadableFormat(path);
+  if (!file->handle) return UnreadableFormat(path, sf_strerror(nullptr));
+  if (!IsShippedFormat(file->info)) return UnreadableFormat(path, "another format inside");
   return std::unique_ptr<AudioStream>(new AudioStream(std::move(file), path));
 }
 
 Result<std::unique_ptr<AudioStream>> AudioStream::OpenMemory(const void* data, std::size_t size,
                                                              const std::string& name) {
   if (size == 0) return Error{"Audio file " + name + " is empty"};
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (!HasShippedSignature(bytes, size)) return UnreadableFormat(name, "unknown signature");
   auto file = std::make_unique<File>();
-  file->view = {static_cast<const unsigned char*>(data), static_cast<sf_count_t>(size), 0};
+  file->view = {bytes, static_cast<sf_count_t>(size), 0};
   SF_VIRTUAL_IO io{ViewLength, ViewSeek, ViewRead, ViewWrite, ViewTell};
   file->handle = sf_open_virtual(&io, SFM_READ, &file->info, &file->view);
-  if (!file->handle) return UnreadableFormat(name);
+  if (!file->handle) return UnreadableFormat(name, sf_strerror(nullptr));
+  if (!IsShippedFormat(file->info)) return UnreadableFormat(name, "another format inside");
   return std::unique_ptr<AudioStream>(new AudioStream(std::move(file), name));
 }
 

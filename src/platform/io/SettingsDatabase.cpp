@@ -52,8 +52,14 @@ std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatab
   // A file that turns out not to be ours must be left exactly as it was found, so the
   // journal is switched only after the checks.
   sqlite3_busy_timeout(db, 2000);
-  if (auto error = database->CheckIntegrity()) return *error;
-  if (auto error = database->ReadAll()) return *error;
+  if (auto error = database->CheckIntegrity()) {
+    // The rows of a file with a damaged index may still all be there; whatever can be read
+    // is kept, and the file is left as it was found.
+    (void)database->ReadAll(false);
+    error->salvaged = database->loaded_;
+    return *error;
+  }
+  if (auto error = database->ReadAll(true)) return *error;
   if (auto error = database->UseDurableJournal()) return *error;
   return database;
 }
@@ -79,13 +85,15 @@ std::optional<SettingsFileError> SettingsDatabase::UseDurableJournal() {
 
 std::optional<SettingsFileError> SettingsDatabase::CheckIntegrity() {
   Statement check;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.handle, nullptr);
+  int code = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(3)", -1, &check.handle, nullptr);
   if (code == SQLITE_OK) code = sqlite3_step(check.handle);
   if (code != SQLITE_ROW)
     return SettingsFileError{
         IsDamage(code) ? SettingsFileProblem::Unreadable : SettingsFileProblem::Unavailable,
         Failure("cannot check")};
   std::string verdict = ColumnText(check.handle, 0);
+  while (verdict != "ok" && sqlite3_step(check.handle) == SQLITE_ROW)
+    verdict += "; " + ColumnText(check.handle, 0);
   if (verdict != "ok")
     return SettingsFileError{SettingsFileProblem::Unreadable,
                              "settings store '" + filePath_ + "' is damaged: " + verdict};
@@ -93,7 +101,7 @@ std::optional<SettingsFileError> SettingsDatabase::CheckIntegrity() {
 }
 
 // An empty file becomes a fresh store; a database of any other shape is not ours.
-std::optional<SettingsFileError> SettingsDatabase::ReadAll() {
+std::optional<SettingsFileError> SettingsDatabase::ReadAll(bool createWhenEmpty) {
   auto unreadable = [&](const std::string& reason) {
     return SettingsFileError{SettingsFileProblem::Unreadable,
                              "settings store '" + filePath_ + "' " + reason};
@@ -103,7 +111,7 @@ std::optional<SettingsFileError> SettingsDatabase::ReadAll() {
           SQLITE_OK ||
       sqlite3_step(tables.handle) != SQLITE_ROW)
     return unreadable("cannot be read: " + std::string(sqlite3_errmsg(db_)));
-  if (sqlite3_column_int(tables.handle, 0) == 0) {
+  if (sqlite3_column_int(tables.handle, 0) == 0 && createWhenEmpty) {
     Status created =
         Execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     if (!created) return SettingsFileError{SettingsFileProblem::Unavailable, created.error()};
@@ -117,20 +125,25 @@ std::optional<SettingsFileError> SettingsDatabase::ReadAll() {
   int code;
   while ((code = sqlite3_step(rows.handle)) == SQLITE_ROW) {
     std::string key = ColumnText(rows.handle, 0);
+    // One value no setting can hold costs that key only, never the rest of the game.
+    auto skip = [&](const std::string& why) {
+      skipped_.push_back("settings store '" + filePath_ + "': skipped the value under '" + key +
+                         "': " + why);
+    };
     switch (sqlite3_column_type(rows.handle, 1)) {
       case SQLITE_INTEGER: {
         sqlite3_int64 number = sqlite3_column_int64(rows.handle, 1);
         if (number < std::numeric_limits<std::int32_t>::min() ||
             number > std::numeric_limits<std::int32_t>::max())
-          return unreadable("holds an int out of 32-bit range under '" + key + "'");
-        loaded_[key] = static_cast<std::int32_t>(number);
+          skip("an int beyond 32 bits");
+        else loaded_[key] = static_cast<std::int32_t>(number);
         break;
       }
       case SQLITE_FLOAT:
         loaded_[key] = static_cast<float>(sqlite3_column_double(rows.handle, 1));
         break;
       case SQLITE_TEXT: loaded_[key] = ColumnText(rows.handle, 1); break;
-      default: return unreadable("holds a value of unknown type under '" + key + "'");
+      default: skip("neither an int, a float nor a text");
     }
   }
   if (code != SQLITE_DONE) {
@@ -159,15 +172,19 @@ Status SettingsDatabase::WriteChange(const std::string& key,
   return Status::Ok();
 }
 
-Status SettingsDatabase::Write(const std::map<std::string, std::optional<SettingValue>>& changes,
-                               bool clearFirst) {
-  if (Status begun = Execute("BEGIN IMMEDIATE"); !begun) return begun;
-  Status written = clearFirst ? Execute("DELETE FROM settings") : Status::Ok();
+std::optional<SettingsFileError> SettingsDatabase::Write(
+    const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst) {
+  Status written = Execute("BEGIN IMMEDIATE");
+  if (written && clearFirst) written = Execute("DELETE FROM settings");
   for (auto it = changes.begin(); written && it != changes.end(); ++it)
     written = WriteChange(it->first, it->second);
   if (written) written = Execute("COMMIT");
-  if (!written) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return written;
+  if (written) return std::nullopt;
+  int code = sqlite3_extended_errcode(db_);
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return SettingsFileError{
+      IsDamage(code) ? SettingsFileProblem::Unreadable : SettingsFileProblem::Unavailable,
+      written.error()};
 }
 
 }  // namespace oil

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/core/Result.h"
 #include "platform/io/SettingValue.h"
@@ -20,12 +22,15 @@ enum class SettingsFileProblem { Unreadable, Unavailable };
 struct SettingsFileError {
   SettingsFileProblem problem;
   std::string message;
+  // What could still be read from an unreadable file, to be written to the fresh store.
+  std::map<std::string, SettingValue> salvaged;
 };
 
 class SettingsDatabase {
  public:
   // Opens `filePath`, creating an empty store when it doesn't exist, and reads every key.
-  // Fails when the file is not a sound store of ours or cannot be opened at all.
+  // A row whose value no setting can hold is skipped and named in SkippedRows(). Fails when
+  // the file is not a sound store of ours (the whole of it is checked) or cannot be opened.
   static std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> Open(
       const std::string& filePath);
 
@@ -35,15 +40,20 @@ class SettingsDatabase {
 
   // The keys read when the file was opened.
   const std::map<std::string, SettingValue>& Loaded() const { return loaded_; }
+  // One message for each row left out of Loaded(), naming its key.
+  const std::vector<std::string>& SkippedRows() const { return skipped_; }
+  const std::string& filePath() const { return filePath_; }
 
   // Writes the changed keys in one transaction: a key mapped to nothing is deleted;
-  // `clearFirst` erases every key before writing. All or nothing.
-  Status Write(const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst);
+  // `clearFirst` erases every key before writing. All or nothing; a failure says whether the
+  // file turned out damaged.
+  std::optional<SettingsFileError> Write(
+      const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst);
 
  private:
   SettingsDatabase(sqlite3* db, std::string filePath) : db_(db), filePath_(std::move(filePath)) {}
   std::optional<SettingsFileError> CheckIntegrity();
-  std::optional<SettingsFileError> ReadAll();
+  std::optional<SettingsFileError> ReadAll(bool createWhenEmpty);
   std::optional<SettingsFileError> UseDurableJournal();
   Status Execute(const char* sql);
   Status WriteChange(const std::string& key, const std::optional<SettingValue>& value);
@@ -52,6 +62,7 @@ class SettingsDatabase {
   sqlite3* db_;
   std::string filePath_;
   std::map<std::string, SettingValue> loaded_;
+  std::vector<std::string> skipped_;
 };
 
 }  // namespace oil

@@ -46,18 +46,32 @@ Status SettingsStore::Open(const std::string& filePath) {
   auto opened = SettingsDatabase::Open(filePath);
   if (auto* failure = std::get_if<SettingsFileError>(&opened)) {
     if (failure->problem == SettingsFileProblem::Unavailable) return Error{failure->message};
-    Result<std::string> moved = MoveAside(filePath);
-    if (!moved) return Error{failure->message + "; " + moved.error()};
-    Log::Error(failure->message + "; moved it to '" + moved.value() +
-               "' and started a fresh store at '" + filePath + "'");
-    opened = SettingsDatabase::Open(filePath);
-    if (auto* again = std::get_if<SettingsFileError>(&opened)) return Error{again->message};
+    if (Status fresh = StartAfresh(filePath, failure->message, failure->salvaged); !fresh)
+      return fresh;
+    values = std::move(failure->salvaged);
+  } else {
+    database = std::move(std::get<std::unique_ptr<SettingsDatabase>>(opened));
+    values = database->Loaded();
+    for (const std::string& skipped : database->SkippedRows()) Log::Warning(skipped);
   }
-  database = std::move(std::get<std::unique_ptr<SettingsDatabase>>(opened));
-  values = database->Loaded();
   changedKeys.clear();
   clearPending = false;
   lastWriteError.clear();
+  return Status::Ok();
+}
+
+Status SettingsStore::StartAfresh(std::string filePath, const std::string& problem,
+                                  const std::map<std::string, SettingValue>& keep) {
+  database.reset();
+  Result<std::string> moved = MoveAside(filePath);
+  if (!moved) return Error{problem + "; " + moved.error()};
+  auto opened = SettingsDatabase::Open(filePath);
+  if (auto* again = std::get_if<SettingsFileError>(&opened)) return Error{again->message};
+  database = std::move(std::get<std::unique_ptr<SettingsDatabase>>(opened));
+  std::map<std::string, std::optional<SettingValue>> all(keep.begin(), keep.end());
+  if (auto failed = database->Write(all, true)) return Error{failed->message};
+  Log::Error(problem + "; moved it to '" + moved.value() + "' and started a fresh store at '" +
+             filePath + "' with the " + std::to_string(keep.size()) + " settings kept");
   return Status::Ok();
 }
 
@@ -129,7 +143,12 @@ Status SettingsStore::Save() {
     auto found = values.find(key);
     changes[key] = found == values.end() ? std::nullopt : std::optional(found->second);
   }
-  if (Status written = database->Write(changes, clearPending); !written) return written;
+  if (auto failed = database->Write(changes, clearPending)) {
+    if (failed->problem == SettingsFileProblem::Unavailable) return Error{failed->message};
+    // The file went bad under the store: what memory holds is the whole of the settings.
+    if (Status fresh = StartAfresh(database->filePath(), failed->message, values); !fresh)
+      return fresh;
+  }
   changedKeys.clear();
   clearPending = false;
   return Status::Ok();

@@ -5,8 +5,11 @@
 // Close() and by EndOfFrame(), each time with the changed keys in one transaction, so a crash
 // loses at most the changes of the frame it happened in. A key holds one type at a time:
 // setting it with another type replaces it, and reading it as another type gives the default.
-// A file that is damaged or not a store is moved aside to "<file>.corrupt-<YYYYMMDD-HHMMSS>",
-// logged as an error, and replaced by a fresh store. Main thread only.
+// A file that is damaged or not a store, when opened or when a write finds it so, is moved
+// aside to "<file>.corrupt-<YYYYMMDD-HHMMSS>", logged as an error, and replaced by a fresh
+// store holding every setting that could be kept: the rows still readable on open, the values
+// in memory on a write. A single row no setting can hold is skipped with a warning naming its
+// key; the rest loads. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,6 +52,9 @@ class SettingsStore {
 
  private:
   static void Set(const std::string& key, SettingValue value);
+  // Moves the damaged file aside and writes `keep` to a fresh store in its place.
+  static Status StartAfresh(std::string filePath, const std::string& problem,
+                            const std::map<std::string, SettingValue>& keep);
   template <class T>
   static T Get(const std::string& key, const T& defaultValue);
 

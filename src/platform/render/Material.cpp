@@ -32,7 +32,12 @@ Color Material::DrawColor() const {
 Result<std::shared_ptr<Material>> Material::LoadFile(const std::string& file) {
   auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
-  Json j = Json::parse(text.value(), nullptr, false);
+  return Parse(text.value(), file);
+}
+
+Result<std::shared_ptr<Material>> Material::Parse(const std::string& text,
+                                                  const std::string& file) {
+  Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) return Error{ContentError(file, "", "not valid JSON")};
   if (!j.is_object()) return Error{ContentError(file, "", "expected an object")};
   auto m = std::make_shared<Material>();

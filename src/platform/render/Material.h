@@ -19,6 +19,8 @@ class Material : public Asset {
  public:
   static constexpr size_t MAX_FILE_BYTES = 1 << 20;  // a material is a few lines of JSON
   static Result<std::shared_ptr<Material>> LoadFile(const std::string& file);
+  // Reads the JSON text of a material file; errors name `file` and the place in it.
+  static Result<std::shared_ptr<Material>> Parse(const std::string& text, const std::string& file);
 
   std::shared_ptr<Texture> mainTexture;
   BlendMode blend = BlendMode::Alpha;

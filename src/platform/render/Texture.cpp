@@ -5,26 +5,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/io/FileSystem.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/scene/Assets.h"
 
 namespace oil {
 namespace {
 
-Result<std::shared_ptr<Texture>> FromSurface(SDL_Surface* loaded, const std::string& what) {
-  if (!loaded) return Error{"cannot decode picture " + what + ": " + IMG_GetError()};
+// Decodes with the loader of the format the header named: never by guessing from content.
+Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes,
+                                               const std::string& name) {
+  auto header = ReadPictureHeader(bytes, name, Texture::MAX_SIDE);
+  if (!header) return Error{header.error()};
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    return Error{name + ": picture file is too large"};
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return Error{name + ": " + SDL_GetError()};
+  SDL_Surface* loaded =
+      header->format == PictureFormat::PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  if (!loaded) return Error{name + ": cannot decode picture: " + IMG_GetError()};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) return Error{"cannot convert picture " + what + ": " + SDL_GetError()};
-  auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
-  auto& px = tex->rgbaMutable();
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
-                static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+  if (!rgba) return Error{name + ": cannot convert picture: " + SDL_GetError()};
+  auto texture = Texture::FromRows(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                   rgba->pitch, name);
   SDL_FreeSurface(rgba);
-  return tex;
+  return texture;
 }
 
 // A surface over the pixels in the channel order PNG wants.
@@ -55,12 +64,30 @@ Texture::Texture(int width, int height, TextureFormat format)
 }
 
 Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& file) {
-  return FromSurface(IMG_Load(file.c_str()), file);
+  auto bytes = FileSystem::ReadBytes(file);
+  if (!bytes) return Error{bytes.error()};
+  return DecodeChecked(bytes.value(), file);
 }
 
-Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<uint8_t>& bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "from memory");
+Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<uint8_t>& bytes,
+                                                 const std::string& name) {
+  return DecodeChecked(bytes, name);
+}
+
+Result<std::shared_ptr<Texture>> Texture::FromRows(const uint8_t* rows, int width, int height,
+                                                   int pitch, const std::string& name) {
+  // A decoder may hand over an empty surface without pixels; nothing is copied from it.
+  if (!rows || width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
+      pitch < width * 4)
+    return Error{name + ": picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                 " pixels has no rows to copy"};
+  auto texture = std::make_shared<Texture>(width, height);
+  auto& pixels = texture->rgbaMutable();
+  const auto rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
+                rows + static_cast<size_t>(y) * static_cast<size_t>(pitch), rowBytes);
+  return texture;
 }
 
 bool Texture::IsOpaque() const {

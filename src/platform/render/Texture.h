@@ -20,9 +20,18 @@ class Texture : public Asset {
  public:
   Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
+  // The largest picture decoded, in either direction.
+  static constexpr int MAX_SIDE = 8192;
+
+  // Pictures are PNG or JPEG, told by their first bytes whatever the file is called, and at
+  // most MAX_SIDE a side, read from the header before anything is decoded. Errors begin with
+  // the file (or `name`) and say what was wrong.
   static Result<std::shared_ptr<Texture>> LoadFile(const std::string& file);
-  // Decodes PNG (or any format SDL_image reads) from memory.
-  static Result<std::shared_ptr<Texture>> Decode(const std::vector<uint8_t>& bytes);
+  static Result<std::shared_ptr<Texture>> Decode(const std::vector<uint8_t>& bytes,
+                                                 const std::string& name = "picture in memory");
+  // Copies `height` rows of `width` RGBA pixels, `pitch` bytes apart, top row first.
+  static Result<std::shared_ptr<Texture>> FromRows(const uint8_t* rows, int width, int height,
+                                                   int pitch, const std::string& name);
 
   int width() const { return width_; }
   int height() const { return height_; }

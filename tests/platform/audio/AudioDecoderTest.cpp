@@ -17,6 +17,22 @@ using test::MakeWav;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A sound of a format libsndfile reads but the game never ships: one 8-bit AIFF frame.
+std::vector<std::uint8_t> OneFrameAiff() {
+  return Bytes(
+      "FORM\0\0\0\x2f"
+      "AIFF"
+      "COMM\0\0\0\x12"
+      "\0\x01"
+      "\0\0\0\x01"
+      "\0\x08"
+      "\x40\x0e\xac\x44\0\0\0\0\0\0"  // 44100 as an 80-bit float
+      "SSND\0\0\0\x09"
+      "\0\0\0\0"
+      "\0\0\0\0"
+      "\x40"s);
+}
+
 TEST(AudioDecoder, DecodesInterleavedStereoWavFromFileAndMemory) {
   test::TemporaryDirectory dir;
   auto wav = MakeWav(2, 22050, {0, 16384, -16384, 32767, -32768, 8192});
@@ -70,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "not a readable sound format"},
                     BadFile{"TruncatedHeader", "cut.wav", Bytes("RIFF\x24\0\0\0WAVEfm"s),
                             "not a readable sound format"},
-                    BadFile{"NoSamples", "empty.wav", MakeWav(1, 44100, {}), "no samples"}),
+                    BadFile{"NoSamples", "empty.wav", MakeWav(1, 44100, {}), "no samples"},
+                    BadFile{"AnotherFormat", "aiff.wav", OneFrameAiff(),
+                            "not a readable sound format"}),
     [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.label); });
 
 TEST(AudioDecoder, DirectoryIsNotAFile) {

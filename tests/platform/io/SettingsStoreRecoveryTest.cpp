@@ -53,18 +53,6 @@ void AnotherProgramsDatabase(const std::string& path) {
                  "INSERT INTO scores VALUES ('a', 3);");
 }
 
-void ValueOfUnknownType(const std::string& path) {
-  MakeWithSqlite(path,
-                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO settings VALUES ('Level', x'00ff');");
-}
-
-void IntBeyond32Bits(const std::string& path) {
-  MakeWithSqlite(path,
-                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO settings VALUES ('Score', 5000000000);");
-}
-
 class SettingsStoreRecovery : public ::testing::TestWithParam<DamageCase> {
  protected:
   void TearDown() override {
@@ -109,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, SettingsStoreRecovery,
                          ::testing::Values(DamageCase{"NotADatabase", NotADatabase},
                                            DamageCase{"OverwrittenPages", OverwrittenPages},
                                            DamageCase{"AnotherProgramsDatabase",
-                                                      AnotherProgramsDatabase},
-                                           DamageCase{"ValueOfUnknownType", ValueOfUnknownType},
-                                           DamageCase{"IntBeyond32Bits", IntBeyond32Bits}),
+                                                      AnotherProgramsDatabase}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SettingsStoreOpen, FileThatCannotBeOpenedIsReportedAndLeftAlone) {

@@ -1,0 +1,188 @@
+// Pictures are PNG or JPEG told by their first bytes, at most 8192 a side by their header,
+// and decoded by the loader of that format only; anything else is refused by name.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/io/FileSystem.h"
+#include "platform/render/PictureHeader.h"
+#include "platform/render/Texture.h"
+#include "support/TemporaryDirectory.h"
+
+namespace oil {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void PutBigEndian(Bytes& bytes, std::uint32_t value, int count) {
+  for (int i = count - 1; i >= 0; --i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutChunk(Bytes& b, const std::string& type, std::uint32_t length) {
+  PutBigEndian(b, length, 4);
+  b.insert(b.end(), type.begin(), type.end());
+}
+
+// The signature, the IHDR chunk and the closing IEND: a header, without pixels.
+Bytes PngHeader(std::uint32_t width, std::uint32_t height, bool closed = true) {
+  Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  PutBigEndian(b, 13, 4);
+  b.insert(b.end(), {'I', 'H', 'D', 'R'});
+  PutBigEndian(b, width, 4);
+  PutBigEndian(b, height, 4);
+  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  if (closed) {
+    PutChunk(b, "IEND", 0);
+    PutBigEndian(b, 0xae426082, 4);
+  }
+  return b;
+}
+
+// Pixel data claiming a gigabyte in a file of a few bytes: the decoder went on inflating
+// bytes that were never there for minutes.
+Bytes PngWithOverlongData() {
+  Bytes b = PngHeader(64, 32, false);
+  PutChunk(b, "IDAT", 1191182434);
+  b.insert(b.end(), {0x78, 0xda, 0xed, 0xd9, 0x31, 0x01, 0x00});
+  PutChunk(b, "IEND", 0);
+  PutBigEndian(b, 0xae426082, 4);
+  return b;
+}
+
+// Start of image, a comment segment, then a baseline frame header.
+Bytes JpegHeader(std::uint32_t width, std::uint32_t height) {
+  Bytes b = {0xff, 0xd8, 0xff, 0xfe, 0x00, 0x04, 'h', 'i', 0xff, 0xc0, 0x00, 0x0b, 8};
+  PutBigEndian(b, height, 2);
+  PutBigEndian(b, width, 2);
+  b.insert(b.end(), {1, 1, 0x11, 0});
+  return b;
+}
+
+// A layered-image file whose header claims 65535 x 65535 pixels: decoded by content, it
+// made the decoder allocate gigabytes.
+Bytes LayeredImage() {
+  std::string magic = "gimp xcf file";
+  Bytes b(magic.begin(), magic.end());
+  b.push_back(0);
+  PutBigEndian(b, 0xffff, 4);
+  PutBigEndian(b, 0xffff, 4);
+  PutBigEndian(b, 0, 4);
+  return b;
+}
+
+Bytes CutShort(Bytes bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+struct RefusedCase {
+  const char* name;
+  Bytes bytes;
+  const char* says;
+};
+
+class RefusedPicture : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedPicture, IsRefusedByNameBeforeDecoding) {
+  auto decoded = Texture::Decode(GetParam().bytes, "Art/Drop.png");
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error(), std::string("Art/Drop.png: ") + GetParam().says);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RefusedPicture,
+    ::testing::Values(
+        RefusedCase{"LayeredImageNamedPng", LayeredImage(), "not a PNG or JPEG picture"},
+        RefusedCase{"Empty", {}, "not a PNG or JPEG picture"},
+        RefusedCase{"PngTooLarge", PngHeader(9000, 9000), "9000x9000 is larger than 8192x8192"},
+        RefusedCase{"PngTooWide", PngHeader(8193, 1), "8193x1 is larger than 8192x8192"},
+        RefusedCase{"PngSideBeyond31Bits", PngHeader(0x80000000u, 1),
+                    "2147483648x1 is larger than 8192x8192"},
+        RefusedCase{"JpegTooLarge", JpegHeader(9000, 9000), "9000x9000 is larger than 8192x8192"},
+        RefusedCase{"PngWithoutPixels", PngHeader(0, 5), "a picture of 0x5 pixels is empty"},
+        RefusedCase{"JpegOfUnknownHeight", JpegHeader(4, 0), "a picture of 4x0 pixels is empty"},
+        RefusedCase{"PngCutShort", CutShort(PngHeader(4, 4), 20),
+                    "PNG picture without its IHDR header"},
+        RefusedCase{"PngWithoutEnd", PngHeader(4, 4, false), "PNG picture cut short"},
+        RefusedCase{"PngDataPastTheEnd", PngWithOverlongData(), "PNG picture cut short"},
+        RefusedCase{"JpegScanBeforeFrame",
+                    {0xff, 0xd8, 0xff, 0xda, 0x00, 0x02},
+                    "JPEG picture without its frame header"},
+        RefusedCase{"JpegSegmentPastTheEnd",
+                    {0xff, 0xd8, 0xff, 0xe0, 0x10, 0x00, 'J'},
+                    "JPEG picture without its frame header"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(PictureHeader, GivesFormatAndSizeOfTheLargestAllowed) {
+  auto png = ReadPictureHeader(PngHeader(8192, 8192), "a.png", Texture::MAX_SIDE);
+  ASSERT_TRUE(png) << png.error();
+  EXPECT_EQ(png->format, PictureFormat::PNG);
+  EXPECT_EQ(png->width, 8192);
+  EXPECT_EQ(png->height, 8192);
+  auto jpeg = ReadPictureHeader(JpegHeader(640, 480), "a.jpg", Texture::MAX_SIDE);
+  ASSERT_TRUE(jpeg) << jpeg.error();
+  EXPECT_EQ(jpeg->format, PictureFormat::JPEG);
+  EXPECT_EQ(jpeg->width, 640);
+  EXPECT_EQ(jpeg->height, 480);
+}
+
+TEST(TextureDecode, PngAndJpegDecodeWhateverTheFileIsCalled) {
+  Texture drawn(3, 2);
+  drawn.SetPixel(2, 1, Color(1, 0, 0, 1));
+  test::TemporaryDirectory directory;
+  ASSERT_TRUE(FileSystem::WriteBytes(directory.File("Drawn.jpg"), drawn.EncodeToPNG().value()));
+  auto png = Texture::LoadFile(directory.File("Drawn.jpg"));
+  ASSERT_TRUE(png) << png.error();
+  EXPECT_EQ(png.value()->rgba(), drawn.rgba());
+
+  auto photo = FileSystem::ReadBytes(OILPOOL_TEST_DATA_DIR "/pictures/Photo3x2.jpg");
+  ASSERT_TRUE(photo) << photo.error();
+  ASSERT_TRUE(FileSystem::WriteBytes(directory.File("Photo.png"), photo.value()));
+  auto jpeg = Texture::LoadFile(directory.File("Photo.png"));
+  ASSERT_TRUE(jpeg) << jpeg.error();
+  EXPECT_EQ(jpeg.value()->width(), 3);
+  EXPECT_EQ(jpeg.value()->height(), 2);
+}
+
+TEST(TextureDecode, BrokenPixelsAfterAGoodHeaderAreAnErrorNamingThePicture) {
+  Bytes png = PngHeader(4, 4);  // no image data follows
+  auto decoded = Texture::Decode(png, "Art/Drop.png");
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().rfind("Art/Drop.png: cannot decode picture", 0), 0u) << decoded.error();
+}
+
+struct RowsCase {
+  const char* name;
+  bool hasRows;
+  int width, height, pitch;
+};
+
+class RowsWithoutPixels : public ::testing::TestWithParam<RowsCase> {};
+
+// An empty surface has no pixels to copy from; copying none from nowhere is undefined.
+TEST_P(RowsWithoutPixels, AreRefusedWithoutCopying) {
+  std::uint8_t pixel[4] = {};
+  const RowsCase& c = GetParam();
+  auto texture = Texture::FromRows(c.hasRows ? pixel : nullptr, c.width, c.height, c.pitch, "x");
+  ASSERT_FALSE(texture);
+  EXPECT_NE(texture.error().find("has no rows to copy"), std::string::npos) << texture.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowsWithoutPixels,
+                         ::testing::Values(RowsCase{"NoPixelsNoWidth", false, 0, 3, 0},
+                                           RowsCase{"NoPixels", false, 1, 1, 4},
+                                           RowsCase{"NoRows", true, 1, 0, 4},
+                                           RowsCase{"PitchShorterThanARow", true, 1, 1, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(TextureFromRows, CopiesRowsTopFirstSkippingThePadding) {
+  const std::uint8_t rows[] = {1, 2, 3, 4, 99, 99, 5, 6, 7, 8, 99, 99};
+  auto texture = Texture::FromRows(rows, 1, 2, 6, "x");
+  ASSERT_TRUE(texture) << texture.error();
+  EXPECT_EQ(texture.value()->rgba(), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace oil
