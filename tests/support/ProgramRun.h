@@ -25,7 +25,7 @@ class XvfbDisplay {
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
   bool available() const { return pid_ > 0; }
-  // "DISPLAY=:N SDL_AUDIODRIVER=dummy", for RunProgram.
+  // "DISPLAY=:N SDL_AUDIODRIVER=dummy" (and leak checks off), for RunProgram.
   std::string Environment() const;
 
  private:
