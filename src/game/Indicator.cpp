@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "util/Mathm.h"
+#include "util/MyObject.h"
 
 void Indicator::Describe(oil::TypeBuilder<Indicator>& t) {
   t.Field("texture", &Indicator::texture).Field("termChange", &Indicator::termChange);
@@ -24,11 +25,8 @@ void Indicator::Awake() {
   if (!cmpRaw || maxRepeat <= 0)
     oil::Log::Error("Indicator on " + gameObject().name +
                     ": needs a raw image, frames and a positive termChange");
-  oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
-  if (!gui) {
-    oil::Log::Error("Not found CanvasGUI");
-    return;
-  }
+  oil::GameObject* gui = MyObject::FindOrLog("CanvasGUI");
+  if (!gui) return;
   canGUI = gui->GetComponent<oil::Canvas>();
   transform().SetParent(&gui->transform(), false);
 }

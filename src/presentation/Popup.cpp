@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "util/Mathm.h"
 #include "util/MyAsset.h"
+#include "util/MyObject.h"
 
 OIL_REGISTER_COMPONENT(Popup)
 
@@ -83,11 +84,8 @@ void Popup::Awake() {
     for (oil::Shadow* rim : cmpTxt->gameObject().GetComponents<oil::Shadow>())
       designRims.push_back(rim->effectDistance);
   }
-  oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
-  if (!gui) {
-    oil::Log::Error("Not found CanvasGUI");
-    return;
-  }
+  oil::GameObject* gui = MyObject::FindOrLog("CanvasGUI");
+  if (!gui) return;
   canGUI = gui->GetComponent<oil::Canvas>();
   transform().SetParent(&gui->transform(), false);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "presentation/MUI.h"
 #include "util/MyAsset.h"
+#include "util/MyObject.h"
 
 OIL_REGISTER_COMPONENT(Signboard)
 
@@ -32,11 +33,8 @@ Signboard* Signboard::Make() {
 void Signboard::Awake() {
   cmpRaw = gameObject().GetComponent<oil::RawImage>();
   if (!cmpRaw) oil::Log::Error("Signboard on " + gameObject().name + ": needs a raw image");
-  oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
-  if (!gui) {
-    oil::Log::Error("Not found CanvasGUI");
-    return;
-  }
+  oil::GameObject* gui = MyObject::FindOrLog("CanvasGUI");
+  if (!gui) return;
   canvasGUI = gui->GetComponent<oil::Canvas>();
   transform().SetParent(&gui->transform(), true);
 }

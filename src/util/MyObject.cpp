@@ -90,3 +90,9 @@ void MyObject::ToggleSet(const oil::GameObject& obj, int index) {
   }
   toggle->SetIsOn(true);
 }
+
+oil::GameObject* MyObject::FindOrLog(const std::string& name) {
+  oil::GameObject* found = oil::GameObject::Find(name);
+  if (!found) oil::Log::Error("Not found " + name);
+  return found;
+}

@@ -4,6 +4,7 @@
 // match always comes before its own matching descendants. Inactive objects are searched too,
 // because menus look up parts that they switch on later.
 #include <concepts>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ class MyObject {
   }
   // Destroys (at the end of the frame) every active object of the active scene with the tag.
   static void DestroyAllByTag(std::string_view tag);
+  // The active scene object the content must provide, or none, logged as "Not found " + name.
+  static oil::GameObject* FindOrLog(const std::string& name);
   // Switches on the toggle of obj's child at index; a missing child or toggle is logged.
   static void ToggleSet(const oil::GameObject& obj, int index);
   // Child 1 when flag is true, child 0 when false.
