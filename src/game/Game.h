@@ -101,15 +101,11 @@ class Game : public oil::Behaviour {
   inline static const std::string& ACHIEVEMENT_THANK_YOU = Ranking::ids.achievementThankYou.id;
   inline static const std::string& ACHIEVEMENT_SINGING_VOICE =
       Ranking::ids.achievementSingingVoice.id;
-  inline static const std::string SHORT_URL_ANDROID = "https://oilpool.org/get/android";
-  inline static const std::string SHORT_URL_IOS = "https://oilpool.org/get/ios-ja";
-  inline static const std::string SHORT_URL_IOS_ENG = "https://oilpool.org/get/ios";
 
   // The shared game-state record. ResetRecord (GameRecord.cpp) gives every field its value
   // here again, so a new field belongs there too.
   inline static std::string publishSite = "GOOGLE PLAY";
-  inline static std::string appleId = "0000000000";  // build configuration
-  inline static std::string ASIN = "B000000000";     // build configuration
+  // The store ids and short links are build configuration (assets/Config/Services.json).
   inline static std::string version = "3.61";
   inline static oil::Ref<MyAdMob> advertise;
   inline static SCENE scene = SCENE::INIT;

@@ -3,8 +3,6 @@
 
 void Game::ResetRecord() {
   publishSite = "GOOGLE PLAY";
-  appleId = "0000000000";
-  ASIN = "B000000000";
   version = "3.61";
   advertise.Reset();
   scene = SCENE::INIT;

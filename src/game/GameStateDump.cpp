@@ -17,8 +17,6 @@ oil::Json RecordJson() {
   for (bool shown : G::flgHint) hints.push_back(shown);
   return {
       {"publishSite", G::publishSite},
-      {"appleId", G::appleId},
-      {"ASIN", G::ASIN},
       {"version", G::version},
       {"scene", Name(G::scene)},
       {"sceneCount", G::sceneCount},
