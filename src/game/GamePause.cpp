@@ -87,8 +87,7 @@ void Game::Update_Pause() {
   if (push == "Back") {
     canvasPause->FadeOut();
     Sound::Play(Sound::SE::DECIDE);
-    if (oil::GameObject* menu = oil::GameObject::Find("MenuDL"))
-      if (auto* button = menu->GetComponent<MyButton>()) button->Release();
+    if (menuButton) menuButton->Release();  // the play screen's "MenuDL"
     if (scrSignboard[0]) scrSignboard[0]->Disable();
     touchLock = 0.25f;
     scene = SCENE::PLAY;

@@ -6,7 +6,6 @@
 
 #include "game/Game.h"
 #include "game/Indicator.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -99,12 +98,8 @@ oil::GameObject* MakeRulerPiece(const std::shared_ptr<oil::Template>& source, oi
                                 oil::Vector2 size) {
   oil::GameObject* gui = oil::GameObject::Find("CanvasGUI");
   if (!source || !gui) return nullptr;
-  auto made = oil::Instantiate(*source, &gui->transform(), false);
-  if (!made) {
-    oil::Log::Error("Game: cannot make a ruler piece: " + made.error());
-    return nullptr;
-  }
-  oil::GameObject* piece = made.value();
+  oil::GameObject* piece = MyAsset::InstantiateOrLog(source, gui->transform());
+  if (!piece) return nullptr;
   if (auto* rect = dynamic_cast<oil::RectTransform*>(&piece->transform())) rect->SetSizeDelta(size);
   oil::Vector2 at = Mathm::GetNewGuiPos(viewport);
   piece->transform().SetLocalPosition({at.x, at.y, 0});

@@ -1,8 +1,8 @@
 // The dialog protocol: open under a key, poll once a frame for the answer, close or destroy.
 #include "platform/core/Log.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/Instantiate.h"
 #include "presentation/MUI.h"
+#include "util/MyAsset.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyCanvas.h"
 
@@ -11,22 +11,8 @@ namespace {
 // A new canvas from the menu template, or none (logged) when it cannot be made.
 MyCanvas* MakeCanvas(const std::string& nam) {
   const std::string path = "Menu/" + nam;
-  auto pf = oil::Assets::Load<oil::Template>(path);
-  if (!pf) {
-    oil::Log::Error("Not found " + path + ": " + pf.error());
-    return nullptr;
-  }
-  auto made = oil::Instantiate(*pf.value());
-  if (!made) {
-    oil::Log::Error("MUI: cannot make " + path + ": " + made.error());
-    return nullptr;
-  }
-  auto* canvas = made.value()->GetComponent<MyCanvas>();
-  if (!canvas) {
-    oil::Log::Error("MUI: " + path + " is not a canvas (no MyCanvas on its root)");
-    oil::Destroy(made.value());
-  }
-  return canvas;
+  return MyAsset::InstantiateWithOrLog<MyCanvas>(
+      MyAsset::LoadOrLog<oil::Template>(path), path + " is not a canvas (no MyCanvas on its root)");
 }
 
 void Open(const std::string& key, MyCanvas& canvas, const std::string& mes,

@@ -46,14 +46,9 @@ void FitEffectsToBand(oil::Text& txt, float bandHeight) {
 
 // Makes the band from its template below the interface canvas, or logs what is wrong with it.
 bool MakeTelopBand(const std::string& path, oil::Transform& parent) {
-  std::shared_ptr<oil::Template> pf = MyAsset::LoadOrLog<oil::Template>(path);
-  if (!pf) return false;
-  auto made = oil::Instantiate(*pf, &parent, false);
-  if (!made) {
-    oil::Log::Error(path + ": " + made.error());
-    return false;
-  }
-  oil::GameObject* band = made.value();
+  oil::GameObject* band =
+      MyAsset::InstantiateOrLog(MyAsset::LoadOrLog<oil::Template>(path), parent);
+  if (!band) return false;
   oil::GameObject* textObject = MyObject::GetChildFromAll(*band, "Text");
   oil::Text* txt = textObject ? textObject->GetComponent<oil::Text>() : nullptr;
   oil::Graphic* gra = band->GetComponent<oil::Image>();

@@ -18,14 +18,9 @@
 OIL_REGISTER_COMPONENT(Signboard)
 
 Signboard* Signboard::Make() {
-  oil::GameObject* made = MyAsset::InstantiateOrLog(TEMPLATE);
-  if (!made) return nullptr;
-  auto* board = made->GetComponent<Signboard>();
-  if (!board) {
-    oil::Log::Error(TEMPLATE + ": has no Signboard");
-    oil::Destroy(made);
-    return nullptr;
-  }
+  auto* board = MyAsset::InstantiateWithOrLog<Signboard>(
+      MyAsset::LoadOrLog<oil::Template>(TEMPLATE), "has no Signboard");
+  if (!board) return nullptr;
   board->Init();
   return board;
 }

@@ -3,9 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/io/SettingsStore.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/standins/ShareSheet.h"
+#include "util/MyAsset.h"
 
 OIL_REGISTER_COMPONENT(MIO)
 
@@ -20,9 +20,7 @@ void MIO::Awake() {
   objSys = system ? system : &gameObject();
   captureFileName = oil::Application::persistentDataPath + "/screenshot.png";
   oil::ShareSheet::SetDataDirectory(oil::Application::persistentDataPath);
-  auto mark = oil::Assets::Load<oil::Texture>(WATER_MARK);
-  if (mark) waterMark = mark.value();
-  else oil::Log::Error("Not found " + WATER_MARK + ": " + mark.error());
+  waterMark = MyAsset::LoadOrLog<oil::Texture>(WATER_MARK);
 }
 
 void MIO::LoadCountForReview() {

@@ -27,6 +27,16 @@ oil::GameObject* MyAsset::InstantiateOrLog(const std::shared_ptr<oil::Template>&
   return source ? MadeOrLog(oil::Instantiate(*source, position, rotation)) : nullptr;
 }
 
+oil::GameObject* MyAsset::InstantiateOrLog(const std::shared_ptr<oil::Template>& source,
+                                           oil::Transform& parent) {
+  return source ? MadeOrLog(oil::Instantiate(*source, &parent, false)) : nullptr;
+}
+
+void MyAsset::DiscardWithout(oil::GameObject& made, const std::string& what) {
+  oil::Log::Error(made.name + ": " + what);
+  oil::Destroy(&made);
+}
+
 oil::GameObject* MyAsset::InstantiateOrLog(const std::string& path) {
   return InstantiateOrLog(LoadOrLog<oil::Template>(path));
 }

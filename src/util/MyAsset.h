@@ -11,6 +11,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 
 namespace oil {
@@ -38,6 +39,24 @@ class MyAsset {
   static oil::GameObject* InstantiateOrLog(const std::shared_ptr<oil::Template>& source);
   static oil::GameObject* InstantiateOrLog(const std::shared_ptr<oil::Template>& source,
                                            oil::Vector3 position, oil::Quaternion rotation);
+  // The same below `parent`, keeping the template's local values.
+  static oil::GameObject* InstantiateOrLog(const std::shared_ptr<oil::Template>& source,
+                                           oil::Transform& parent);
   // A new instance of the template at `path`, or none (logged).
   static oil::GameObject* InstantiateOrLog(const std::string& path);
+
+  // The component T on the root of a new instance of `source`, or none: when the root has
+  // none, that is logged with `what` and the instance destroyed.
+  template <class T>
+  static T* InstantiateWithOrLog(const std::shared_ptr<oil::Template>& source,
+                                 const std::string& what) {
+    oil::GameObject* made = InstantiateOrLog(source);
+    if (!made) return nullptr;
+    T* found = made->GetComponent<T>();
+    if (!found) DiscardWithout(*made, what);
+    return found;
+  }
+
+ private:
+  static void DiscardWithout(oil::GameObject& made, const std::string& what);
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "services/Localize.h"
+#include "util/MyAsset.h"
 #include "util/MyObject.h"
 #include "widgets/MyCanvas.h"
 
@@ -171,18 +172,10 @@ void MyCanvas::RemoveNeedlessRows(const Definition& def) {
 // (side icons) or the centre of the button, as the icon template anchors it.
 void MyCanvas::AddIcon(oil::GameObject& objBtn, const std::string& templateName, oil::Vector3 pos,
                        const std::shared_ptr<oil::Texture>& tex) {
-  const std::string path = "Menu/ButtonIcon/" + templateName;
-  auto pf = oil::Assets::Load<oil::Template>(path);
-  if (!pf) {
-    oil::Log::Error("Not found " + path);
-    return;
-  }
-  auto made = oil::Instantiate(*pf.value(), &objBtn.transform(), false);
-  if (!made) {
-    oil::Log::Error("MyCanvas: cannot make " + path + ": " + made.error());
-    return;
-  }
-  oil::GameObject& icon = *made.value();
+  oil::GameObject* made = MyAsset::InstantiateOrLog(
+      MyAsset::LoadOrLog<oil::Template>("Menu/ButtonIcon/" + templateName), objBtn.transform());
+  if (!made) return;
+  oil::GameObject& icon = *made;
   icon.name = templateName;
   icon.transform().SetAsFirstSibling();
   if (auto* rect = dynamic_cast<oil::RectTransform*>(&icon.transform()))
