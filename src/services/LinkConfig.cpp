@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/ContentError.h"
-#include "platform/scene/TextAsset.h"
+#include "services/ServicesConfig.h"
 #include "services/WebAddress.h"
 
 namespace {
@@ -69,10 +68,7 @@ oil::Result<LinkConfig> LinkConfig::Parse(const std::string& json, const std::st
 }
 
 oil::Result<LinkConfig> LinkConfig::Load() {
-  std::string file = oil::Assets::FileFor(ASSET_PATH, typeid(oil::TextAsset));
-  if (file.empty())
-    return oil::Error{std::string(ASSET_PATH) + ".json: not found under " + oil::Assets::root()};
-  auto asset = oil::Assets::Load<oil::TextAsset>(ASSET_PATH);
-  if (!asset) return oil::Error{asset.error()};
-  return Parse(asset.value()->text, file);
+  auto file = ServicesConfig::Read();
+  if (!file) return oil::Error{file.error()};
+  return Parse(file->text, file->name);
 }

@@ -8,7 +8,6 @@
 #include "platform/core/Result.h"
 
 struct LinkConfig {
-  static constexpr const char* ASSET_PATH = "Config/Services";
   static constexpr const char* SECTION = "links";
 
   std::string appStoreHost;                // the App Store's review pages
@@ -29,6 +28,6 @@ struct LinkConfig {
   // The section "links" of the JSON text `json`; `file` names it in errors, which also give
   // the key ("Config/Services.json: /links/asin: expected a string").
   static oil::Result<LinkConfig> Parse(const std::string& json, const std::string& file);
-  // Parse of the shipped content file.
+  // Parse of the shipped configuration file (ServicesConfig::Read).
   static oil::Result<LinkConfig> Load();
 };

@@ -97,10 +97,18 @@ oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
   return config;
 }
 
-oil::Result<ServicesConfig> ServicesConfig::Load(const std::string& assetPath) {
+oil::Result<ServicesConfig::File> ServicesConfig::Read(const std::string& assetPath) {
+  std::string name = oil::Assets::FileFor(assetPath, typeid(oil::TextAsset));
+  if (name.empty()) return oil::Error{assetPath + ".json: not found under " + oil::Assets::root()};
   auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
   if (!asset) return oil::Error{asset.error()};
-  return Parse(asset.value()->text, oil::Assets::FileFor(assetPath, typeid(oil::TextAsset)));
+  return File{asset.value()->text, name};
+}
+
+oil::Result<ServicesConfig> ServicesConfig::Load(const std::string& assetPath) {
+  auto file = Read(assetPath);
+  if (!file) return oil::Error{file.error()};
+  return Parse(file->text, file->name);
 }
 
 const ServicesConfig& ServicesConfig::Shipped() {

@@ -29,6 +29,14 @@ struct ServicesConfig {
 
   inline static const std::string ASSET = "Config/Services";
 
+  // The text of the configuration file and the file's name for errors; each section's reader
+  // parses its own part.
+  struct File {
+    std::string text;
+    std::string name;
+  };
+  static oil::Result<File> Read(const std::string& assetPath = ASSET);
+
   // The content of `file`, or an error naming the file, the key and what is wrong there.
   static oil::Result<ServicesConfig> Parse(const std::string& text, const std::string& file);
   static oil::Result<ServicesConfig> Load(const std::string& assetPath = ASSET);
