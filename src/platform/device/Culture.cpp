@@ -1,6 +1,7 @@
 #include "platform/device/Culture.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/device/CultureCollation.h"
@@ -12,14 +13,16 @@ namespace {
 const char* Getenv(const char* variable) { return std::getenv(variable); }
 
 // The rules for one concern: its locale name from the environment, or the invariant rules
-// (with a note when the name is one the engine has no rules for).
-const CultureRules& RulesFor(Culture::Lookup lookup, const char* category) {
+// (with one note per name the engine has no rules for).
+const CultureRules& RulesFor(Culture::Lookup lookup, const char* category,
+                             std::set<std::string>& noted) {
   for (const char* variable : {"LC_ALL", category, "LANG"}) {
     const char* value = lookup(variable);
     if (!value || !*value) continue;
     if (const CultureRules* rules = FindRules(value)) return *rules;
-    Log::Info(std::string("no culture rules for ") + variable + "=\"" + value +
-              "\"; numbers, dates and sorting follow the invariant culture");
+    if (noted.insert(std::string(variable) + "=" + value).second)
+      Log::Info(std::string("no culture rules for ") + variable + "=\"" + value +
+                "\"; numbers, dates and sorting follow the invariant culture");
     return InvariantRules();
   }
   return InvariantRules();
@@ -43,8 +46,10 @@ Culture Culture::Invariant() {
 
 Culture Culture::FromEnvironment(Lookup lookup) {
   if (!lookup) lookup = Getenv;
-  return Culture(RulesFor(lookup, "LC_NUMERIC"), RulesFor(lookup, "LC_TIME"),
-                 RulesFor(lookup, "LC_COLLATE"));
+  std::set<std::string> noted;
+  const CultureRules& numbers = RulesFor(lookup, "LC_NUMERIC", noted);
+  const CultureRules& times = RulesFor(lookup, "LC_TIME", noted);
+  return Culture(numbers, times, RulesFor(lookup, "LC_COLLATE", noted));
 }
 
 std::optional<Culture> Culture::current_;
