@@ -100,6 +100,25 @@ TEST(BurstMark, ComesWhileGrowingAndGoesWhenTheDropShrinksMergesOrBursts) {
   EXPECT_FALSE(mark) << "the mark goes with its drop";
 }
 
+bool IsOn(const char* toggle) {
+  return MyObject::GetChildFromAll(Game::canvasPause->gameObject(), toggle)
+      ->GetComponent<Toggle>()
+      ->isOn();
+}
+
+// From the title into a new game and on to its pause screen, as a player does it.
+void NewGameToPause(TitleTestWorld& world) {
+  Application::showHints = false;
+  world.Tap("New");
+  world.PassGameStart();
+  ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
+  world.game().countSpawn = -1000;
+  world.RunFor(TitleTestWorld::kFade);
+  world.Tap("MenuDL");
+  ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
+  world.RunFor(TitleTestWorld::kFade);
+}
+
 TEST(BurstMark, IsOffWithoutAStoredChoiceAndComesBackFromTheStore) {
   {
     TitleTestWorld world;
@@ -107,32 +126,24 @@ TEST(BurstMark, IsOffWithoutAStoredChoiceAndComesBackFromTheStore) {
   }
   TitleTestWorld world([] { SettingsStore::SetInt("BurstMark", 1); });
   EXPECT_TRUE(Game::flagBurstMark);
+  NewGameToPause(world);
+  EXPECT_TRUE(Game::flagBurstMark) << "an option, not part of the game that starts anew";
+  EXPECT_TRUE(IsOn("Toggle_BurstMarkOn"));
+  EXPECT_FALSE(IsOn("Toggle_BurstMarkOff"));
 }
 
 TEST(BurstMark, ThePauseSwitchShowsStoresAndAppliesItAtOnce) {
   TitleTestWorld world;
-  Application::showHints = false;
-  world.Tap("New");
-  world.PassGameStart();
-  ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
-  world.game().countSpawn = -1000;
+  NewGameToPause(world);
   Oil* big = world.game()
                  .OilGenerate(Oil::TYPE_NORMAL, Game::startLevel + 1, Game::startLevel + 1)
                  ->GetComponent<Oil>();
-  world.RunFor(TitleTestWorld::kFade);
-  world.Tap("MenuDL");
-  ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
-  world.RunFor(TitleTestWorld::kFade);
-
-  auto isOn = [](const char* name) {
-    return MyObject::GetChildFromAll(Game::canvasPause->gameObject(), name)
-        ->GetComponent<Toggle>()
-        ->isOn();
-  };
-  EXPECT_TRUE(isOn("Toggle_BurstMarkOff"));
+  world.RunFrames(1);
+  EXPECT_TRUE(IsOn("Toggle_BurstMarkOff"));
   EXPECT_FALSE(MarkShown(*big));
 
   world.Tap("Toggle_BurstMarkOn");
+  EXPECT_TRUE(IsOn("Toggle_BurstMarkOn"));
   EXPECT_TRUE(Game::flagBurstMark);
   EXPECT_EQ(SettingsStore::GetInt("BurstMark", 0), 1);
   world.RunFrames(1);
