@@ -23,12 +23,12 @@ class MySys {
   static bool Prefs_GetBool(const std::string& nam, bool def);
   static void Prefs_SetTime(const std::string& nam, DateTime val);
   // The stored time; for a missing key `def` cut to the second (as if stored and read back);
-  // `def` itself when the stored text is not a time in the current culture's form (a time
-  // written in another culture's form included).
+  // `def` itself when the stored text is not a time.
   static DateTime Prefs_GetTime(const std::string& nam, DateTime def);
 
-  // The text form of a time in the current culture, and its strict inverse (none for anything
-  // else, including times the clock cannot hold).
+  // The stored text of a time, "yyyy-mm-dd hh:mm:ss" in UTC whatever the culture, and its
+  // strict inverse, which also reads the current culture's own form (none for anything else,
+  // including times the clock cannot hold).
   static std::string FormatTime(DateTime val);
   static std::optional<DateTime> ParseTime(const std::string& txt);
 };

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "SettingsFixture.h"
 #include "platform/device/Screen.h"
@@ -46,50 +47,36 @@ TEST_F(MySysTest, BoolIsStoredAsOneOrZero) {
   EXPECT_EQ(SettingsStore::GetInt("off", -1), 0);
 }
 
-struct TimeCase {
-  const char* culture;
-  const char* stored;  // the text of 2024-03-09 17:05:42.678
-};
-
-TEST_F(MySysTest, TimeRoundTripsToTheSecondInEachCulture) {
+TEST_F(MySysTest, TimeRoundTripsToTheSecondInEveryCultureInOneFixedForm) {
   const MySys::DateTime when = sys_days{2024y / March / 9} + 17h + 5min + 42s + 678ms;
   const MySys::DateTime longAgo = sys_days{1901y / December / 31} + 23h + 59min + 59s + 1ms;
-  for (const TimeCase& c : {
-           TimeCase{"C", "03/09/2024 17:05:42"},
-           TimeCase{"en_US", "3/9/2024 5:05:42 PM"},
-           TimeCase{"de_DE", "09.03.2024 17:05:42"},
-           TimeCase{"ja_JP", "2024/03/09 17:05:42"},
-           TimeCase{"fr_FR", "09/03/2024 17:05:42"},
-       }) {
-    CultureScope culture(c.culture);
-    for (MySys::DateTime time : {when, longAgo}) {
-      MySys::Prefs_SetTime("when", time);
-      EXPECT_EQ(MySys::Prefs_GetTime("when", {}), floor<seconds>(time)) << c.culture;
-    }
-    MySys::Prefs_SetTime("when", when);
-    EXPECT_EQ(SettingsStore::GetString("when"), c.stored);
-  }
-}
-
-TEST_F(MySysTest, TimeWrittenInAnotherCultureThatDoesNotReadGivesTheDefault) {
-  const MySys::DateTime when = sys_days{2024y / March / 9} + 17h + 5min + 42s;
-  const MySys::DateTime def = sys_days{2030y / January / 1} + 1h + 250ms;
   for (const char* writer : {"C", "en_US", "de_DE", "ja_JP", "fr_FR"}) {
     {
       CultureScope culture(writer);
+      MySys::Prefs_SetTime("long ago", longAgo);
       MySys::Prefs_SetTime("when", when);
+      EXPECT_EQ(SettingsStore::GetString("when"), "2024-03-09 17:05:42") << writer;
     }
+    // A device whose culture changed reads the same moments: the invariant and French forms
+    // share their shape with day and month swapped, which a culture text would confuse.
     for (const char* reader : {"C", "en_US", "de_DE", "ja_JP", "fr_FR"}) {
       CultureScope culture(reader);
-      MySys::DateTime read = MySys::Prefs_GetTime("when", def);
-      if (std::string(writer) == reader) EXPECT_EQ(read, when) << writer;
-      else
-        // The invariant and French forms share their shape with the day and month swapped,
-        // so each reads the other's text as a different real date.
-        EXPECT_TRUE(read == def || (read != when && std::set<std::string>{writer, reader} ==
-                                                        std::set<std::string>{"C", "fr_FR"}))
-            << writer << " read in " << reader;
+      EXPECT_EQ(MySys::Prefs_GetTime("when", {}), floor<seconds>(when)) << writer << reader;
+      EXPECT_EQ(MySys::Prefs_GetTime("long ago", {}), floor<seconds>(longAgo)) << reader;
     }
+  }
+}
+
+TEST_F(MySysTest, TimeWrittenInTheCurrentCulturesFormReads) {
+  const MySys::DateTime when = sys_days{2024y / March / 9} + 17h + 5min + 42s;
+  for (const auto& [culture, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"en_US", "3/9/2024 5:05:42 PM"},
+           {"de_DE", "09.03.2024 17:05:42"},
+           {"ja_JP", "2024/03/09 17:05:42"},
+       }) {
+    CultureScope scope(culture);
+    SettingsStore::SetString("when", text);
+    EXPECT_EQ(MySys::Prefs_GetTime("when", {}), when) << culture;
   }
 }
 
@@ -106,7 +93,8 @@ TEST_F(MySysTest, StoredTextThatIsNotATimeGivesTheDefaultItself) {
        {"", "yesterday", "02/30/2024 10:00:00", "02/29/2023 00:00:00", "13/01/2024 00:00:00",
         "01/01/2024 24:00:00", "01/01/2024 23:60:00", "01/01/2024 23:59:60", "01/01/2024T00:00:00",
         " 01/01/2024 00:00:00", "01/01/2024 00:00:00 ", "1/01/2024 00:00:00", "01/01/+024 00:00:00",
-        "12/31/9999 23:59:59"}) {
+        "12/31/9999 23:59:59", "2024-02-30 10:00:00", "2024-01-01 24:00:00", "2024-01-01T00:00:00",
+        "+024-01-01 00:00:00", "9999-12-31 23:59:59"}) {
     SettingsStore::SetString("when", text);
     EXPECT_EQ(MySys::Prefs_GetTime("when", def), def) << '"' << text << '"';
   }
