@@ -151,6 +151,9 @@ class Game : public oil::Behaviour {
   inline static int32_t score = 0;
   inline static oil::Ref<MyScroll> scrollCombo;
   inline static bool flagPopup = true;
+  // Drops big enough to burst wear a mark besides their tint (the pause screen's switch,
+  // stored under "BurstMark"; off by default so that the pool keeps its plain look).
+  inline static bool flagBurstMark = false;
   inline static std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler,
       PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup;
   inline static std::array<std::shared_ptr<oil::Template>, 2> PfBurst;
@@ -246,7 +249,7 @@ class Game : public oil::Behaviour {
   static void LoadLevelLogos();
 
   // GameSave.cpp: the saved game in the settings store. Writes level, score, recordSize,
-  // playTime, flagPopup, flagClear, nowBGM and flgHint.
+  // playTime, flagPopup, flagClear, nowBGM and flgHint; reads flagBurstMark too.
   static void LoadData();
   static void SaveData();
   static void SaveInit();

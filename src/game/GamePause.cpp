@@ -16,6 +16,7 @@
 #include "services/MIO.h"
 #include "services/Music.h"
 #include "services/MyAdMob.h"
+#include "services/MySys.h"
 #include "services/Ranking.h"
 #include "services/Sound.h"
 #include "util/MyObject.h"
@@ -57,6 +58,14 @@ void ChooseMusic(int v) {
     oil::Log::Error("music choice not saved yet: " + saved.error());
 }
 
+// An option, not progress: kept at once, whatever becomes of the game.
+void ChooseBurstMark(bool on) {
+  Game::flagBurstMark = on;
+  MySys::Prefs_SetBool("BurstMark", on);
+  if (oil::Status saved = oil::SettingsStore::Save(); !saved)
+    oil::Log::Error("burst mark choice not saved yet: " + saved.error());
+}
+
 }  // namespace
 
 void Game::Update_Play() {
@@ -76,6 +85,7 @@ void Game::ToPause() {
   if (oil::GameObject* song = PausePart("Toggle_Song")) song->SetActive(flagClear);
   SetToggleGroup("PanelPopupDispGroup", flagPopup ? 1 : 0);
   SetToggleGroup("PanelBgmGroup", MusicChoice());
+  SetToggleGroup("PanelBurstMarkGroup", flagBurstMark ? 1 : 0);
   MIO::tweetText = Localize::GetText("AppTitle");
   Sound::Play(Sound::SE::PAUSE);
   if (advertise) advertise->Show();
@@ -98,6 +108,9 @@ void Game::Update_Pause() {
     Sound::Play(Sound::SE::DECIDE);
   } else if (push == "PopupDisp") {
     flagPopup = canvasPause->lastValue != 0;
+    Sound::Play(Sound::SE::CLICK);
+  } else if (push == "BurstMark") {
+    ChooseBurstMark(canvasPause->lastValue != 0);
     Sound::Play(Sound::SE::CLICK);
   } else if (push == "Bgm") {
     ChooseMusic(static_cast<int>(std::trunc(canvasPause->lastValue)));

@@ -56,6 +56,7 @@ void Game::ResetRecord() {
   score = 0;
   scrollCombo.Reset();
   flagPopup = true;
+  flagBurstMark = false;
   for (auto* asset : {&PfOil, &PfCursor, &PfWave, &PfRulerStart, &PfRuler, &PfRulerEnd,
                       &PfRulerGauge, &PfScoreEffect, &PfPopup, &PfBurst[0], &PfBurst[1]})
     asset->reset();

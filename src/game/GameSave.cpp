@@ -31,6 +31,7 @@ void Game::LoadData() {
   playTime = SettingsStore::GetFloat("PlayTime", playTime);
   flagPopup = MySys::Prefs_GetBool("Popup", true);
   flagClear = MySys::Prefs_GetBool("Clear", false);
+  flagBurstMark = MySys::Prefs_GetBool("BurstMark", false);
   nowBGM = StoredBGM();
   for (int i = 0; i < HINT_COUNT; ++i) flgHint[i] = MySys::Prefs_GetBool(HintKey(i), false);
 }

@@ -50,6 +50,7 @@ oil::Json RecordJson() {
       {"NowBurst", G::NowBurst},
       {"score", G::score},
       {"flagPopup", G::flagPopup},
+      {"flagBurstMark", G::flagBurstMark},
       {"flgHint", hints},
       {"nowHint", Name(G::nowHint)},
       {"hintDamageCount", G::hintDamageCount},

@@ -24,7 +24,12 @@ float Oil::size() const { return transform().localScale().x; }
 
 bool Oil::CheckSize(float size) { return size >= Game::startLevel; }
 
+bool Oil::CanBurst() const {
+  return type == TYPE_NORMAL && !IsCombine && !IsBurst && CheckSize(size());
+}
+
 void Oil::Awake() {
+  if (oil::Transform* mark = transform().Find("BurstMark")) objBurstMark = &mark->gameObject();
   cmpRen = gameObject().GetComponent<oil::Renderer>();
   cmpRig = gameObject().GetComponent<oil::Rigidbody>();
 }
@@ -42,6 +47,7 @@ void Oil::Start() {
 }
 
 void Oil::Update() {
+  DispBurstMark();  // follows the switch at once, even while the drops stand still
   if (Game::IsPause) return;
   float dt = oil::Time::deltaTime;
   if (cmpRig) cmpRig->WakeUp();
@@ -113,6 +119,11 @@ void Oil::MarkBurstable() {
   targetCol = colorExtra;
   countCol = 0;
   IsExtra = true;
+}
+
+void Oil::DispBurstMark() {
+  bool show = Game::flagBurstMark && CanBurst();
+  if (objBurstMark && objBurstMark->activeSelf() != show) objBurstMark->SetActive(show);
 }
 
 void Oil::Vibrate(bool flgSound) {

@@ -2,7 +2,8 @@
 // One drop of oil in the pool: an instance of "PreFab/Ball" named "Ball" and tagged "Oil".
 // Its size is its diameter in centimetres (the x scale). It grows towards `defaultScale`,
 // shivers when tapped, loses hit points when small, fades its tint, marks itself once big
-// enough to burst, leaves the field at the screen edges and bursts past the goal line.
+// enough to burst (its tint, and with the burst-mark option a mark drawn over it), leaves the
+// field at the screen edges and bursts past the goal line.
 //
 // The drop lies with rotation (-90, 0, 0): local x and y span the pool, local z points up,
 // so a drop of size s has scale (s, s, min(1, s)) and its y scale is its extent along world z.
@@ -49,6 +50,7 @@ class Oil : public oil::Behaviour {
   oil::Color colorExtra{1, 0.85f, 1, 1};
   bool IsExtra = false;  // wears colorExtra: big enough to burst
   std::vector<oil::Ref<oil::AudioSource>> sound;
+  oil::Ref<oil::GameObject> objBurstMark;  // the child "BurstMark", shown by DispBurstMark
   oil::Ref<oil::Renderer> cmpRen;
   oil::Ref<oil::Rigidbody> cmpRig;
 
@@ -58,6 +60,9 @@ class Oil : public oil::Behaviour {
   void Vibrate(bool flgSound);
   // Big enough to burst.
   static bool CheckSize(float size);
+  // Whether a tap near the centre would burst this drop now: a normal drop of burst size
+  // that is neither merging nor burst.
+  bool CanBurst() const;
   // Starts this drop's glide into `obj`.
   void Combine(oil::GameObject* obj);
   // One frame of the glide.
@@ -81,6 +86,8 @@ class Oil : public oil::Behaviour {
   bool LeaveField();
   void FadeColour(float dt);
   void MarkBurstable();
+  // The colour-independent cue: the mark shows while the option is on and CanBurst holds.
+  void DispBurstMark();
   void SetColour(oil::Color c);
   oil::Color Colour() const;
 };

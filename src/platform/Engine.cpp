@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackKey.h"
+#include "platform/device/Culture.h"
 #include "platform/device/FullscreenKeys.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -80,6 +81,8 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   } else {
     Application::systemLanguage = Application::DetectSystemLanguage();
   }
+  // Read once at the start, so that a locale without rules is noted here and not mid-game.
+  Log::Info("culture: " + Culture::Current().Describe());
 
   // The store is opened (or recovered) before any behaviour can read it.
   if (Status s = SettingsStore::Open(Application::persistentDataPath + "/settings.db"); !s)

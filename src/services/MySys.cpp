@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
 #include "platform/io/SettingsStore.h"
 
@@ -61,7 +62,9 @@ int Digits(const std::string& txt, std::size_t at, std::size_t count) {
 
 }  // namespace
 
-std::optional<MySys::DateTime> MySys::ParseTime(const std::string& txt) {
+namespace {
+
+std::optional<std::chrono::sys_seconds> ParseIsoTime(const std::string& txt) {
   using namespace std::chrono;
   static constexpr char PATTERN[] = "0000-00-00 00:00:00";
   if (txt.size() != sizeof PATTERN - 1) return std::nullopt;
@@ -73,9 +76,20 @@ std::optional<MySys::DateTime> MySys::ParseTime(const std::string& txt) {
     return std::nullopt;
   year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!date.ok()) return std::nullopt;
-  sys_seconds stored = sys_days{date} + hours{h} + minutes{mi} + std::chrono::seconds{s};
-  if (stored < ceil<std::chrono::seconds>(DateTime::min()) ||
-      stored > floor<std::chrono::seconds>(DateTime::max()))
+  return sys_days{date} + hours{h} + minutes{mi} + std::chrono::seconds{s};
+}
+
+}  // namespace
+
+// Times are written in one fixed form: a text in the device culture's form would read as
+// another date, or not at all, once the culture changes (03/09 is March in one, September in
+// the other). A time someone wrote in the current culture's form still reads.
+std::optional<MySys::DateTime> MySys::ParseTime(const std::string& txt) {
+  using namespace std::chrono;
+  std::optional<sys_seconds> stored = ParseIsoTime(txt);
+  if (!stored) stored = oil::Culture::Current().ParseDateTime(txt);
+  if (!stored || *stored < ceil<seconds>(DateTime::min()) ||
+      *stored > floor<seconds>(DateTime::max()))
     return std::nullopt;
-  return time_point_cast<DateTime::duration>(stored);
+  return time_point_cast<DateTime::duration>(*stored);
 }

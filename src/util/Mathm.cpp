@@ -8,6 +8,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
+#include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 
@@ -115,7 +116,9 @@ std::vector<int> Mathm::SortAscending(const std::vector<float>& list) {
   return SelectionOrder(list, std::less<>());
 }
 std::vector<int> Mathm::SortAscending(const std::vector<std::string>& list) {
-  return SelectionOrder(list, std::less<>());
+  const oil::Culture& culture = oil::Culture::Current();
+  return SelectionOrder(
+      list, [&](const std::string& a, const std::string& b) { return culture.Compare(a, b) < 0; });
 }
 std::vector<int> Mathm::SortDecending(const std::vector<int>& list) {
   return SelectionOrder(list, std::greater<>());
@@ -124,7 +127,9 @@ std::vector<int> Mathm::SortDecending(const std::vector<float>& list) {
   return SelectionOrder(list, std::greater<>());
 }
 std::vector<int> Mathm::SortDecending(const std::vector<std::string>& list) {
-  return SelectionOrder(list, std::greater<>());
+  const oil::Culture& culture = oil::Culture::Current();
+  return SelectionOrder(
+      list, [&](const std::string& a, const std::string& b) { return culture.Compare(a, b) > 0; });
 }
 
 std::vector<int> Mathm::MakeLevelTable(int size, int min, int max, int addPts, int trmStep,

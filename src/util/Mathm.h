@@ -31,7 +31,7 @@ class Mathm {
   static oil::Result<std::vector<int>> GetRandomCard(int min, int max, int num);
 
   // Entry i is the index of the element that comes i-th in the order; equal elements keep
-  // their order in list. Strings compare by code point. NaN is never smaller or larger than
+  // their order in list. Strings compare in the device culture's order. NaN is never smaller or larger than
   // anything, so it stays where the selection meets it.
   static std::vector<int> SortAscending(const std::vector<int>& list);
   static std::vector<int> SortAscending(const std::vector<float>& list);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/device/Culture.h"
 #include "util/NumberFormat.h"
 #include "util/Utf8.h"
 
@@ -67,9 +68,13 @@ int WholePart(float value) {
   return static_cast<int>(std::fmax(-limit, std::fmin(limit, value)));
 }
 
+// Minutes and seconds; the seconds' decimal separator is the device culture's.
 std::string ClockTail(float tim) {
-  return FormatNumber(WholePart(tim / 60) % 60, "00") + ":" +
-         FormatNumber(std::fmod(tim, 60.0f), "00.0");
+  std::string seconds = FormatNumber(std::fmod(tim, 60.0f), "00.0");
+  size_t point = seconds.find('.');
+  if (point != std::string::npos)
+    seconds.replace(point, 1, oil::Culture::Current().DecimalSeparator());
+  return FormatNumber(WholePart(tim / 60) % 60, "00") + ":" + seconds;
 }
 
 }  // namespace

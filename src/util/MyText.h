@@ -25,7 +25,7 @@ class MyText {
   static bool InString(std::string_view txt, std::string_view moj);
   static int CountChar(std::string_view s, char32_t c);
   // "hh:mm:ss.s" with hours unbounded; seconds rounded by the "00.0" format, so 59.96 reads
-  // "00:00:60.0".
+  // "00:00:60.0". The seconds' decimal separator is the device culture's ("00:00:05,5").
   static std::string GetTimeString(float tim);
   // "dd hh:mm:ss.s" with days unbounded.
   static std::string GetDateString(float tim);

@@ -9,6 +9,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "support/CultureScope.h"
 #include "util/Mathm.h"
 
 namespace {
@@ -177,6 +178,7 @@ TEST(MathmTest, GetRandomCardEdges) {
 }
 
 TEST(MathmTest, SortOrdersAreStableIndexLists) {
+  CultureScope culture("C");
   std::vector<int> ints{3, 1, 2, 1};
   EXPECT_EQ(Mathm::SortAscending(ints), (std::vector<int>{1, 3, 2, 0}));
   EXPECT_EQ(Mathm::SortDecending(ints), (std::vector<int>{0, 2, 1, 3}));
@@ -192,6 +194,35 @@ TEST(MathmTest, SortOrdersAreStableIndexLists) {
 
   EXPECT_TRUE(Mathm::SortAscending(std::vector<int>{}).empty());
   EXPECT_EQ(Mathm::SortDecending(std::vector<int>{4}), std::vector<int>{0});
+}
+
+struct StringOrderCase {
+  const char* culture;
+  std::vector<std::string> list;
+  std::vector<int> ascending;
+};
+
+TEST(MathmTest, StringsSortInTheCulturesOrder) {
+  for (const StringOrderCase& c : {
+           StringOrderCase{"C", {"b", "", "B", "á", "a", ""}, {1, 5, 4, 3, 0, 2}},
+           StringOrderCase{"en_US", {"Zebra", "apple", "Äpfel", "apple"}, {2, 1, 3, 0}},
+           StringOrderCase{
+               "de_DE", {"über", "Ufer", "Uber", "", "Masse", "Maße"}, {3, 4, 5, 2, 0, 1}},
+           StringOrderCase{"ja_JP", {"カメ", "あい", "アイ", "abc"}, {3, 1, 2, 0}},
+           StringOrderCase{"fr_FR", {"élan", "Élan", "elle", "cote", "côte"}, {3, 4, 0, 1, 2}},
+       }) {
+    CultureScope culture(c.culture);
+    EXPECT_EQ(Mathm::SortAscending(c.list), c.ascending) << c.culture;
+    // Descending is the mirror, except that equal strings keep their order in the list.
+    std::vector<int> descending = Mathm::SortDecending(c.list);
+    ASSERT_EQ(descending.size(), c.list.size());
+    for (size_t i = 0; i + 1 < descending.size(); ++i) {
+      const std::string& a = c.list[descending[i]];
+      const std::string& b = c.list[descending[i + 1]];
+      if (a == b) EXPECT_LT(descending[i], descending[i + 1]) << c.culture;
+      else EXPECT_GT(oil::Culture::Current().Compare(a, b), 0) << c.culture;
+    }
+  }
 }
 
 TEST(MathmTest, SortWithNaNStillListsEveryIndexOnce) {

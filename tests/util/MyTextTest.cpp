@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/core/Log.h"
+#include "support/CultureScope.h"
 #include "util/MyText.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST(MyTextTest, ConvertToHankaku) {
 }
 
 TEST(MyTextTest, TimeAndDateStrings) {
+  CultureScope culture("C");
   struct Case {
     float tim;
     const char* time;
@@ -112,6 +114,26 @@ TEST(MyTextTest, TimeAndDateStrings) {
        }) {
     EXPECT_EQ(MyText::GetTimeString(c.tim), c.time) << c.tim;
     EXPECT_EQ(MyText::GetDateString(c.tim), c.date) << c.tim;
+  }
+}
+
+struct SeparatorCase {
+  const char* culture;
+  const char* time;  // GetTimeString(3725.5)
+  const char* date;  // GetDateString(90061.5)
+};
+
+TEST(MyTextTest, TimeTextsUseTheCulturesDecimalSeparator) {
+  for (const SeparatorCase& c : {
+           SeparatorCase{"C", "01:02:05.5", "01 01:01:01.5"},
+           SeparatorCase{"en_US", "01:02:05.5", "01 01:01:01.5"},
+           SeparatorCase{"de_DE", "01:02:05,5", "01 01:01:01,5"},
+           SeparatorCase{"ja_JP", "01:02:05.5", "01 01:01:01.5"},
+           SeparatorCase{"fr_FR", "01:02:05,5", "01 01:01:01,5"},
+       }) {
+    CultureScope culture(c.culture);
+    EXPECT_EQ(MyText::GetTimeString(3725.5f), c.time) << c.culture;
+    EXPECT_EQ(MyText::GetDateString(90061.5f), c.date) << c.culture;
   }
 }
 

@@ -21,6 +21,7 @@ SIZES = {
     'Texture/Pool/Water': (1024, 2048), 'Texture/Pool/Caustics': (512, 512),
     'Texture/Pool/Wall': (128, 1024), 'Texture/Pool/GoalLine': (1024, 32),
     'Texture/Oil/Oil': (512, 512), 'Texture/Oil/Wave': (512, 512),
+    'Texture/Oil/BurstMark': (512, 512),
     'Texture/Effect/Particle': (64, 64), 'Texture/Effect/Spark': (64, 64),
     'Texture/Effect/Trail': (64, 16), 'Texture/Effect/ScoreToken': (128, 128),
     'Texture/Indicator/Tap0': (256, 256), 'Texture/Indicator/Tap1': (256, 256),

@@ -1,4 +1,5 @@
-"""The oil drop and its burst ring, both drawn white so the code's tints show true."""
+"""The oil drop and its burst ring, both drawn white so the code's tints show true, and the
+burst mark: the cue for drops big enough to burst that does not lean on their tint."""
 import numpy as np
 
 import raster
@@ -69,7 +70,36 @@ def wave():
     return raster.fill(colour, a)
 
 
+# The burst mark's ring as a fraction of the half-size: just inside the drop's darker rim.
+MARK_RING_RADIUS = 0.84
+MARK_INK = (0.04, 0.17, 0.23)  # the interface's dark teal, dark against any tint
+
+
+def burst_mark():
+    """A thin dark ring with a light edge inside the rim and a small four-pointed star at the
+    centre (where a tap bursts the drop), drawn in its own colours over a drop of any tint."""
+    size = 512
+    R = size / 2
+    x, y = raster.coords(size, size)
+    r = np.hypot(x, y) / R
+    theta = np.arctan2(y, x)
+    ring = np.exp(-((r - MARK_RING_RADIUS) / 0.022) ** 2)
+    ring_edge = np.exp(-((r - MARK_RING_RADIUS) / 0.042) ** 2)
+    # a star whose points lie on the axes: its edge radius swings between waist and tip
+    tip, waist = 0.20, 0.07
+    edge = waist + (tip - waist) * np.abs(np.cos(2 * theta)) ** 6
+    pixel = 1 / R
+    star = 1 - raster.smoothstep(edge - pixel, edge + pixel, r)
+    star_edge = 1 - raster.smoothstep(edge + 3 * pixel, edge + 6 * pixel, r)
+    ink = np.maximum(ring, star)
+    halo = np.maximum(0.55 * ring_edge, 0.85 * star_edge)
+    alpha = np.clip(np.maximum(ink, halo), 0, 1)
+    colour = raster.mix((1, 1, 1), MARK_INK, np.clip(ink / np.maximum(alpha, 1e-6), 0, 1))
+    return raster.fill(colour, alpha)
+
+
 PICTURES = {
     'Texture/Oil/Oil': lambda: drop(512),
     'Texture/Oil/Wave': wave,
+    'Texture/Oil/BurstMark': burst_mark,
 }
