@@ -1,6 +1,7 @@
-// Resident memory in play: the real game scene run headless for a while from "--start play",
-// read from /proc/self/statm, against an empty SDL program's resident set measured in the
-// same run. The peak (VmHWM) is printed too, since a load that is freed again still has to fit.
+// Resident memory in play: the real game scene on a 1080x1920 phone at 432 dpi, run headless
+// from "--start play" past its game-start screen ("Next") for ten seconds of play, read from
+// /proc/self/statm, against an empty SDL program's resident set measured in the same run. The
+// peak (VmHWM) is printed too, since a load that is freed again still has to fit.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int kPlayFrames = 600;  // ten seconds at 60 frames a second
+// A new game stops on its game-start screen until Next is pressed.
+constexpr const char* kPastGameStart = "f60 tap Next\n";
+constexpr int kGameStartFrames = 62;  // the tap's press and release
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 double ResidentBytes() {
@@ -35,9 +39,10 @@ void ResidentInPlay(benchmark::State& state) {
   for (auto _ : state) {
     oil::Application::startMode = "play";
     oil::Application::showHints = false;
-    oil::test::TestWorld world;
+    oil::test::TestWorld world({.width = 1080, .height = 1920, .dpi = 432});
     world.LoadScene("Scene/Game");
-    world.RunFrames(kPlayFrames);
+    world.Script(kPastGameStart);
+    world.RunFrames(kGameStartFrames + kPlayFrames);
     if (Game::scene != Game::SCENE::PLAY) {
       state.SkipWithError("the game did not reach play");
       return;

@@ -38,7 +38,8 @@ class PhysicsWorld {
   void SetIgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
 
-  size_t bodyCount() const;  // Box2D bodies, walls included
+  size_t bodyCount() const;             // Box2D bodies, walls included
+  size_t touchingContactCount() const;  // fixture pairs in touch after the last step
 
   // Called by the components themselves.
   void AddRigidbody(Rigidbody& rb);

@@ -1,26 +1,12 @@
 #include "platform/physics/PlanarPose.h"
 
 #include "platform/core/Mathf.h"
-#include "platform/scene/Transform.h"
 
 namespace oil {
 
-PlanarPose PlanarPose::Of(const Transform& t) {
-  PlanarPose p;
-  if (!t.parent()) {
-    Vector3 e = t.localEulerAngles();
-    p.position = t.localPosition();
-    p.yaw = e.y;
-    p.tilt = {e.x, e.z};
-    p.scale = t.localScale();
-  } else {
-    Vector3 e = t.rotation().EulerAngles();
-    p.position = t.position();
-    p.yaw = e.y;
-    p.tilt = {e.x, e.z};
-    p.scale = t.lossyScale();
-  }
-  return p;
+PlanarPose PlanarPose::OfChild(const Transform& t) {
+  Vector3 e = t.rotation().EulerAngles();
+  return {t.position(), e.y, {e.x, e.z}, t.lossyScale()};
 }
 
 float PlanarPose::planeAngle() const { return -yaw * Mathf::Deg2Rad; }

@@ -108,5 +108,35 @@ TEST_F(RaycastTest, TurnedBoxesAreHitWhereTheyStand) {
   EXPECT_EQ(hit.gameObject()->name, "Floor");
 }
 
+// A collider below a parent takes the parent's place, turn and scale into its outline.
+TEST_F(RaycastTest, AColliderBelowAParentStandsWhereTheParentPutsIt) {
+  GameObject* parent = scene().CreateObject("Parent");
+  parent->transform().SetLocalPosition({-2, 0, 2});
+  parent->transform().SetLocalEulerAngles({0, 90, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  BoxCollider* child = test::MakeWall(scene(), {0, 1, 1}, {0.5f, 0.5f, 1.5f});  // long along z
+  child->gameObject().name = "Child";
+  child->transform().SetParent(&parent->transform(), false);
+  const Transform& t = child->transform();
+  struct Case {
+    const char* name;
+    Vector3 local;  // where the ray comes down, in the child's own space
+    const char* expected;
+  } cases[] = {
+      {"its middle", {0, 0, 0}, "Child"},
+      {"along its length", {0, 0, 0.4f}, "Child"},
+      {"along its length, the other way", {0, 0, -0.4f}, "Child"},
+      {"beside it", {0.8f, 0, 0}, "Floor"},
+      {"beside it, the other way", {-0.8f, 0, 0}, "Floor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vector3 at = t.TransformPoint(c.local);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({{at.x, 10, at.z}, {0, -1, 0}}, 100, hit));
+    EXPECT_EQ(hit.gameObject()->name, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace oil
