@@ -57,9 +57,10 @@ TestWorldOptions At(Size s) {
   return o;
 }
 
-// The screen rectangle of an element, pixels from the bottom left.
+// The screen rectangle of a shown element, pixels from the bottom left.
 std::optional<Rect> ScreenRect(GameObject* object) {
-  auto* rect = object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  auto* rect = dynamic_cast<RectTransform*>(&object->transform());
   if (!rect) return std::nullopt;
   std::array<Vector3, 4> c = rect->GetWorldCorners();
   float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
@@ -84,11 +85,13 @@ class ScreenWorld {
   ScreenWorld(Shown shown, Size size) : world_(At(size)) {
     if (shown == Shown::Play || shown == Shown::Balloon) {
       SettingsStore::SetInt("AlreadyPlay", 1);  // a returning player: no first-game help
+      // A new game's first hint shows the ruler with a balloon.
+      Application::showHints = shown == Shown::Balloon;
       Application::startMode = "play";
       world_.RunFrames(GameTestWorld::kWarmUpFrames + 1);
       world_.PressNextAndWait();
       Application::startMode.clear();
-      if (shown == Shown::Balloon) EXPECT_TRUE(Game::ToHint(Game::Hint::DAMAGE, {0, 0.5f, 3}));
+      if (shown == Shown::Balloon) EXPECT_EQ(Game::nowHint, Game::Hint::LEVEL);
     } else {
       world_.RunFrames(GameTestWorld::kWarmUpFrames + 72);  // the title has faded in
       if (shown == Shown::Dialog) {
