@@ -165,8 +165,7 @@ void Popup::FitBoxToScreen() {
     rims[i]->effectDistance = designRims[i] * grow;
 }
 
-void Popup::FollowScreen() {
-  std::optional<oil::Vector2> k = screenFollow_.Take();
+void Popup::CarryOver(std::optional<oil::Vector2> k) {
   if (!k) return;
   FitBoxToScreen();
   startPos = {startPos.x * k->x, startPos.y * k->y};
@@ -179,7 +178,7 @@ void Popup::SetTime(float lim, float hld) {
 }
 
 void Popup::SetDistance(oil::Vector2 vec, MOVE mx, MOVE my) {
-  FollowScreen();
+  CarryOver(screenFollow_.TakeNow());  // the start as the end is worked out, settled or not
   moveModeX = mx;
   moveModeY = my;
   finalPos = startPos + oil::Vector2(vec.x * ScreenW(), vec.y * ScreenH());

@@ -127,8 +127,8 @@ class Popup : public oil::Behaviour {
   // Takes the id, or yields it: false when this popup must go.
   bool ClaimId(int32_t id, bool flgFrc);
   void FitBoxToScreen();
-  // Once the screen has settled at another size: the box and the path carried over.
-  void FollowScreen();
+  // The box and the path carried over by the factors k (none: nothing to do).
+  void CarryOver(std::optional<oil::Vector2> k);
   float MovedCoordinate(MOVE mode, float from, float to, float b) const;
   void StepEffects(float c);
   void HideForStart();

@@ -217,8 +217,7 @@ class Signboard : public oil::Behaviour {
   // Measures the world area that the main camera shows into worldRect.
   void InitScreen();
   // Once the screen has settled at another size: the picture, its moves and its size carried
-  // over, so that it keeps its place and share of the screen. Every operation that works in
-  // pixels does this first, whether the frame step has come or not.
+  // over, so that it keeps its place and share of the screen. The frame step does this.
   void FollowScreen();
 
   // Starting an animation; a term of 0 sets the value at once.
@@ -255,6 +254,10 @@ class Signboard : public oil::Behaviour {
   void PlaceTailBase();
   void SetTailTip(oil::Vector3 p);
   void RemoveTail();
+  // Carries the pixel values over by the factors k (none: nothing to do). The operations that
+  // work pixels out afresh carry the others to the present screen first, settled or not.
+  void CarryOver(std::optional<oil::Vector2> k);
+  void CarryToPresentScreen() { CarryOver(screenFollow_.TakeNow()); }
 
   oil::ScreenFollow screenFollow_;
   bool fitByHeight_ = false;  // the size follows the screen's height, not its width

@@ -211,7 +211,7 @@ void Signboard::SetImageSize(oil::Vector2 size) {
 }
 
 void Signboard::SetScaleFitX(float rate) {
-  FollowScreen();
+  CarryToPresentScreen();
   fitByHeight_ = false;
   float w = static_cast<float>(oil::Screen::width) * rate;
   oil::Vector2 tex = TextureSize();
@@ -219,7 +219,7 @@ void Signboard::SetScaleFitX(float rate) {
 }
 
 void Signboard::SetScaleFitY(float rate) {
-  FollowScreen();
+  CarryToPresentScreen();
   fitByHeight_ = true;
   float h = static_cast<float>(oil::Screen::height) * rate;
   oil::Vector2 tex = TextureSize();
@@ -260,8 +260,9 @@ void Signboard::InitScreen() {
   worldRect = {a.x, a.y, std::fabs(b.x - a.x), height};
 }
 
-void Signboard::FollowScreen() {
-  std::optional<oil::Vector2> k = screenFollow_.Take();
+void Signboard::FollowScreen() { CarryOver(screenFollow_.Take()); }
+
+void Signboard::CarryOver(std::optional<oil::Vector2> k) {
   if (!k) return;
   auto carry = [&k](oil::Vector3 p) { return oil::Vector3(p.x * k->x, p.y * k->y, p.z); };
   transform().SetLocalPosition(carry(transform().localPosition()));

@@ -36,7 +36,7 @@ int Signboard::AddEntry(ACTION act, float time) {
 }
 
 void Signboard::AddMove(float time, float term, oil::Vector3 pos, SMOOTH_MODE mode) {
-  FollowScreen();
+  CarryToPresentScreen();
   int i = AddEntry(ACTION::MOVE, time);
   if (i < 0) return;
   batPos[i] = GuiPosition(pos);
@@ -215,7 +215,7 @@ void Signboard::BattiLoop(int idx) {
 }
 
 void Signboard::Init(oil::Vector3 pos) {
-  FollowScreen();
+  CarryToPresentScreen();
   transform().SetLocalPosition(GuiPosition(pos));
   transform().SetLocalScale(oil::Vector3::one());
   transform().SetRotation(oil::Quaternion::identity());
@@ -238,7 +238,7 @@ void Signboard::Disable() {
 }
 
 void Signboard::Cont() {
-  FollowScreen();
+  CarryToPresentScreen();
   BattiReset();
   gameObject().SetActive(true);
   SetEnabled(true);
