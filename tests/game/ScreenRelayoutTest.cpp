@@ -91,7 +91,9 @@ class ScreenWorld {
       world_.RunFrames(GameTestWorld::kWarmUpFrames + 1);
       world_.PressNextAndWait();
       Application::startMode.clear();
-      if (shown == Shown::Balloon) EXPECT_EQ(Game::nowHint, Game::Hint::LEVEL);
+      if (shown == Shown::Balloon) {
+        EXPECT_EQ(Game::nowHint, Game::Hint::LEVEL);
+      }
     } else {
       world_.RunFrames(GameTestWorld::kWarmUpFrames + 72);  // the title has faded in
       if (shown == Shown::Dialog) {
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlayTallWindowToFullScreen", Shown::Play, kTallWindow, kFullScreen, kPlay},
         Case{"BalloonToFullScreen", Shown::Balloon, kWindow, kFullScreen, kBalloon},
         Case{"BalloonBackToWindow", Shown::Balloon, kFullScreen, kWindow, kBalloon}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace oil::test
