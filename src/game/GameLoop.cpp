@@ -117,10 +117,12 @@ void Game::Update() {
     else ToTitle();
     return;
   }
-  // A window that has changed size for good: the play field again for the new screen.
+  // A window that has changed size for good: the play field again for the new screen, and
+  // the ruler along it. Pictures on the interface canvas follow by themselves.
   if (laidOutScreen != oil::Screen::sizeVersion) {
     MUI::ReadScreen();
     Start_Camera();
+    if (objGauge) DispLevel(level);
   }
 
   MUI::TelopUpdate();

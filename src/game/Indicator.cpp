@@ -32,13 +32,20 @@ void Indicator::Awake() {
 }
 
 void Indicator::SetUp(oil::Vector2 pos, float wid) {
-  oil::Vector2 at = Mathm::GetNewGuiPos(pos);
-  transform().SetLocalPosition({at.x, at.y, 0});
-  float side = static_cast<float>(oil::Screen::width) * wid;
-  if (auto* rect = dynamic_cast<oil::RectTransform*>(&transform()))
-    rect->SetSizeDelta({side, side});
+  at_ = pos;
+  width_ = wid;
+  Place();
   count = 0;
   SetActive(false);
+}
+
+void Indicator::Place() {
+  screenFollow_.Reset();
+  oil::Vector2 gui = Mathm::GetNewGuiPos(at_);
+  transform().SetLocalPosition({gui.x, gui.y, 0});
+  float side = static_cast<float>(oil::Screen::width) * width_;
+  if (auto* rect = dynamic_cast<oil::RectTransform*>(&transform()))
+    rect->SetSizeDelta({side, side});
 }
 
 void Indicator::SetActive(bool flg) {
@@ -47,6 +54,7 @@ void Indicator::SetActive(bool flg) {
 }
 
 void Indicator::Update() {
+  if (screenFollow_.Take()) Place();
   float dt = oil::Time::deltaTime;
   if (cmpRaw && maxRepeat > 0) {
     count += dt;

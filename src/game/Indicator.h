@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Vector.h"
+#include "platform/device/ScreenFollow.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -38,4 +39,12 @@ class Indicator : public oil::Behaviour {
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  // At the viewport point at_, width_ of the screen width wide.
+  void Place();
+
+  oil::Vector2 at_{0.5f, 0.5f};
+  float width_ = 0;
+  oil::ScreenFollow screenFollow_;
 };

@@ -64,6 +64,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
   e->startDpi_ = Screen::dpi;
   e->startScreenWidth_ = e->device_->width();
+  e->startScreenHeight_ = e->device_->height();
   Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()),
                                        static_cast<float>(e->device_->height())));
   Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
@@ -163,8 +164,16 @@ void Engine::OnWindowResized() {
   // The same screen, zoomed: its inches stay, so the game's centimetres do too.
   Screen::dpi = startDpi_ * static_cast<float>(device_->width()) /
                 static_cast<float>(std::max(startScreenWidth_, 1));
-  Screen::SetSize(device_->width(), device_->height(),
-                  config_.safeArea ? &*config_.safeArea : nullptr);
+  // A safe area given for the start's screen covers the same share of the zoomed one.
+  std::optional<Rect> safe = config_.safeArea;
+  if (safe) {
+    float kx =
+        static_cast<float>(device_->width()) / static_cast<float>(std::max(startScreenWidth_, 1));
+    float ky =
+        static_cast<float>(device_->height()) / static_cast<float>(std::max(startScreenHeight_, 1));
+    safe = Rect(safe->x * kx, safe->y * ky, safe->width * kx, safe->height * ky);
+  }
+  Screen::SetSize(device_->width(), device_->height(), safe ? &*safe : nullptr);
   resizeSettle_.Resized(Time::unscaledTime);
 }
 

@@ -84,7 +84,7 @@ class Engine {
   ResizeSettle resizeSettle_;
   // The screen's density and width at the start, which fix its size in inches.
   float startDpi_ = 0;
-  int startScreenWidth_ = 0;
+  int startScreenWidth_ = 0, startScreenHeight_ = 0;
 };
 
 }  // namespace oil

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/device/ScreenFollow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
@@ -44,6 +45,36 @@ void FitEffectsToBand(oil::Text& txt, float bandHeight) {
   }
 }
 
+// The band across the screen at viewport height y, hgt of the screen high; the text sized to it.
+void FitBandToScreen(oil::RectTransform& band, oil::Text& txt, float y, float hgt) {
+  oil::Vector2 at = Mathm::GetNewGuiPos({0.5f, y});
+  band.SetLocalPosition({at.x, at.y, 0});
+  float bandHeight = ScreenH() * hgt;
+  band.SetSizeDelta({ScreenW(), bandHeight});
+  txt.fontSize = static_cast<int>(bandHeight * 0.7f);
+  FitEffectsToBand(txt, bandHeight);
+}
+
+// Where the running band was set up, for laying it out again on a screen of another size.
+struct TelopPlace {
+  float y = 0, hgt = 0, spd = 0;
+  oil::ScreenFollow follow;
+};
+TelopPlace telopPlace;
+
+// Once the screen has settled at another size: the band again across it, the text where it
+// was in its run across and as fast in screen widths.
+void TelopFollowScreen() {
+  std::optional<oil::Vector2> k = telopPlace.follow.Take();
+  if (!k || !MUI::objTelop || !MUI::txtTelop) return;
+  auto& band = static_cast<oil::RectTransform&>(MUI::objTelop->transform());
+  oil::Text& txt = *MUI::txtTelop;
+  FitBandToScreen(band, txt, telopPlace.y, telopPlace.hgt);
+  oil::Vector3 at = txt.transform().localPosition();
+  txt.transform().SetLocalPosition({at.x * k->x, at.y, at.z});
+  MUI::telopSpeed = ScreenW() * telopPlace.spd;
+}
+
 // Makes the band from its template below the interface canvas, or logs what is wrong with it.
 bool MakeTelopBand(const std::string& path, oil::Transform& parent) {
   oil::GameObject* band =
@@ -79,18 +110,14 @@ void MUI::TelopSetup(const std::string& mes, float y, float hgt, float spd, bool
   if (!objTelop && !MakeTelopBand("PreFab/" + res, gui->transform())) return;
   auto& band = static_cast<oil::RectTransform&>(objTelop->transform());
   band.SetParent(&gui->transform(), false);
-  oil::Vector2 at = Mathm::GetNewGuiPos({0.5f, y});
-  band.SetLocalPosition({at.x, at.y, 0});
   band.SetLocalScale({1, 1, 1});
-  float bandHeight = ScreenH() * hgt;
-  band.SetSizeDelta({ScreenW(), bandHeight});
-
-  graTelop->color = {0, 0, 0, 0};
   oil::Text& txt = *txtTelop;
   txt.text = mes;
-  txt.fontSize = static_cast<int>(bandHeight * 0.7f);
+  FitBandToScreen(band, txt, y, hgt);
+  telopPlace = {y, hgt, spd, {}};
+
+  graTelop->color = {0, 0, 0, 0};
   PutTextBeyondRightEdge(txt);
-  FitEffectsToBand(txt, bandHeight);
 
   telopSpeed = ScreenW() * spd;
   telopMode = TELOP_MODE::FADE_IN;
@@ -105,6 +132,7 @@ void MUI::TelopUpdate() {
     TelopClose();
     return;
   }
+  TelopFollowScreen();
   float dt = oil::Time::deltaTime;
   oil::Text& txt = *txtTelop;
   switch (telopMode) {

@@ -97,6 +97,7 @@ Popup* Popup::Set(oil::Vector2 pos, const std::string& txt, std::shared_ptr<oil:
     return nullptr;
   }
   transform().SetLocalScale({defaultScale.x, defaultScale.y, 0});
+  screenFollow_.Reset();
   FitBoxToScreen();
   startPos = Mathm::GetNewGuiPos(pos);
   count = 0;
@@ -164,12 +165,20 @@ void Popup::FitBoxToScreen() {
     rims[i]->effectDistance = designRims[i] * grow;
 }
 
+void Popup::CarryOver(std::optional<oil::Vector2> k) {
+  if (!k) return;
+  FitBoxToScreen();
+  startPos = {startPos.x * k->x, startPos.y * k->y};
+  finalPos = {finalPos.x * k->x, finalPos.y * k->y};
+}
+
 void Popup::SetTime(float lim, float hld) {
   limitTime = lim;
   holdTime = hld;
 }
 
 void Popup::SetDistance(oil::Vector2 vec, MOVE mx, MOVE my) {
+  CarryOver(screenFollow_.TakeNow());  // the start as the end is worked out, settled or not
   moveModeX = mx;
   moveModeY = my;
   finalPos = startPos + oil::Vector2(vec.x * ScreenW(), vec.y * ScreenH());

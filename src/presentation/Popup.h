@@ -16,6 +16,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Vector.h"
+#include "platform/device/ScreenFollow.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -126,6 +127,8 @@ class Popup : public oil::Behaviour {
   // Takes the id, or yields it: false when this popup must go.
   bool ClaimId(int32_t id, bool flgFrc);
   void FitBoxToScreen();
+  // The box and the path carried over by the factors k (none: nothing to do).
+  void CarryOver(std::optional<oil::Vector2> k);
   float MovedCoordinate(MOVE mode, float from, float to, float b) const;
   void StepEffects(float c);
   void HideForStart();
@@ -136,6 +139,7 @@ class Popup : public oil::Behaviour {
   float designBoxHeight = 0;
   int designFontSize = 0;
   std::vector<oil::Vector2> designRims;
+  oil::ScreenFollow screenFollow_;
 };
 
 OIL_ENUM_NAMES(Popup::MOVE, {"STRAIGHT", Popup::MOVE::STRAIGHT}, {"SMOOTH", Popup::MOVE::SMOOTH});

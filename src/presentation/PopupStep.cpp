@@ -32,6 +32,7 @@ float Popup::MovedCoordinate(MOVE mode, float from, float to, float b) const {
 }
 
 void Popup::Update() {
+  CarryOver(screenFollow_.Take());  // once the screen has settled at another size
   float c = count;
   float moveTime = limitTime - holdTime;
   // No time to move in: the popup stands at its end point at once.

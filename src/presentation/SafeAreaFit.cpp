@@ -30,6 +30,7 @@ void SafeAreaFit::Fit(float bannerHeight) {
   else if (r.width == 0 && r.height == 0) r = {0, 0, W, H};
   r.y += bannerHeight;
   r.height -= bannerHeight;
+  screenFollow_.Reset();
   if (oil::RectTransform* pan = cmpPan.Get())
     pan->SetAnchors({r.xMin() / W, r.yMin() / H}, {r.xMax() / W, r.yMax() / H});
   PrevOrientation = MySys::GetOrientation();
@@ -39,6 +40,8 @@ void SafeAreaFit::Fit(float bannerHeight) {
 }
 
 void SafeAreaFit::Update() {
+  // The banner's band is pixels of the screen: it grows with the screen's height.
+  if (std::optional<oil::Vector2> k = screenFollow_.Take()) Fit(hgtBanner * k->y);
   if (MySys::GetOrientation() != PrevOrientation) Fit(0);
   if (!adjusted && oil::Screen::safeArea != befSafeArea) {
     Fit(hgtBanner);

@@ -3,9 +3,10 @@
 // declares safe (clear of notches, rounded corners and system bars), optionally leaving a
 // band at the bottom for an advert banner. It fits once when created and removes itself,
 // or with EnableOrientationChange keeps following turns of the device and a safe area that
-// the platform reports late.
+// the platform reports late, and the screen settling at another size.
 #include "platform/core/Rect.h"
 #include "platform/device/DeviceSensors.h"
+#include "platform/device/ScreenFollow.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
@@ -34,4 +35,5 @@ class SafeAreaFit : public oil::Behaviour {
 
  private:
   oil::Ref<oil::RectTransform> cmpPan;
+  oil::ScreenFollow screenFollow_;
 };

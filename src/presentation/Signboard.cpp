@@ -39,6 +39,7 @@ void Signboard::Start() { InitScreen(); }
 void Signboard::OnDestroy() { RemoveTail(); }
 
 void Signboard::Update() {
+  FollowScreen();
   float dt = oil::Time::deltaTime;
   battiCount += dt;
   // A loop fired earlier in this pass may have moved the clock back: compare with it as

@@ -18,6 +18,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector.h"
+#include "platform/device/ScreenFollow.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -215,6 +216,9 @@ class Signboard : public oil::Behaviour {
   void SetTailObject(oil::GameObject* obj) { tailTargetObj = obj; }
   // Measures the world area that the main camera shows into worldRect.
   void InitScreen();
+  // Once the screen has settled at another size: the picture, its moves and its size carried
+  // over, so that it keeps its place and share of the screen. The frame step does this.
+  void FollowScreen();
 
   // Starting an animation; a term of 0 sets the value at once.
   void MoveTarget(oil::Vector3 pos, float term, SMOOTH_MODE mode);
@@ -250,4 +254,11 @@ class Signboard : public oil::Behaviour {
   void PlaceTailBase();
   void SetTailTip(oil::Vector3 p);
   void RemoveTail();
+  // Carries the pixel values over by the factors k (none: nothing to do). The operations that
+  // work pixels out afresh carry the others to the present screen first, settled or not.
+  void CarryOver(std::optional<oil::Vector2> k);
+  void CarryToPresentScreen() { CarryOver(screenFollow_.TakeNow()); }
+
+  oil::ScreenFollow screenFollow_;
+  bool fitByHeight_ = false;  // the size follows the screen's height, not its width
 };

@@ -1,6 +1,7 @@
 // Playback of the picture itself: moves, zooms, turns, colour changes and fades, and the
 // direct operations on its texture, size and scale.
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -210,12 +211,16 @@ void Signboard::SetImageSize(oil::Vector2 size) {
 }
 
 void Signboard::SetScaleFitX(float rate) {
+  CarryToPresentScreen();
+  fitByHeight_ = false;
   float w = static_cast<float>(oil::Screen::width) * rate;
   oil::Vector2 tex = TextureSize();
   SetImageSize({w, w * tex.y / tex.x});
 }
 
 void Signboard::SetScaleFitY(float rate) {
+  CarryToPresentScreen();
+  fitByHeight_ = true;
   float h = static_cast<float>(oil::Screen::height) * rate;
   oil::Vector2 tex = TextureSize();
   SetImageSize({h * tex.x / tex.y, h});
@@ -253,4 +258,21 @@ void Signboard::InitScreen() {
   oil::Vector3 b = cam->ViewportToWorldPoint({1, 1, depth});
   float height = lookingDown ? std::fabs(b.z - a.z) : std::fabs(b.y - a.y);
   worldRect = {a.x, a.y, std::fabs(b.x - a.x), height};
+}
+
+void Signboard::FollowScreen() { CarryOver(screenFollow_.Take()); }
+
+void Signboard::CarryOver(std::optional<oil::Vector2> k) {
+  if (!k) return;
+  auto carry = [&k](oil::Vector3 p) { return oil::Vector3(p.x * k->x, p.y * k->y, p.z); };
+  transform().SetLocalPosition(carry(transform().localPosition()));
+  move.fr = carry(move.fr);
+  move.to = carry(move.to);
+  for (int i = 0; i < MAX_BATTI; ++i)
+    if (batAct[i] == ACTION::MOVE) batPos[i] = carry(batPos[i]);
+  basePosition = carry(basePosition);
+  // The picture keeps its shape: it grows with the side of the screen it was fitted to.
+  if (oil::RectTransform* rect = cmpRaw ? cmpRaw->rectTransform() : nullptr)
+    rect->SetSizeDelta(rect->sizeDelta() * (fitByHeight_ ? k->y : k->x));
+  PlaceTailBase();
 }

@@ -36,6 +36,7 @@ int Signboard::AddEntry(ACTION act, float time) {
 }
 
 void Signboard::AddMove(float time, float term, oil::Vector3 pos, SMOOTH_MODE mode) {
+  CarryToPresentScreen();
   int i = AddEntry(ACTION::MOVE, time);
   if (i < 0) return;
   batPos[i] = GuiPosition(pos);
@@ -214,6 +215,7 @@ void Signboard::BattiLoop(int idx) {
 }
 
 void Signboard::Init(oil::Vector3 pos) {
+  CarryToPresentScreen();
   transform().SetLocalPosition(GuiPosition(pos));
   transform().SetLocalScale(oil::Vector3::one());
   transform().SetRotation(oil::Quaternion::identity());
@@ -236,6 +238,7 @@ void Signboard::Disable() {
 }
 
 void Signboard::Cont() {
+  CarryToPresentScreen();
   BattiReset();
   gameObject().SetActive(true);
   SetEnabled(true);

@@ -162,6 +162,29 @@ TEST_F(MUITelop, RimsGrowWithTheBandAndShadowsKeepTheirDirection) {
   EXPECT_TRUE(shadowed);
 }
 
+// The screen settling at another size mid-run: the band spans the new screen, and the text
+// goes on from the same share of the screen at the same pace in screen widths.
+TEST_F(MUITelop, ARunningBandFollowsTheScreenToANewSize) {
+  Make(337, 600);
+  MUI::TelopSetup("Welcome to Oilpool!", 0.68f, 0.05f, 0.5f, true);
+  Stay(Mode::FADE_IN, 120);
+  for (int i = 0; i < 20; ++i) Frame();
+  ASSERT_EQ(MUI::telopMode, Mode::SCROLL);
+  float share = TextX() / Screen::width;
+  int fontSize = MUI::txtTelop->fontSize;
+
+  Screen::SetSize(607, 1080, nullptr);
+  ++Screen::sizeVersion;
+  Frame();
+
+  EXPECT_NEAR(Band().sizeDelta().x, 607, 1e-3f);
+  EXPECT_NEAR(Band().sizeDelta().y, 0.05f * 1080, 1e-3f);
+  EXPECT_NEAR(Band().localPosition().y, (0.68f - 0.5f) * 1080, 1e-2f);
+  EXPECT_EQ(MUI::txtTelop->fontSize, static_cast<int>(0.05f * 1080 * 0.7f));
+  EXPECT_GT(MUI::txtTelop->fontSize, fontSize);
+  EXPECT_NEAR(TextX() / Screen::width, share - 0.5f * kDt, 1e-4f);
+}
+
 TEST_F(MUITelop, ATemplateWithoutBandPictureOrTextIsRefused) {
   TemporaryDirectory assets;
   std::filesystem::create_directories(assets.File("PreFab/Telop"));

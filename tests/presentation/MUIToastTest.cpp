@@ -2,6 +2,7 @@
 // over a point of the pool.
 #include <gtest/gtest.h>
 
+#include "platform/device/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "presentation/MessageTestWorld.h"
@@ -95,6 +96,28 @@ TEST_F(MUIToast, PlacedOverAPointOfThePool) {
     EXPECT_NEAR(drawn.x + drawn.width / 2, screen.x, 0.5f);
     EXPECT_NEAR(drawn.y + drawn.height / 2, screen.y, 0.5f);
   }
+}
+
+// The toast's own canvas scales with the screen: a box on screen when the screen settles at
+// another size keeps its share of the screen and its place over the pool.
+TEST_F(MUIToast, AToastOnScreenFollowsTheScreenToANewSize) {
+  auto drawn = [this] {
+    world_->RunFrames(1);
+    return Box(*scene().Find("Toast")->GetComponent<MyToast>()).WorldBounds();
+  };
+  Make(337, 600);
+  MUI::ShowToast("Copied", {2.5f, 0, -4});
+  drawn();
+  Screen::SetSize(607, 1080, nullptr);
+  ++Screen::sizeVersion;
+  Rect carried = drawn();
+  Make(607, 1080);
+  MUI::ShowToast("Copied", {2.5f, 0, -4});
+  Rect fresh = drawn();
+  EXPECT_NEAR(carried.x, fresh.x, 1);
+  EXPECT_NEAR(carried.y, fresh.y, 1);
+  EXPECT_NEAR(carried.width, fresh.width, 1);
+  EXPECT_NEAR(carried.height, fresh.height, 1);
 }
 
 TEST_F(MUIToast, TheShippedToastLetsThePoolBeTappedThroughIt) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Assets.h"
@@ -290,6 +291,38 @@ TEST_F(PopupTest, TheBoxAndTheTextGrowWithTheScreenWidth) {
     p->Set({0.5f, 0.5f}, "1.41cm");
     EXPECT_EQ(p->cmpTxt->fontSize, c.fontSize) << c.width;
   }
+}
+
+// A popup on screen when the screen settles at another size goes on as one set up at that size.
+TEST_F(PopupTest, OnScreenItFollowsTheScreenToANewSize) {
+  struct Look {
+    Vector2 position, box;
+    int fontSize;
+  };
+  auto look = [](Popup& p) {
+    auto& rect = static_cast<RectTransform&>(p.transform());
+    return Look{Position(p), rect.sizeDelta(), p.cmpTxt->fontSize};
+  };
+  MakeWorld(337, 600);
+  Popup* carried = MakePopup();
+  carried->Set({0.3f, 0.6f}, "1.41cm");
+  world_->RunFrames(8);
+  Screen::SetSize(607, 1080, nullptr);
+  ++Screen::sizeVersion;
+  world_->RunFrames(8);
+  Look a = look(*carried);
+
+  MakeWorld(607, 1080);
+  Popup* fresh = MakePopup();
+  fresh->Set({0.3f, 0.6f}, "1.41cm");
+  world_->RunFrames(16);
+  Look b = look(*fresh);
+
+  EXPECT_NEAR(a.position.x, b.position.x, 1);
+  EXPECT_NEAR(a.position.y, b.position.y, 1);
+  EXPECT_NEAR(a.box.x, b.box.x, 1);
+  EXPECT_NEAR(a.box.y, b.box.y, 1);
+  EXPECT_EQ(a.fontSize, b.fontSize);
 }
 
 TEST_F(PopupTest, APictureFadesInOnItsRawImage) {

@@ -125,5 +125,18 @@ TEST_F(SafeAreaFitTest, ALateSafeAreaRefitsOnceWithTheBanner) {
   ExpectAnchors({0, 100.0f / 2400}, {1, 0.95f});
 }
 
+// The screen settling at twice its size: the banner's band grows with it and keeps its share.
+TEST_F(SafeAreaFitTest, TheBannerBandFollowsTheScreenToANewSize) {
+  SafeAreaFit* fit = Make(337, 600, std::nullopt);
+  fit->Fit(60);
+  world_->RunFrames(1);
+  ExpectAnchors({0, 0.1f}, {1, 1});
+  Screen::SetSize(674, 1200, nullptr);
+  ++Screen::sizeVersion;
+  world_->RunFrames(1);
+  ExpectAnchors({0, 0.1f}, {1, 1});
+  EXPECT_NEAR(fit->hgtBanner, 120, 1e-3f);
+}
+
 }  // namespace
 }  // namespace oil::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Mathf.h"
+#include "platform/device/Screen.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Texture.h"
 #include "presentation/SignboardTestWorld.h"
@@ -297,6 +298,40 @@ TEST(SignboardPlayback, StackRecordsWhereTheBoardStandsAndHowBig) {
   world.RunFrames(1);
   EXPECT_EQ(board.basePosition, Vector3(120, 400, 0));  // screen pixels
   EXPECT_EQ(board.baseSize, Vector3(2, 2, 2));
+}
+
+// The screen changes from a window's 337x600 to a full screen's 607x1080 and then settles. A
+// board moving across it, whether set up before the change or between the change and its
+// settling, ends where a board set up at the new size ends, as large as it.
+TEST(SignboardPlayback, ABoardFollowsTheScreenToANewSize) {
+  struct Case {
+    const char* name;
+    bool setUpBeforeTheChange;
+  } cases[] = {{"SetUpBefore", true}, {"SetUpWhileUnsettled", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorldOptions o;
+    o.width = 337;
+    o.height = 600;
+    SignboardTestWorld world(o);
+    Signboard* board = &world.MakeBoard();
+    auto setUp = [&world, board] {
+      board->Init({0.3f, 0.6f, 0});
+      board->SetScaleFitX(0.5f);
+      board->AddMove(0, 1, {0.7f, 0.2f, 0});
+      world.RunSeconds(0.5f);
+    };
+    if (c.setUpBeforeTheChange) setUp();
+    Screen::SetSize(607, 1080, nullptr);
+    if (!c.setUpBeforeTheChange) setUp();
+    ++Screen::sizeVersion;
+    world.RunSeconds(1);
+
+    Vector3 at = board->transform().localPosition();
+    EXPECT_NEAR(at.x, 0.2f * 607, 0.5f);
+    EXPECT_NEAR(at.y, -0.3f * 1080, 0.5f);
+    EXPECT_NEAR(board->cmpRaw->rectTransform()->sizeDelta().x, 0.5f * 607, 0.5f);
+  }
 }
 
 }  // namespace
