@@ -75,7 +75,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
     Log::Warning("cannot make the data folder: " + s.error());
   if (!c.language.empty()) {
     Application::systemLanguage = Application::ParseLanguage(c.language);
-    if (Application::systemLanguage == SystemLanguage::Unknown)
+    // "Unknown" itself stands for an environment whose language the game does not know.
+    if (Application::systemLanguage == SystemLanguage::Unknown &&
+        !EnumFromName<SystemLanguage>(c.language))
       Log::Warning("unknown language \"" + c.language + "\"; the game will pick its default");
   } else {
     Application::systemLanguage = Application::DetectSystemLanguage();
