@@ -127,14 +127,15 @@ bool Engine::quitRequested() const { return Application::quitRequested(); }
 
 float Engine::MeasureFrameSeconds() {
   if (config_.fixedDt > 0) return config_.fixedDt;
-  if (config_.replay) {
-    const RecordedFrame* f = config_.replay->FrameAt(Time::frameCount + 1);
-    return f ? f->dt : 1.0f / 60.0f;
-  }
   uint64_t now = SDL_GetPerformanceCounter();
   float seconds =
       static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
+  // A replay keeps the pace of the live clock but steps by the recorded seconds.
+  if (config_.replay) {
+    const RecordedFrame* f = config_.replay->FrameAt(Time::frameCount + 1);
+    return f ? f->dt : 1.0f / 60.0f;
+  }
   return Time::frameCount == 0 ? 1.0f / 60.0f : seconds;
 }
 

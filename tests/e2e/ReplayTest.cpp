@@ -53,6 +53,31 @@ TEST(ReplayTest, TheReplayedDemoEndsInTheRecordedStateByteForByte) {
       << again.output;
 }
 
+// In a window on the real clock: the frames' seconds, the pointer and the screen's change of
+// size on going fullscreen are recorded; the replay, headless, ends in the same state.
+TEST(ReplayTest, AWindowRunOnTheRealClockReplaysHeadless) {
+  oil::test::XvfbDisplay display(1920, 1080);
+  if (!display.available()) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::TemporaryDirectory dir;
+  std::ofstream(dir.File("input.txt")) << "f10 key F11\nf30 press 200 400\nf32 release\n";
+  ProgramRun recorded = oil::test::RunProgram(
+      OILPOOL_BINARY,
+      "--screen 400x980 --frames 80 --script " + dir.File("input.txt") + " --data-dir " +
+          dir.File("recorded") + " --record " + dir.File("window.rec") + " --dump-state " +
+          dir.File("recorded.json"),
+      display.Environment() + " SDL_RENDER_DRIVER=software");
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  const std::string text = ReadAll(dir.File("window.rec"));
+  EXPECT_NE(text.find("dt=varies"), std::string::npos) << text;
+  EXPECT_NE(text.find(" screen 608 1080 "), std::string::npos) << text;
+  ProgramRun replayed =
+      RunProgram("--headless --replay " + dir.File("window.rec") + " --data-dir " +
+                 dir.File("replayed") + " --dump-state " + dir.File("replayed.json"));
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+  EXPECT_TRUE(ReadAll(dir.File("recorded.json")) == ReadAll(dir.File("replayed.json")))
+      << "the dumps differ";
+}
+
 TEST(ReplayTest, ARecordingRefusedNamesTheFileAndLineBeforeTheGameStarts) {
   oil::test::TemporaryDirectory dir;
   ProgramRun recorded =
