@@ -98,15 +98,16 @@ class LineWords {
   std::string where_;
 };
 
-constexpr int kMinScreen = 16, kMaxScreen = 8192;
+// A window may be made tiny, or minimized to nothing, while it runs.
+constexpr int kMaxScreen = 16384;
 
 Status ParseEvent(LineWords& in, const std::string& name, RecordedFrame& frame) {
   using K = InputEvent::Kind;
   if (name == "screen") {
     if (frame.screen) return in.Fail("a second screen size in one frame");
     int w = 0, h = 0;
-    if (!in.Int(w, kMinScreen, kMaxScreen) || !in.Int(h, kMinScreen, kMaxScreen))
-      return in.Expected("screen WIDTH HEIGHT, 16 to 8192 pixels each");
+    if (!in.Int(w, 0, kMaxScreen) || !in.Int(h, 0, kMaxScreen))
+      return in.Expected("screen WIDTH HEIGHT, 0 to 16384 pixels each");
     frame.screen = std::pair{w, h};
     return {};
   }
@@ -158,12 +159,12 @@ Status ParseHeaderField(LineWords& in, const std::string& key, const std::string
   } else if (key == "screen") {
     size_t x = v.find('x');
     if (x == std::string::npos || !ParseWhole(std::string_view(v).substr(0, x), s.width) ||
-        !ParseWhole(std::string_view(v).substr(x + 1), s.height) || s.width < kMinScreen ||
-        s.height < kMinScreen || s.width > kMaxScreen || s.height > kMaxScreen)
-      return bad("WIDTHxHEIGHT, 16 to 8192 pixels each");
+        !ParseWhole(std::string_view(v).substr(x + 1), s.height) || s.width < 1 || s.height < 1 ||
+        s.width > kMaxScreen || s.height > kMaxScreen)
+      return bad("WIDTHxHEIGHT, 1 to 16384 pixels each");
   } else if (key == "dpi") {
-    if (!ParseFinite(v, s.dpi) || s.dpi < 20 || s.dpi > 2000)
-      return bad("a density from 20 to 2000");
+    // What the display reported, which --dpi's bounds need not hold.
+    if (!ParseFinite(v, s.dpi) || s.dpi <= 0) return bad("a density above 0");
   } else if (key == "lang") {
     if (!EnumFromName<SystemLanguage>(v)) return bad("a language name");
     s.language = v;

@@ -17,7 +17,7 @@ RecordingStart Start(float fixedDt) {
   s.seed = 18446744073709551615ull;
   s.width = 1080;
   s.height = 1920;
-  s.dpi = 432;
+  s.dpi = 11.5f;  // as a display may report it
   s.language = "Japanese";
   s.fixedDt = fixedDt;
   s.scene = "Scene/Game";
@@ -40,7 +40,10 @@ InputRecording Sample(float fixedDt) {
         {K::FingerDown, -7, KeyCode::None, {3, 4}},
         {K::KeyDown, 0, KeyCode::RightAlt, {}}},
        std::pair{720, 1280}},
-      {3, 0, {{K::KeyUp, 0, KeyCode::Escape, {}}, {K::FingerUp, 9, KeyCode::None, {1, 2}}}, {}},
+      {3,
+       0,
+       {{K::KeyUp, 0, KeyCode::Escape, {}}, {K::FingerUp, 9, KeyCode::None, {1, 2}}},
+       std::pair{0, 0}},  // the window minimized
   };
   r.frameCount = 3;
   return r;
