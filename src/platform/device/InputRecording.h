@@ -50,7 +50,7 @@ struct RecordedFrame {
 
 struct InputRecording {
   static constexpr int FORMAT = 1;
-  static constexpr size_t MAX_FILE_BYTES = size_t{1} << 30;
+  static constexpr size_t MAX_FILE_BYTES = size_t{256} << 20;  // hours of play
   static constexpr int MAX_FRAME = 1'000'000'000;
 
   RecordingStart start;
