@@ -60,6 +60,11 @@ const char* CommandLine::Usage() {
          "  --no-ads              adverts never load\n"
          "  --hints on|off        first-time hints and the first game's help (default on;\n"
          "                        off: a scripted run never waits on one, none is used up)\n"
+         "  --record FILE         write the run's start and every frame's input to FILE\n"
+         "  --replay FILE         run a recording again, input and all, exactly as it went:\n"
+         "                        its start replaces the flags that shape a run (giving\n"
+         "                        one of those is an error); the data folder must be as\n"
+         "                        the recorded run found it (see the README)\n"
          "  --help, --version\n";
 }
 
@@ -67,6 +72,7 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
   CommandLine c;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    c.given.push_back(a);
     auto value = [&](std::string& out) -> bool {
       if (i + 1 >= args.size()) return false;
       out = args[++i];
@@ -132,6 +138,10 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
       }
     } else if (a == "--script") {
       if (!value(c.script)) return bad("a file name");
+    } else if (a == "--record") {
+      if (!value(c.record)) return bad("a file name");
+    } else if (a == "--replay") {
+      if (!value(c.replay)) return bad("a file name");
     } else if (a == "--dump-state") {
       if (!value(c.dumpState)) return bad("a file name");
     } else if (a == "--scene") {

@@ -24,10 +24,14 @@ struct CommandLine {
   std::string start;
   bool noAds = false;
   bool hints = true;
+  std::string record;  // --record FILE
+  std::string replay;  // --replay FILE
   bool help = false;
   bool version = false;
   // Values the runner replaced by a fallback, each a sentence naming the flag; for stderr.
   std::vector<std::string> warnings;
+  // Every flag given, in order ("--seed", ...), so that a replay can refuse those it sets.
+  std::vector<std::string> given;
 
   static oil::Result<CommandLine> Parse(const std::vector<std::string>& args);
   // The safe area, if given, lies inside a screen of this size.

@@ -1,7 +1,9 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "app/Replay.h"
 #include "platform/Engine.h"
 #include "platform/core/EndOfFrame.h"
 #include "platform/core/Log.h"
@@ -18,8 +20,16 @@ oil::Rect FlipSafeArea(oil::Rect r, int screenHeight) {
 
 }  // namespace
 
-int RunGame(const CommandLine& cmd) {
+int RunGame(const CommandLine& given) {
+  auto run = PrepareRecordedRun(given);
+  if (!run) {
+    std::fprintf(stderr, "oilpool: %s\n", run.error().c_str());
+    return 2;
+  }
+  const CommandLine& cmd = run->cmd;
+  const bool replaying = run->replay.has_value();
   oil::EngineConfig config;
+  config.replay = std::move(run->replay);
   config.headless = cmd.headless;
   config.width = cmd.width;
   config.height = cmd.height;
@@ -60,11 +70,26 @@ int RunGame(const CommandLine& cmd) {
     return 1;
   }
   oil::Engine& e = *engine.value();
+  if (replaying)
+    if (oil::Status s = CheckReplayScreen(*e.config().replay); !s) {
+      std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
+      return 2;
+    }
   oil::Application::startMode = cmd.start;
   oil::Application::showHints = cmd.hints;
   if (oil::Status s = e.LoadScene(cmd.scene); !s) {
     std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
     return 1;
+  }
+
+  std::optional<RunRecorder> recorder;
+  if (!cmd.record.empty()) {
+    auto opened = RunRecorder::Open(cmd.record, cmd, e, run->data);
+    if (!opened) {
+      std::fprintf(stderr, "oilpool: %s\n", opened.error().c_str());
+      return 2;
+    }
+    recorder = std::move(opened.value());
   }
 
   std::shared_ptr<oil::Texture> lastFrame;
@@ -75,22 +100,34 @@ int RunGame(const CommandLine& cmd) {
       else oil::Log::Error(shot.error());
     });
   };
-  for (int frame = 1;; ++frame) {
-    bool last = cmd.frames && frame >= *cmd.frames;
-    if (!cmd.screenshot.empty() && last) captureThisFrame();
+  int frame = 0;
+  auto runFrame = [&] {
     e.RunFrame();
+    ++frame;
+    if (recorder) recorder->Write(e.frameInput());
+  };
+  while (true) {
+    bool last = cmd.frames && frame + 1 >= *cmd.frames;
+    if (!cmd.screenshot.empty() && last) captureThisFrame();
+    runFrame();
     if (last) break;
-    if (e.quitRequested()) {
+    // A replay lasts as long as the recorded run, however that ended.
+    if (replaying ? e.windowClosed() : e.quitRequested()) {
       // One more frame, so that the picture shows what was on screen at the end.
       if (!cmd.screenshot.empty()) {
         captureThisFrame();
-        e.RunFrame();
+        runFrame();
       }
       break;
     }
   }
 
   int code = e.scriptStatus() ? 0 : 1;
+  if (recorder)
+    if (oil::Status s = recorder->Finish(frame); !s) {
+      std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
+      code = 1;
+    }
   if (!cmd.screenshot.empty()) {
     oil::Status s = lastFrame ? lastFrame->SavePNG(cmd.screenshot)
                               : oil::Status(oil::Error{"no frame was drawn"});

@@ -77,7 +77,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
     Log::Warning("cannot make the data folder: " + s.error());
   if (!c.language.empty()) {
     Application::systemLanguage = Application::ParseLanguage(c.language);
-    if (Application::systemLanguage == SystemLanguage::Unknown)
+    // "Unknown" itself stands for an environment whose language the game does not know.
+    if (Application::systemLanguage == SystemLanguage::Unknown &&
+        !EnumFromName<SystemLanguage>(c.language))
       Log::Warning("unknown language \"" + c.language + "\"; the game will pick its default");
   } else {
     Application::systemLanguage = Application::DetectSystemLanguage();
@@ -100,8 +102,10 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   EndOfFrame::Clear();
   BackKey::Clear();
   NextFrame::Clear();
-  Random::InitState(c.seed.value_or(
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  if (!c.seed)
+    e->config_.seed =
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(*c.seed);
   e->scene_ = std::make_unique<Scene>();
   Scene::SetActive(e->scene_.get());
   e->lastCounter_ = SDL_GetPerformanceCounter();
@@ -131,6 +135,11 @@ float Engine::MeasureFrameSeconds() {
   float seconds =
       static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
+  // A replay keeps the pace of the live clock but steps by the recorded seconds.
+  if (config_.replay) {
+    const RecordedFrame* f = config_.replay->FrameAt(Time::frameCount + 1);
+    return f ? f->dt : 1.0f / 60.0f;
+  }
   return Time::frameCount == 0 ? 1.0f / 60.0f : seconds;
 }
 
@@ -161,24 +170,33 @@ static KeyCode ToKey(SDL_Keycode k) {
 
 void Engine::OnWindowResized() {
   if (!device_->RefreshSize()) return;
+  // A replay's screen changes size where the recording says, whatever the window does.
+  if (!config_.replay) ApplyScreenSize(device_->width(), device_->height());
+}
+
+void Engine::ApplyScreenSize(int width, int height) {
   // The same screen, zoomed: its inches stay, so the game's centimetres do too.
-  Screen::dpi = startDpi_ * static_cast<float>(device_->width()) /
-                static_cast<float>(std::max(startScreenWidth_, 1));
+  float kx = static_cast<float>(width) / static_cast<float>(std::max(startScreenWidth_, 1));
+  float ky = static_cast<float>(height) / static_cast<float>(std::max(startScreenHeight_, 1));
+  Screen::dpi = startDpi_ * kx;
   // A safe area given for the start's screen covers the same share of the zoomed one.
   std::optional<Rect> safe = config_.safeArea;
-  if (safe) {
-    float kx =
-        static_cast<float>(device_->width()) / static_cast<float>(std::max(startScreenWidth_, 1));
-    float ky =
-        static_cast<float>(device_->height()) / static_cast<float>(std::max(startScreenHeight_, 1));
-    safe = Rect(safe->x * kx, safe->y * ky, safe->width * kx, safe->height * ky);
-  }
-  Screen::SetSize(device_->width(), device_->height(), safe ? &*safe : nullptr);
+  if (safe) safe = Rect(safe->x * kx, safe->y * ky, safe->width * kx, safe->height * ky);
+  Screen::SetSize(width, height, safe ? &*safe : nullptr);
   resizeSettle_.Resized(Time::unscaledTime);
+  frameInput_.screen = std::pair{width, height};
+}
+
+void Engine::FeedRecordedFrame() {
+  const RecordedFrame* f = config_.replay->FrameAt(Time::frameCount);
+  if (!f) return;
+  for (const InputEvent& e : f->events) Input::Feed(e);
+  if (f->screen) ApplyScreenSize(f->screen->first, f->screen->second);
 }
 
 void Engine::PollEvents() {
   Input::BeginFrame();
+  frameInput_ = {Time::frameCount, measuredSeconds_, {}, {}};
   if (sdlVideo_) {
     // Window coordinates may differ from drawing pixels on high-density displays.
     int ww = 1, wh = 1;
@@ -203,11 +221,17 @@ void Engine::PollEvents() {
     };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+      if (ev.type == SDL_QUIT) {
+        windowClosed_ = true;
+        Application::Quit();
+        continue;
+      }
+      if (ev.type == SDL_WINDOWEVENT) {
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized();
+        continue;
+      }
+      if (config_.replay) continue;  // the recording's input stands in for the live one
       switch (ev.type) {
-        case SDL_QUIT: Application::Quit(); break;
-        case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized();
-          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
           int b = ev.button.button == SDL_BUTTON_LEFT    ? 0
@@ -262,6 +286,8 @@ void Engine::PollEvents() {
       Application::Quit();
     }
   }
+  if (config_.replay) FeedRecordedFrame();
+  frameInput_.events = Input::frameEvents();
   // After the script, so that scripted keys switch fullscreen as typed ones do.
   if (TakeFullscreenToggle()) device_->SetFullscreen(!device_->fullscreen());
   if (resizeSettle_.Settled(Time::unscaledTime)) ++Screen::sizeVersion;
@@ -294,7 +320,8 @@ void Engine::Draw() {
 }
 
 void Engine::RunFrame() {
-  Time::BeginFrame(MeasureFrameSeconds());
+  measuredSeconds_ = MeasureFrameSeconds();
+  Time::BeginFrame(measuredSeconds_);
   PollEvents();
   NextFrame::RunPending();
   ui_.ProcessInput(*scene_);

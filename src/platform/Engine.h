@@ -8,6 +8,7 @@
 
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
+#include "platform/device/InputRecording.h"
 #include "platform/device/InputScript.h"
 #include "platform/device/ResizeSettle.h"
 #include "platform/device/Screen.h"
@@ -29,9 +30,11 @@ struct EngineConfig {
   std::string dataDir;           // "": the user's data directory
   std::string language;          // "": the environment's language
   float fixedDt = 0;             // > 0: every frame advances the clock by exactly this
-  std::optional<uint64_t> seed;  // none: seeded from the clock
+  std::optional<uint64_t> seed;  // none: seeded from the clock (then set to that seed)
   std::string assetRoot;         // "": the built-in asset folder
   std::optional<InputScript> script;
+  // Stands in for the live input, the frames' seconds and the screen's size changes.
+  std::optional<InputRecording> replay;
   bool noAds = false;
 };
 
@@ -51,6 +54,10 @@ class Engine {
   bool quitRequested() const;
   // An error met while playing the script (it stops the run); success otherwise.
   const Status& scriptStatus() const { return scriptStatus_; }
+  // The user closed the window (the game may also quit on its own).
+  bool windowClosed() const { return windowClosed_; }
+  // The outside input of the last frame, for recording the run.
+  const RecordedFrame& frameInput() const { return frameInput_; }
 
   Scene& scene() { return *scene_; }
   RenderDevice& device() { return *device_; }
@@ -64,6 +71,8 @@ class Engine {
   explicit Engine(EngineConfig config);  // out of line: AudioDevice is complete there
   void PollEvents();
   void OnWindowResized();
+  void ApplyScreenSize(int width, int height);
+  void FeedRecordedFrame();
   void FixedSteps();
   void Draw();
   void ApplySleepTimeout();
@@ -77,6 +86,9 @@ class Engine {
   UiSystem ui_;
   WorldRenderer worldRenderer_;
   Status scriptStatus_;
+  bool windowClosed_ = false;
+  RecordedFrame frameInput_;
+  float measuredSeconds_ = 0;  // this frame's, before the clock's limit
   float physicsAccumulator_ = 0;
   uint64_t lastCounter_ = 0;
   bool sdlVideo_ = false;

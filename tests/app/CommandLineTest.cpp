@@ -34,6 +34,8 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
       {{"--start"}, "--start: expected play"},
       {{"--hints", "maybe"}, "--hints: expected on or off, got \"maybe\""},
       {{"--hints"}, "--hints: expected on or off"},
+      {{"--record"}, "--record: expected a file name"},
+      {{"--replay"}, "--replay: expected a file name"},
       {{"--scipt", "a.txt"}, "unknown option \"--scipt\""},
   };
   for (const Case& c : cases) {
@@ -44,10 +46,10 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
 }
 
 TEST(CommandLineTest, GoodValuesAreKept) {
-  auto cmd =
-      CommandLine::Parse({"--headless", "--frames", "2147483647", "--fixed-dt", "0.5", "--dpi",
-                          "432", "--screen", "1080x1920", "--safe-area", "0,80,1080,1760",
-                          "--start", "play", "--hints", "off", "--lang", "ja"});
+  auto cmd = CommandLine::Parse({"--headless", "--frames", "2147483647", "--fixed-dt", "0.5",
+                                 "--dpi", "432", "--screen", "1080x1920", "--safe-area",
+                                 "0,80,1080,1760", "--start", "play", "--hints", "off", "--lang",
+                                 "ja", "--record", "run.rec"});
   ASSERT_TRUE(cmd.ok()) << cmd.error();
   EXPECT_EQ(cmd->frames, 2147483647);
   EXPECT_EQ(cmd->fixedDt, 0.5f);
@@ -56,7 +58,11 @@ TEST(CommandLineTest, GoodValuesAreKept) {
   EXPECT_EQ(cmd->start, "play");
   EXPECT_FALSE(cmd->hints);
   EXPECT_EQ(cmd->language, "ja");
+  EXPECT_EQ(cmd->record, "run.rec");
   EXPECT_TRUE(cmd->warnings.empty());
+  EXPECT_EQ(cmd->given,
+            (std::vector<std::string>{"--headless", "--frames", "--fixed-dt", "--dpi", "--screen",
+                                      "--safe-area", "--start", "--hints", "--lang", "--record"}));
 }
 
 TEST(CommandLineTest, AnUnknownLanguageFallsBackWithAWarningNamingTheKnownOnes) {

@@ -15,6 +15,7 @@ bool Input::GetKeyDown(KeyCode k) { return keys_[static_cast<int>(k)].down; }
 bool Input::GetKeyUp(KeyCode k) { return keys_[static_cast<int>(k)].up; }
 
 void Input::BeginFrame() {
+  frameEvents_.clear();
   for (auto& b : mouse_) b.down = b.up = false;
   for (auto& k : keys_) k.down = k.up = false;
   std::erase_if(touches_, [](const Touch& t) {
@@ -27,12 +28,18 @@ void Input::BeginFrame() {
 }
 
 void Input::MouseDown(int button, Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::MouseDown, button, KeyCode::None, position});
+  PressMouse(button, position);
+}
+
+void Input::PressMouse(int button, Vector2 position) {
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
   mouse_[button].held = mouse_[button].down = true;
 }
 
 void Input::MouseUp(int button, Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::MouseUp, button, KeyCode::None, position});
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
   if (mouse_[button].held) mouse_[button].up = true;
@@ -40,6 +47,7 @@ void Input::MouseUp(int button, Vector2 position) {
 }
 
 void Input::MouseMove(Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::MouseMove, 0, KeyCode::None, position});
   if (!primaryFromTouch_) pointer_ = position;
 }
 
@@ -51,6 +59,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::FingerDown, fingerId, KeyCode::None, position});
   if (FindTouch(fingerId)) return;
   bool first = std::none_of(touches_.begin(), touches_.end(), [](const Touch& t) {
     return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
@@ -58,12 +67,13 @@ void Input::FingerDown(int fingerId, Vector2 position) {
   touches_.push_back({fingerId, position, {}, TouchPhase::Began});
   if (first) {
     primaryFromTouch_ = true;
-    MouseDown(0, position);
+    PressMouse(0, position);
     pointer_ = position;
   }
 }
 
 void Input::FingerMove(int fingerId, Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::FingerMove, fingerId, KeyCode::None, position});
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   t->deltaPosition += position - t->position;
@@ -73,6 +83,7 @@ void Input::FingerMove(int fingerId, Vector2 position) {
 }
 
 void Input::FingerUp(int fingerId, Vector2 position) {
+  frameEvents_.push_back({InputEvent::Kind::FingerUp, fingerId, KeyCode::None, position});
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   bool wasPrimary = primaryFromTouch_ && &touches_.front() == t;
@@ -94,18 +105,35 @@ void Input::SyncPrimaryWithTouches() {
 }
 
 void Input::KeyDown(KeyCode key) {
+  frameEvents_.push_back({InputEvent::Kind::KeyDown, 0, key, {}});
   auto& k = keys_[static_cast<int>(key)];
   if (!k.held) k.down = true;
   k.held = true;
 }
 
 void Input::KeyUp(KeyCode key) {
+  frameEvents_.push_back({InputEvent::Kind::KeyUp, 0, key, {}});
   auto& k = keys_[static_cast<int>(key)];
   if (k.held) k.up = true;
   k.held = false;
 }
 
+void Input::Feed(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::MouseDown: MouseDown(e.id, e.position); break;
+    case K::MouseUp: MouseUp(e.id, e.position); break;
+    case K::MouseMove: MouseMove(e.position); break;
+    case K::FingerDown: FingerDown(e.id, e.position); break;
+    case K::FingerMove: FingerMove(e.id, e.position); break;
+    case K::FingerUp: FingerUp(e.id, e.position); break;
+    case K::KeyDown: KeyDown(e.key); break;
+    case K::KeyUp: KeyUp(e.key); break;
+  }
+}
+
 void Input::Reset() {
+  frameEvents_.clear();
   for (auto& b : mouse_) b = {};
   for (auto& k : keys_) k = {};
   touches_.clear();

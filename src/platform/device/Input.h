@@ -41,6 +41,25 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// One outside event as it reached the input state: what a recording of a run keeps.
+struct InputEvent {
+  enum class Kind {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    KeyDown,
+    KeyUp
+  };
+  Kind kind = Kind::MouseMove;
+  int id = 0;  // the mouse button or the finger
+  KeyCode key = KeyCode::None;
+  Vector2 position;
+  bool operator==(const InputEvent&) const = default;
+};
+
 struct ButtonState {
   bool held = false, down = false, up = false;
 };
@@ -71,11 +90,16 @@ class Input {
   static void FingerUp(int fingerId, Vector2 position);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
+  // Any of the calls above, as an event.
+  static void Feed(const InputEvent& e);
+  // The events fed since BeginFrame, in order.
+  static const std::vector<InputEvent>& frameEvents() { return frameEvents_; }
   // Takes this frame's press of a key away from everyone who asks after this call.
   static void ConsumeKeyDown(KeyCode key) { keys_[static_cast<int>(key)].down = false; }
   static void Reset();
 
  private:
+  static void PressMouse(int button, Vector2 position);
   static Touch* FindTouch(int fingerId);
   static void SyncPrimaryWithTouches();
 
@@ -84,6 +108,7 @@ class Input {
   inline static Vector2 pointer_;
   inline static std::vector<Touch> touches_;
   inline static bool primaryFromTouch_ = false;
+  inline static std::vector<InputEvent> frameEvents_;
 };
 
 }  // namespace oil

@@ -34,7 +34,7 @@ Result<PhysicsSettings> PhysicsSettings::Parse(const Json& section, const Physic
           file, at,
           "unknown key (expected gravityDirection, gravityStrength, drag, angularDrag, "
           "friction or bounciness)")};
-    if (!value.is_number() || value.get<float>() < 0)
+    if (!detail::NumberFits<float>(value) || value.get<float>() < 0)
       return Error{ContentError(file, at, "expected a number of 0 or more")};
     *target = value.get<float>();
   }

@@ -3,7 +3,9 @@
 // A codec says what it expects (for error messages), checks the shape of a JSON value at load
 // time, binds it at instantiation, and remaps references when a live object is cloned.
 // New field kinds specialise FieldCodec<T> with the same four members.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -47,10 +49,31 @@ template <class T, class = void>
 struct FieldCodec;
 
 namespace detail {
+// A number that T holds as written: in T's range, and finite (1e39 is no float).
+template <class T>
+bool NumberFits(const Json& j) {
+  using Limits = std::numeric_limits<T>;
+  if (!j.is_number()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    const double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(Limits::max());
+  } else {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+    if (j.is_number_integer()) {
+      const int64_t v = j.get<int64_t>();
+      if (v >= 0) return static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max());
+      return std::is_signed_v<T> && v >= static_cast<int64_t>(Limits::lowest());
+    }
+    const double d = j.get<double>();  // its whole part is kept
+    return d > static_cast<double>(Limits::lowest()) - 1 &&
+           d < static_cast<double>(Limits::max()) + 1;
+  }
+}
+
 inline bool IsNumberArray(const Json& j, size_t minSize, size_t maxSize) {
   if (!j.is_array() || j.size() < minSize || j.size() > maxSize) return false;
   for (const Json& e : j)
-    if (!e.is_number()) return false;
+    if (!NumberFits<float>(e)) return false;
   return true;
 }
 }  // namespace detail
@@ -58,7 +81,7 @@ inline bool IsNumberArray(const Json& j, size_t minSize, size_t maxSize) {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr const char* expected = "a number";
-  static bool Check(const Json& j) { return j.is_number(); }
+  static bool Check(const Json& j) { return detail::NumberFits<T>(j); }
   static Status Bind(const Json& j, T& out, BindContext&) {
     out = j.get<T>();
     return {};

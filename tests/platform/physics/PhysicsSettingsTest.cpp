@@ -32,6 +32,10 @@ TEST(PhysicsSettingsTest, BadValuesAreNamedAndChangeNothing) {
       {R"({"drag": "much"})", "Pool.json: /settings/physics/drag: expected a number of 0 or more"},
       {R"({"friction": -1})",
        "Pool.json: /settings/physics/friction: expected a number of 0 or more"},
+      {R"({"gravityStrength": 1e39})",
+       "Pool.json: /settings/physics/gravityStrength: expected a number of 0 or more"},
+      {R"({"gravityDirection": [0, 0, 1e39]})",
+       "Pool.json: /settings/physics/gravityDirection: expected an array of 3"},
       {R"({"drag": 2, "gravityDirection": [0, 1]})",
        "Pool.json: /settings/physics/gravityDirection: expected an array of 3"},
   };
