@@ -18,6 +18,7 @@
 #include "game/Game.h"
 #include "game/Oil.h"
 #include "platform/core/Random.h"
+#include "platform/device/Application.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr float kDpi = 432;
-constexpr int kWarmUpFrames = 6;
+constexpr int kFramesToGameStart = 35;  // as the demo's script taps "Next"
+constexpr int kFramesToPlay = 240;
 constexpr int kFramesBetweenBursts = 20;
 constexpr int kFloorSamples = 60;
 
@@ -49,12 +51,16 @@ oil::test::TestWorldOptions PhoneScreen() {
 class PlayingPool {
  public:
   explicit PlayingPool(int drops) : world_(PhoneScreen()) {
+    // Into play as the headless demo gets there: past the title, on from the game-start
+    // screen, no hint balloons.
+    oil::Application::startMode = "play";
+    oil::Application::showHints = false;
     Game::scene = Game::SCENE::INIT;
     world_.LoadScene("Scene/Game");
-    world_.RunFrames(kWarmUpFrames);
+    world_.Script("f" + std::to_string(kFramesToGameStart) + " tap Next");
+    world_.RunFrames(kFramesToPlay);
     for (oil::GameObject* o : oil::GameObject::FindGameObjectsWithTag("Oil")) oil::Destroy(o);
-    Game::scene = Game::SCENE::PLAY;
-    Game::IsPause = false;
+    world_.RunFrames(1);
     Game::level = Game::startLevel;
     // Room for every drop: a grid over the water between the bottom wall and the goal line,
     // drops 0.7 of their spacing across, the top row a spacing below the line so that no drop
@@ -68,16 +74,18 @@ class PlayingPool {
     for (int i = 0; i < drops; ++i)
       Place(stir.x + spacing_ * (0.5f + static_cast<float>(i % columns)),
             stir.y + spacing_ * (0.5f + static_cast<float>(i / columns)));
-    StopOverlays();
+    StayInPlay();
     world_.RunFrames(30);
   }
 
   void Frame() {
     if (++frame_ % kFramesBetweenBursts == 0) BurstOne();
     game().countSpawn = 0;  // the drop count holds: no timed spawns
-    StopOverlays();
+    StayInPlay();
     world_.RunFrames(1);
   }
+
+  static bool InPlay() { return Game::scene == Game::SCENE::PLAY && !Game::IsPause; }
 
   static int DropsAlive() {
     return static_cast<int>(oil::GameObject::FindGameObjectsWithTag("Oil").size());
@@ -86,8 +94,11 @@ class PlayingPool {
  private:
   Game& game() { return *world_.scene().FindObjectOfType<Game>(); }
 
-  // The opening fade (and any flash) would cover the screen with one more blended copy.
-  static void StopOverlays() {
+  // The scores of the chain would raise the level and set records, whose screens pause
+  // play; the opening fade (and any flash) would cover the screen with one more blended copy.
+  static void StayInPlay() {
+    Game::score = 0;
+    Game::recordSize = 2 * Game::maxOilSize;
     MUI::IsFade = false;
     MUI::IsFlash = false;
   }
@@ -141,9 +152,17 @@ double FloorSeconds(oil::RenderDevice& device) {
 
 void PlayFrame(benchmark::State& state) {
   PlayingPool pool(static_cast<int>(state.range(0)));
+  if (!PlayingPool::InPlay()) {
+    state.SkipWithError("the game did not reach play");
+    return;
+  }
   double start = CpuSeconds();
   for (auto _ : state) pool.Frame();
   double frame = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+  if (!PlayingPool::InPlay()) {
+    state.SkipWithError("the game left play");
+    return;
+  }
   double floor = FloorSeconds(*oil::RenderDevice::active());
   state.counters["drops_alive"] = PlayingPool::DropsAlive();
   state.counters["frame_cpu_us"] = frame * 1e6;
