@@ -40,8 +40,13 @@ void UiSystem::Draw(Scene& scene, RenderDevice& device) {
     }
     Color tint = g.stateTint;
     tint.a *= item.alpha;
-    renderer_.Draw(device, mesh_, g.transform().localToWorldMatrix(), g.mainTexture(), tint);
+    Matrix4x4 toScreen = g.transform().localToWorldMatrix();
+    const Texture* texture = g.mainTexture();
+    bool kept = g.cachePicture && texture && !item.clipped &&
+                pictures_.Draw(device, g.GetInstanceID(), mesh_, toScreen, *texture, tint);
+    if (!kept) renderer_.Draw(device, mesh_, toScreen, texture, tint);
   }
+  pictures_.EndFrame();
   if (clipping) device.SetClip(nullptr);
 }
 
