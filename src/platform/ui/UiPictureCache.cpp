@@ -130,9 +130,17 @@ bool UiPictureCache::MakePicture(Entry& e, const Matrix4x4& m, const Texture& te
 }
 
 bool UiPictureCache::Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh,
-                          const Matrix4x4& m, const Texture& texture, Color tint) {
+                          const Matrix4x4& toScreen, Vector2 ownScale, const Texture& texture,
+                          Color tint) {
   // Upright only: a turned mesh is drawn as triangles.
-  if (m.at(1, 0) != 0 || m.at(0, 1) != 0) return false;
+  if (toScreen.at(1, 0) != 0 || toScreen.at(0, 1) != 0) return false;
+  if (ownScale.x <= 0 || ownScale.y <= 0) return false;
+  // The picture is made at the parents' scale.
+  Matrix4x4 m = toScreen;
+  for (int row = 0; row < 3; ++row) {
+    m.at(row, 0) /= ownScale.x;
+    m.at(row, 1) /= ownScale.y;
+  }
   float scaleX = m.at(0, 0), scaleY = m.at(1, 1);
   if (scaleX <= 0 || scaleY <= 0) return false;
   Entry& e = entries_[id];
@@ -153,8 +161,9 @@ bool UiPictureCache::Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh,
     }
   }
   Vector3 origin = m.MultiplyPoint3x4({0, 0, 0});
-  Rect screen{origin.x + e.corner.x, origin.y + e.corner.y,
-              static_cast<float>(e.picture->width()), static_cast<float>(e.picture->height())};
+  Rect screen{origin.x + e.corner.x * ownScale.x, origin.y + e.corner.y * ownScale.y,
+              static_cast<float>(e.picture->width()) * ownScale.x,
+              static_cast<float>(e.picture->height()) * ownScale.y};
   device.DrawRect(screen, tint, e.picture.get(), BlendMode::Alpha);
   return true;
 }

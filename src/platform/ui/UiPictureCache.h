@@ -2,8 +2,9 @@
 // Interface meshes that change seldom, kept as one picture each: a text with its outline and
 // shadow is some six layers of glyphs, blended once here into a picture that is then drawn
 // in a single copy, frame after frame. The picture is made again when the mesh, its picture
-// (the glyph atlas), or the scale on screen changes. Only meshes of upright quads (glyphs,
-// images) can be kept; a picture no longer drawn goes at the end of the frame.
+// (the glyph atlas) or the scale of the element's parents changes; the element's own scale
+// (a popup that swells and shrinks) only stretches the copy. Only meshes of upright quads
+// (glyphs, images) can be kept; a picture no longer drawn goes at the end of the frame.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -18,9 +19,10 @@ namespace oil {
 class UiPictureCache {
  public:
   // Draws `mesh` of the graphic `id` through its picture; false (nothing drawn) when the mesh
-  // cannot be kept as one, and the caller draws its triangles.
+  // cannot be kept as one, and the caller draws its triangles. `ownScale` is the part of the
+  // matrix's scale that is the element's own.
   bool Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh, const Matrix4x4& localToScreen,
-            const Texture& texture, Color tint);
+            Vector2 ownScale, const Texture& texture, Color tint);
   // Lets go of the pictures not drawn since the last call.
   void EndFrame();
   size_t size() const { return entries_.size(); }

@@ -43,7 +43,8 @@ void UiSystem::Draw(Scene& scene, RenderDevice& device) {
     Matrix4x4 toScreen = g.transform().localToWorldMatrix();
     const Texture* texture = g.mainTexture();
     bool kept = g.cachePicture && texture && !item.clipped &&
-                pictures_.Draw(device, g.GetInstanceID(), mesh_, toScreen, *texture, tint);
+                pictures_.Draw(device, g.GetInstanceID(), mesh_, toScreen,
+                               g.transform().localScale().xy(), *texture, tint);
     if (!kept) renderer_.Draw(device, mesh_, toScreen, texture, tint);
   }
   pictures_.EndFrame();
