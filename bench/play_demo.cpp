@@ -15,28 +15,17 @@ constexpr int kFrames = 1260;
 constexpr double kFixedDt = 0.0166667;
 
 std::vector<std::string> DemoCommand(const std::string& dataDir) {
-  return {OILPOOL_BINARY,
-          "--headless",
-          "--start",
-          "play",
-          "--hints",
-          "off",
-          "--script",
-          std::string(OILPOOL_SOURCE_DIR) + "/assets/Demo/Play.txt",
-          "--frames",
-          std::to_string(kFrames),
-          "--fixed-dt",
-          "0.0166667",
-          "--seed",
-          "1",
-          "--screen",
-          "1080x1920",
-          "--dpi",
-          "432",
-          "--data-dir",
-          dataDir + "/demo-data",
-          "--screenshot",
-          dataDir + "/screenshot.png"};
+  return {OILPOOL_BINARY, "--headless",
+          "--start",      "play",
+          "--hints",      "off",
+          "--script",     std::string(OILPOOL_SOURCE_DIR) + "/assets/Demo/Play.txt",
+          "--frames",     std::to_string(kFrames),
+          "--fixed-dt",   "0.0166667",
+          "--seed",       "1",
+          "--screen",     "1080x1920",
+          "--dpi",        "432",
+          "--data-dir",   dataDir + "/demo-data",
+          "--screenshot", dataDir + "/screenshot.png"};
 }
 
 void HeadlessDemo(benchmark::State& state) {

@@ -8,7 +8,6 @@
 // full-screen copy of a 1080x1920 picture onto the same target through the renderer's own
 // copy path.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>

@@ -332,8 +332,8 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
 // Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
 // blend that follows is then the very blend the uncached copy ends with.
 SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source) {
-  SDL_Texture* made = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET,
-                                        key.width, key.height);
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!made) return nullptr;
   std::shared_ptr<SDL_Texture> owned = Own(made);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);

@@ -6,11 +6,14 @@ namespace oil {
 
 size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
   size_t h = std::hash<uint64_t>{}(k.texture);
-  auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  auto mix = [&h](uint64_t v) {
+    h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
   mix(k.version);
   mix((static_cast<uint64_t>(static_cast<uint32_t>(k.srcX)) << 32) | static_cast<uint32_t>(k.srcY));
   mix((static_cast<uint64_t>(static_cast<uint32_t>(k.srcW)) << 32) | static_cast<uint32_t>(k.srcH));
-  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) | static_cast<uint32_t>(k.height));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) |
+      static_cast<uint32_t>(k.height));
   mix(static_cast<uint64_t>(k.flip));
   return h;
 }

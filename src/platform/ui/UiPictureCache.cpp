@@ -146,8 +146,8 @@ bool UiPictureCache::Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh,
   Entry& e = entries_[id];
   e.drawn = true;
   bool same = e.picture && e.textureSerial == texture.serial() &&
-              e.textureVersion == texture.version() && e.scaleX == scaleX &&
-              e.scaleY == scaleY && SameMesh(e.mesh, mesh);
+              e.textureVersion == texture.version() && e.scaleX == scaleX && e.scaleY == scaleY &&
+              SameMesh(e.mesh, mesh);
   if (!same) {
     e.mesh = mesh;
     e.textureSerial = texture.serial();
