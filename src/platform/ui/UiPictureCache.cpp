@@ -26,31 +26,6 @@ bool QuadCorners(const UiMesh& mesh, std::vector<Vertex>& out) {
   return true;
 }
 
-struct Span {
-  float x0, y0, x1, y1, u0, v0, u1, v1;
-};
-
-// An upright quad's extent and picture part; none when it is turned or sheared.
-bool SpanOf(const Vertex* q, Span& s) {
-  s = {q[0].position.x, q[0].position.y, q[0].position.x, q[0].position.y,
-       q[0].uv.x,       q[0].uv.y,       q[0].uv.x,       q[0].uv.y};
-  for (int i = 1; i < 4; ++i) {
-    s.x0 = std::min(s.x0, q[i].position.x), s.x1 = std::max(s.x1, q[i].position.x);
-    s.y0 = std::min(s.y0, q[i].position.y), s.y1 = std::max(s.y1, q[i].position.y);
-    s.u0 = std::min(s.u0, q[i].uv.x), s.u1 = std::max(s.u1, q[i].uv.x);
-    s.v0 = std::min(s.v0, q[i].uv.y), s.v1 = std::max(s.v1, q[i].uv.y);
-  }
-  // Each corner sits on a corner of the extent, the picture running the usual way round:
-  // u with x, v (from the picture's top) against y.
-  for (int i = 0; i < 4; ++i) {
-    bool left = q[i].position.x == s.x0, bottom = q[i].position.y == s.y0;
-    if (!left && q[i].position.x != s.x1) return false;
-    if (!bottom && q[i].position.y != s.y1) return false;
-    if (q[i].uv.x != (left ? s.u0 : s.u1) || q[i].uv.y != (bottom ? s.v1 : s.v0)) return false;
-  }
-  return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quads, int width,
@@ -61,17 +36,19 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
   const std::vector<uint8_t>& src = texture.rgba();
   const int tw = texture.width(), th = texture.height();
   for (size_t q = 0; q + 3 < quads.size(); q += 4) {
-    Span s;
-    if (!SpanOf(&quads[q], s)) return nullptr;
+    Rect at, uv;
+    if (!UprightQuad(quads[q], quads[q + 1], quads[q + 2], quads[q + 3], at, uv) || uv.width < 0 ||
+        uv.height < 0)
+      return nullptr;
     const Color c = quads[q].color;
     // Whole pixels as the renderer's copies take them: corners cut towards the top left.
-    const int left = static_cast<int>(std::floor(s.x0));
-    const int top = static_cast<int>(std::floor(static_cast<float>(height) - s.y1));
-    const int w = static_cast<int>(s.x1 - s.x0), h = static_cast<int>(s.y1 - s.y0);
-    const int su = static_cast<int>(std::lround(s.u0 * tw)),
-              sv = static_cast<int>(std::lround(s.v0 * th));
-    const int sw = std::max(1, static_cast<int>(std::lround((s.u1 - s.u0) * tw))),
-              sh = std::max(1, static_cast<int>(std::lround((s.v1 - s.v0) * th)));
+    const int left = static_cast<int>(std::floor(at.x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height) - at.yMax()));
+    const int w = static_cast<int>(at.width), h = static_cast<int>(at.height);
+    const int su = static_cast<int>(std::lround(uv.x * tw)),
+              sv = static_cast<int>(std::lround(uv.y * th));
+    const int sw = std::max(1, static_cast<int>(std::lround(uv.width * tw))),
+              sh = std::max(1, static_cast<int>(std::lround(uv.height * th)));
     for (int y = 0; y < h; ++y) {
       const int py = top + y;
       if (py < 0 || py >= height) continue;
