@@ -2,7 +2,8 @@
 // into the software target included, with a busy pool: a few hundred drops alive between the
 // bottom wall and the goal line while a burst chain runs (waves, particles, tokens, labels).
 // A new scoring burst every third of a second keeps three to four waves alive; each burst
-// drop is replaced, so the drop count holds. No fade or flash runs over the screen.
+// drop is replaced, so the drop count holds. No fade or flash runs over the screen, and the
+// chain's points raise no level or record screen: the game stays in play throughout.
 //
 // The figure is the frame's CPU time against its floor, measured in the same run: one blended
 // full-screen copy of a 1080x1920 picture onto the same target through the renderer's own
