@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +33,12 @@ void Oil::Awake() {
   if (oil::Transform* mark = transform().Find("BurstMark")) objBurstMark = &mark->gameObject();
   cmpRen = gameObject().GetComponent<oil::Renderer>();
   cmpRig = gameObject().GetComponent<oil::Rigidbody>();
+  // A round drop is lit from a fixed light: its picture never turns with the body. It keeps
+  // one size and colour for most of its life, so its scaled picture is kept.
+  if (auto* mesh = dynamic_cast<oil::MeshRenderer*>(cmpRen.Get())) {
+    mesh->ignoreRotation = true;
+    mesh->cachePicture = true;
+  }
 }
 
 void Oil::Start() {

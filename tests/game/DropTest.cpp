@@ -5,6 +5,7 @@
 
 #include "PoolTestWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 
 namespace oil::test {
@@ -29,6 +30,15 @@ TEST(Drop, GrowsTowardsItsTargetAndSnapsOntoItOnceTheGapIsSmall) {
   world.RunFrames(30);
   EXPECT_EQ(drop->size(), 1.0f);
   EXPECT_EQ(drop->transform().localScale().z, 1.0f);
+}
+
+TEST(Drop, IsDrawnUprightFromItsKeptPictureWhateverItsSpin) {
+  PoolTestWorld world{PoolTestWorld::Empty{}};
+  Oil* drop = world.Place(1.0f, 0, 0);
+  auto* mesh = drop->gameObject().GetComponent<MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_TRUE(mesh->ignoreRotation) << "lit from a fixed light, the picture must not turn";
+  EXPECT_TRUE(mesh->cachePicture);
 }
 
 TEST(Drop, ATargetAboveTheLargestSizeIsCutFirst) {

@@ -13,7 +13,9 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
   t.Field("shape", &MeshRenderer::shape)
       .Field("plane", &MeshRenderer::plane)
       .Field("innerRadius", &MeshRenderer::innerRadius)
-      .Field("uvRect", &MeshRenderer::uvRect);
+      .Field("uvRect", &MeshRenderer::uvRect)
+      .Field("ignoreRotation", &MeshRenderer::ignoreRotation)
+      .Field("cachePicture", &MeshRenderer::cachePicture);
 }
 OIL_REGISTER_COMPONENT(MeshRenderer)
 
@@ -46,8 +48,20 @@ bool MeshRenderer::DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Col
   Vector2 bl = uvAt(bottomLeft), tr = uvAt(topRight);
   Rect screen{s[bottomLeft].x, s[bottomLeft].y, s[topRight].x - s[bottomLeft].x,
               s[topRight].y - s[bottomLeft].y};
-  ctx.device().DrawRect(screen, color, &texture, blend, {bl.x, tr.y, tr.x - bl.x, bl.y - tr.y});
+  Rect uv{bl.x, tr.y, tr.x - bl.x, bl.y - tr.y};
+  if (cachePicture) ctx.device().DrawPicture(screen, color, texture, blend, uv);
+  else ctx.device().DrawRect(screen, color, &texture, blend, uv);
   return true;
+}
+
+Matrix4x4 MeshRenderer::DrawMatrix() const {
+  const Transform& t = transform();
+  if (!ignoreRotation) return t.localToWorldMatrix();
+  // The Euler y turn is applied last, about the up axis: without it the rest stays.
+  Vector3 euler = t.localEulerAngles();
+  euler.y = 0;
+  Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), Quaternion::Euler(euler), t.localScale());
+  return t.parent() ? t.parent()->localToWorldMatrix() * local : local;
 }
 
 void MeshRenderer::Render(RenderContext& ctx) {
@@ -56,7 +70,7 @@ void MeshRenderer::Render(RenderContext& ctx) {
   if (color.a <= 0) return;
   const Texture* texture = m && m->mainTexture ? m->mainTexture.get() : nullptr;
   BlendMode blend = m ? m->blend : BlendMode::Alpha;
-  Matrix4x4 toWorld = transform().localToWorldMatrix();
+  Matrix4x4 toWorld = DrawMatrix();
   vertices_.clear();
   indices_.clear();
   auto add = [&](float a, float b) {

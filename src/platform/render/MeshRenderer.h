@@ -16,6 +16,12 @@ class MeshRenderer : public Renderer {
   MeshPlane plane = MeshPlane::XZ;
   float innerRadius = 0.8f;  // ring: inner edge as a fraction of the outer radius
   Rect uvRect{0, 0, 1, 1};   // quad: the part of the texture shown
+  // Drawn without the object's turn about the world's up axis (the spin a body gets in the
+  // pool): for pictures lit from a fixed light, which must not turn with their object.
+  bool ignoreRotation = false;
+  // An upright textured quad keeps its picture scaled to its size on screen
+  // (RenderDevice::DrawPicture): for objects that stay one size for many frames.
+  bool cachePicture = false;
 
   static void Describe(TypeBuilder<MeshRenderer>& t);
   void Render(RenderContext& ctx) override;
@@ -23,6 +29,7 @@ class MeshRenderer : public Renderer {
  private:
   bool DrawUpright(RenderContext& ctx, const Matrix4x4& toWorld, Color color,
                    const Texture& texture, BlendMode blend);
+  Matrix4x4 DrawMatrix() const;
   Vector3 Local(float a, float b) const {
     return plane == MeshPlane::XZ ? Vector3(a, 0, b) : Vector3(a, b, 0);
   }

@@ -5,11 +5,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 
 namespace oil {
+namespace {
+
+// Pictures are kept in the format the screen surfaces use, so that drawing never converts.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// An upright textured rectangle as SDL copies it: the part of the picture, where it goes in
+// SDL's top-left pixels, and the flip. None when the texture coordinates leave the picture.
+struct CopyPlan {
+  SDL_Rect src;
+  SDL_FRect dst;
+  SDL_RendererFlip flip;
+};
+
+std::optional<CopyPlan> PlanCopy(Rect r, const Texture& texture, Rect uv, float screenHeight) {
+  float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+  float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+  if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || r.width == 0 || r.height == 0) return std::nullopt;
+  float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))),
+               std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
+  bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
+  float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
+  SDL_FRect dst{left, screenHeight - bottom - std::fabs(r.height), std::fabs(r.width),
+                std::fabs(r.height)};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  return CopyPlan{src, dst, static_cast<SDL_RendererFlip>(flip)};
+}
+
+}  // namespace
 
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
@@ -25,6 +62,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
     if (!d->renderer_)
       return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
+    d->software_ = true;
     return d;
   }
   int w = desc.width, h = desc.height;
@@ -42,6 +80,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer_) return Error{std::string("cannot make a renderer: ") + SDL_GetError()};
+  d->software_ = IsSoftwareRenderer(d->renderer_);
   if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
   d->screenAspect_ = desc.screenAspect;
   d->RefreshSize();
@@ -115,23 +154,33 @@ void RenderDevice::ClearWindow(Color c) {
   SDL_RenderClear(renderer_);  // the whole window, whatever the viewport
 }
 
+std::shared_ptr<SDL_Texture> RenderDevice::Own(SDL_Texture* texture) const {
+  std::weak_ptr<bool> alive = alive_;
+  return std::shared_ptr<SDL_Texture>(texture, [alive](SDL_Texture* p) {
+    if (auto a = alive.lock(); a && *a) SDL_DestroyTexture(p);
+  });
+}
+
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto& t = const_cast<Texture&>(texture);
   if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
   if (t.gpuTexture && t.gpuVersion == t.version())
     return static_cast<SDL_Texture*>(t.gpuTexture.get());
   if (!t.gpuTexture) {
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
-                                          SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_Texture* made = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC,
+                                          t.width(), t.height());
     if (!made) return nullptr;
-    std::weak_ptr<bool> alive = alive_;
-    t.gpuTexture = std::shared_ptr<void>(made, [alive](void* p) {
-      if (auto a = alive.lock(); a && *a) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
-    });
+    t.gpuTexture = Own(made);
     t.gpuDevice = id_;
   }
   auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
-  SDL_UpdateTexture(sdl, nullptr, t.rgba().data(), t.width() * 4);
+  // Converted once here, not on every copy.
+  static thread_local std::vector<uint8_t> converted;
+  converted.resize(t.rgba().size());
+  int pitch = t.width() * 4;
+  SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_ABGR8888, t.rgba().data(), pitch,
+                    kPictureFormat, converted.data(), pitch);
+  SDL_UpdateTexture(sdl, nullptr, converted.data(), pitch);
   SDL_SetTextureScaleMode(
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
@@ -175,11 +224,6 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
   }
   SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-}
-
-bool RenderDevice::IsSoftware() const {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
@@ -231,32 +275,83 @@ void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode b
 // An upright textured rectangle as a scaled copy: many times faster than triangles in the
 // software renderer. Texture coordinates running backwards flip the picture.
 bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
-  float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
-  float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
-  if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || r.width == 0 || r.height == 0) return false;
+  std::optional<CopyPlan> plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
+  if (!plan) return false;
   SDL_Texture* tex = Upload(texture);
   if (!tex) return false;
+  SetCopyStyle(tex, c, texture, blend);
+  SDL_RenderCopyExF(renderer_, tex, &plan->src, &plan->dst, 0, nullptr, plan->flip);
+  SetCopyStyle(tex, Color::white(), texture, BlendMode::Alpha);
+  return true;
+}
+
+void RenderDevice::SetCopyStyle(SDL_Texture* tex, Color c, const Texture& texture,
+                                BlendMode blend) {
   SDL_BlendMode mode = ToSdl(blend);
   if (blend == BlendMode::Alpha && c.a >= 1.0f && texture.IsOpaque()) mode = SDL_BLENDMODE_NONE;
   SDL_SetTextureBlendMode(tex, mode);
   SDL_SetTextureColorMod(tex, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b));
   SDL_SetTextureAlphaMod(tex, Color::ToByte(c.a));
-  float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-  SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
-               std::max(1, static_cast<int>(std::lround((u1 - u0) * w))),
-               std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
-  bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
-  float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
-  SDL_FRect dst{left, static_cast<float>(height()) - bottom - std::fabs(r.height),
-                std::fabs(r.width), std::fabs(r.height)};
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  return true;
+}
+
+void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
+  // Scaling under a clip samples differently, and nearest pictures scale differently when
+  // blended: those are drawn as they come.
+  std::optional<CopyPlan> plan;
+  if (software_ && !clipped_ && texture.filterMode == FilterMode::Bilinear)
+    plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
+  SDL_Texture* source = plan ? Upload(texture) : nullptr;
+  if (!source) {
+    DrawRect(r, c, &texture, blend, uv);
+    return;
+  }
+  if (pictureCacheLayout_ != Screen::sizeVersion) {
+    // A new layout: the sizes drawn before are gone for good.
+    pictureCache_.Clear();
+    pictureCacheLayout_ = Screen::sizeVersion;
+  }
+  SDL_FRect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+  if (!SDL_HasIntersectionF(&screen, &plan->dst)) return;
+  // SDL cuts a copy's rectangle to whole pixels; the scaled picture has that size.
+  SDL_Rect dst{static_cast<int>(plan->dst.x), static_cast<int>(plan->dst.y),
+               static_cast<int>(plan->dst.w), static_cast<int>(plan->dst.h)};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
+                       plan->src.w,      plan->src.h,       dst.w,       dst.h,
+                       plan->flip};
+  SDL_Texture* picture = pictureCache_.Find(key);
+  if (!picture) picture = ScaledPicture(key, source);
+  if (!picture) {
+    DrawRect(r, c, &texture, blend, uv);
+    return;
+  }
+  SetCopyStyle(picture, c, texture, blend);
+  SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+}
+
+// Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
+// blend that follows is then the very blend the uncached copy ends with.
+SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source) {
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+  if (!made) return nullptr;
+  std::shared_ptr<SDL_Texture> owned = Own(made);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, made) != 0) return nullptr;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_Rect src{key.srcX, key.srcY, key.srcW, key.srcH}, whole{0, 0, key.width, key.height};
+  SDL_RenderCopyEx(renderer_, source, &src, &whole, 0, nullptr,
+                   static_cast<SDL_RendererFlip>(key.flip));
+  SDL_SetRenderTarget(renderer_, target);
+  pictureCache_.Add(key, std::move(owned));
+  return made;
 }
 
 void RenderDevice::SetClip(const Rect* r) {
+  clipped_ = r != nullptr;
   if (!r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -300,6 +395,7 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w
 void RenderDevice::Present() {
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
+  pictureCache_.EndFrame();
 }
 
 }  // namespace oil

@@ -14,6 +14,7 @@
 #include "platform/core/Vector.h"
 #include "platform/device/ScreenViewport.h"
 #include "platform/render/Material.h"
+#include "platform/render/ScaledPictureCache.h"
 #include "platform/render/Texture.h"
 
 struct SDL_Window;
@@ -82,6 +83,12 @@ class RenderDevice {
                      std::span<const int> indices);
   void DrawRect(Rect screenRect, Color c, const Texture* texture = nullptr,
                 BlendMode blend = BlendMode::Alpha, Rect uv = {0, 0, 1, 1});
+  // An upright picture as DrawRect draws it, pixel for pixel, but scaled once: the software
+  // renderer keeps the scaled picture (ScaledPictureCache) while it is drawn at that size, so
+  // that later frames only blend it. For pictures drawn at one size for many frames.
+  void DrawPicture(Rect screenRect, Color c, const Texture& texture, BlendMode blend,
+                   Rect uv = {0, 0, 1, 1});
+  const ScaledPictureCache& pictureCache() const { return pictureCache_; }
   // Limits drawing to a screen rectangle (origin bottom left); none lifts the limit.
   void SetClip(const Rect* screenRect);
   // Reads what has been drawn on the screen this frame; origin bottom left, opaque RGB.
@@ -92,9 +99,14 @@ class RenderDevice {
 
  private:
   RenderDevice() = default;
+  std::shared_ptr<SDL_Texture> Own(SDL_Texture* texture) const;
   SDL_Texture* Upload(const Texture& texture);
+  // Blending and tint of a copy of `texture` through its uploaded `tex`.
+  static void SetCopyStyle(SDL_Texture* tex, Color c, const Texture& texture, BlendMode blend);
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
-  bool IsSoftware() const;
+  // The picture of `key` scaled as a copy of `source` draws it, or none.
+  SDL_Texture* ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  bool IsSoftware() const { return software_; }
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
@@ -106,6 +118,10 @@ class RenderDevice {
   float screenAspect_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;
+  bool software_ = false;
+  bool clipped_ = false;  // SetClip limits drawing
+  ScaledPictureCache pictureCache_;
+  uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

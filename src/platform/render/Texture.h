@@ -1,6 +1,7 @@
 #pragma once
 // A picture held in memory as 8-bit RGBA rows, with pixel access from the bottom-left
 // corner. The renderer uploads it on first use and again after Apply().
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class Texture : public Asset {
   // Marks the pixels changed so that the next draw uploads them.
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
+  // Tells this picture from every other made in this run, even one at the same address later.
+  uint64_t serial() const { return serial_; }
   // Every pixel fully opaque (checked once per version): drawing may skip blending.
   bool IsOpaque() const;
 
@@ -64,6 +67,8 @@ class Texture : public Asset {
   TextureFormat format_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
+  uint64_t serial_ = ++lastSerial;
+  inline static std::atomic<uint64_t> lastSerial = 0;
   mutable uint64_t opaqueCheckedVersion_ = 0;
   mutable bool opaque_ = false;
 };

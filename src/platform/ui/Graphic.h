@@ -16,11 +16,16 @@ class Graphic : public Behaviour {
  public:
   Color color = Color::white();
   bool raycastTarget = true;
+  // Drawn from one picture of its whole mesh, made again only when the mesh changes (see
+  // UiPictureCache): for texts with outlines and shadows that stay the same for a while.
+  bool cachePicture = false;
 
   // The fields every graphic shares, for the Describe of each kind.
   template <class T>
   static void DescribeGraphic(TypeBuilder<T>& t) {
-    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    t.Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("cachePicture", &Graphic::cachePicture);
   }
 
   // The element's rectangle transform, or none on an object made without one.

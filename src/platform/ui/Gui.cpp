@@ -19,7 +19,8 @@ Rect Gui::ToScreen(Rect r) {
 
 void Gui::DrawTexture(Rect rect, const Texture* texture) {
   if (!device_ || !texture) return;
-  device_->DrawRect(ToScreen(rect), color, texture);
+  // Overlays (fades, flashes) cover the same rectangle frame after frame: scaled once.
+  device_->DrawPicture(ToScreen(rect), color, *texture, BlendMode::Alpha);
 }
 
 void Gui::Label(Rect rect, std::string_view text, std::string_view styleName) {

@@ -26,4 +26,10 @@ struct UiMesh {
   void AddTriangleList(const std::vector<Vertex>& triangles);
 };
 
+// Whether the two triangles (a, b, c) and (a, c, d) make an upright rectangle of one colour
+// with the picture laid straight on it; then its place and picture part as
+// RenderDevice::DrawRect takes them (uv from the top left, running backwards when flipped).
+bool UprightQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Rect& position,
+                 Rect& uv);
+
 }  // namespace oil

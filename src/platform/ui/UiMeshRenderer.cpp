@@ -44,9 +44,23 @@ void UiMeshRenderer::Draw(RenderDevice& device, const UiMesh& mesh, const Matrix
       vertices_.push_back(place(static_cast<int>(i)));
     indices_ = mesh.indices;
   } else {
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-      AddTriangle(place(mesh.indices[i]), place(mesh.indices[i + 1]), place(mesh.indices[i + 2]),
-                  4);
+    const std::vector<int>& ix = mesh.indices;
+    for (size_t i = 0; i + 2 < ix.size(); i += 3) {
+      Vertex a = place(ix[i]), b = place(ix[i + 1]), c = place(ix[i + 2]);
+      Rect position, uv;
+      if (i + 5 < ix.size() && ix[i + 3] == ix[i] && ix[i + 4] == ix[i + 2] &&
+          UprightQuad(a, b, c, place(ix[i + 5]), position, uv)) {
+        // Upright pictures go as scaled copies, kept at their size: many times cheaper
+        // than triangles in the software renderer. What came before is drawn first.
+        device.DrawTriangles(texture, BlendMode::Alpha, vertices_, indices_);
+        vertices_.clear();
+        indices_.clear();
+        device.DrawPicture(position, a.color, *texture, BlendMode::Alpha, uv);
+        i += 3;
+        continue;
+      }
+      AddTriangle(a, b, c, 4);
+    }
   }
   device.DrawTriangles(texture, BlendMode::Alpha, vertices_, indices_);
 }

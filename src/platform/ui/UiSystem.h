@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiMeshRenderer.h"
+#include "platform/ui/UiPictureCache.h"
 
 namespace oil {
 
@@ -26,6 +27,7 @@ class UiSystem {
   UiDrawList list_;
   UiMesh mesh_;
   UiMeshRenderer renderer_;
+  UiPictureCache pictures_;
 };
 
 }  // namespace oil

@@ -1,0 +1,66 @@
+#include "platform/render/ScaledPictureCache.h"
+
+#include <functional>
+
+namespace oil {
+
+size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
+  size_t h = std::hash<uint64_t>{}(k.texture);
+  auto mix = [&h](uint64_t v) {
+    h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  mix(k.version);
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.srcX)) << 32) | static_cast<uint32_t>(k.srcY));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.srcW)) << 32) | static_cast<uint32_t>(k.srcH));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) |
+      static_cast<uint32_t>(k.height));
+  mix(static_cast<uint64_t>(k.flip));
+  return h;
+}
+
+SDL_Texture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  it->second.lastFrame = frame_;
+  return it->second.picture.get();
+}
+
+void ScaledPictureCache::Add(const ScaledPictureKey& key, std::shared_ptr<SDL_Texture> picture) {
+  size_t need = BytesOf(key);
+  if (need > budget_) return;
+  auto held = entries_.find(key);
+  if (held != entries_.end()) {
+    bytes_ -= BytesOf(key);
+    entries_.erase(held);
+  }
+  while (bytes_ + need > budget_ && !entries_.empty()) EvictOldest();
+  entries_[key] = {std::move(picture), frame_};
+  bytes_ += need;
+}
+
+void ScaledPictureCache::EvictOldest() {
+  auto oldest = entries_.begin();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
+  bytes_ -= BytesOf(oldest->first);
+  entries_.erase(oldest);
+}
+
+void ScaledPictureCache::EndFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.lastFrame + 1 < frame_) {
+      bytes_ -= BytesOf(it->first);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+void ScaledPictureCache::Clear() {
+  entries_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace oil

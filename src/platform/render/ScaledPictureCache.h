@@ -1,0 +1,62 @@
+#pragma once
+// Pictures already scaled (and flipped) to the pixel size they are drawn at, in the screen's
+// pixel format, so that a picture drawn at the same size frame after frame is scaled once and
+// then only blended. Keyed by the source picture (its serial and version), the part of it
+// shown, the size in pixels and the flip. An entry not drawn in this frame or the one before
+// goes at the end of the frame, and the whole cache never holds more than its byte budget:
+// drops that grow through many sizes leave no trail behind.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Texture;
+
+namespace oil {
+
+struct ScaledPictureKey {
+  uint64_t texture = 0, version = 0;  // Texture::serial() and version()
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  int width = 0, height = 0;
+  int flip = 0;
+  bool operator==(const ScaledPictureKey&) const = default;
+};
+
+struct ScaledPictureKeyHash {
+  size_t operator()(const ScaledPictureKey& k) const;
+};
+
+class ScaledPictureCache {
+ public:
+  static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{64} << 20;
+  explicit ScaledPictureCache(size_t budgetBytes = DEFAULT_BUDGET_BYTES) : budget_(budgetBytes) {}
+
+  // The entry for `key`, marked drawn this frame; none when it is not held.
+  SDL_Texture* Find(const ScaledPictureKey& key);
+  // Holds `picture` (owned from now on) under `key`, making room within the budget first.
+  void Add(const ScaledPictureKey& key, std::shared_ptr<SDL_Texture> picture);
+  // Ends a frame: entries drawn neither in it nor in the one before are let go.
+  void EndFrame();
+  void Clear();
+
+  size_t size() const { return entries_.size(); }
+  size_t bytes() const { return bytes_; }
+  size_t budget() const { return budget_; }
+
+ private:
+  struct Entry {
+    std::shared_ptr<SDL_Texture> picture;
+    uint64_t lastFrame = 0;
+  };
+  static size_t BytesOf(const ScaledPictureKey& key) {
+    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+  }
+  void EvictOldest();
+
+  std::unordered_map<ScaledPictureKey, Entry, ScaledPictureKeyHash> entries_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
+};
+
+}  // namespace oil

@@ -1,0 +1,160 @@
+// A picture drawn through the cache of scaled pictures lands on the screen pixel for pixel as
+// the same picture drawn as it comes, at any size, tint, flip and place; the cache follows
+// the screen's layout.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/device/Screen.h"
+#include "platform/render/RenderDevice.h"
+
+namespace oil {
+namespace {
+
+constexpr int kSide = 160;
+
+std::unique_ptr<RenderDevice> Offscreen() {
+  RenderDeviceDesc desc;
+  desc.headless = true;
+  desc.width = kSide;
+  desc.height = kSide;
+  auto device = RenderDevice::Create(desc);
+  EXPECT_TRUE(device.ok()) << device.error();
+  return device.ok() ? std::move(device.value()) : nullptr;
+}
+
+// A round drop-like picture: coloured rings, soft transparent edge, a highlight off centre.
+std::shared_ptr<Texture> RoundPicture(bool opaque) {
+  auto t = std::make_shared<Texture>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      float dx = (x - 31.5f) / 32, dy = (y - 31.5f) / 32, r = std::sqrt(dx * dx + dy * dy);
+      float edge = opaque ? 1 : std::clamp((1 - r) * 4, 0.0f, 1.0f);
+      float glow = std::max(0.0f, 1 - std::hypot(dx - 0.3f, dy - 0.4f) * 3);
+      t->SetPixel(x, y, {0.3f + 0.7f * glow, 0.5f * r, 0.9f - 0.5f * dx * dx, edge});
+    }
+  t->Apply();
+  return t;
+}
+
+// The screen after a backdrop (so that blending shows) and one draw of the picture.
+std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop, bool cached, Rect at,
+                              Color tint, const Texture& picture, BlendMode blend, Rect uv) {
+  device.Clear(Color::black());
+  device.DrawRect({0, 0, kSide, kSide}, Color::white(), &backdrop, BlendMode::Alpha);
+  if (cached) device.DrawPicture(at, tint, picture, blend, uv);
+  else device.DrawRect(at, tint, &picture, blend, uv);
+  auto shot = device.ReadPixels({0, 0, kSide, kSide});
+  device.Present();
+  EXPECT_TRUE(shot.ok()) << shot.error();
+  return shot.ok() ? shot.value() : nullptr;
+}
+
+struct PictureCase {
+  std::string name;
+  Rect at;
+  Color tint;
+  Rect uv;
+  BlendMode blend = BlendMode::Alpha;
+  bool opaque = false;
+};
+
+class DrawPictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(DrawPictureTest, DrawsTheSamePixelsAsTheUncachedCopy) {
+  const PictureCase& c = GetParam();
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  std::shared_ptr<Texture> backdrop = RoundPicture(true);
+  std::shared_ptr<Texture> picture = RoundPicture(c.opaque);
+  auto plain = Shot(*device, *backdrop, false, c.at, c.tint, *picture, c.blend, c.uv);
+  // Twice cached: once as the picture is made, once from the cache.
+  for (int pass = 0; pass < 2; ++pass) {
+    auto kept = Shot(*device, *backdrop, true, c.at, c.tint, *picture, c.blend, c.uv);
+    ASSERT_TRUE(plain && kept);
+    EXPECT_EQ(plain->rgba(), kept->rgba()) << "pass " << pass;
+  }
+  EXPECT_EQ(device->pictureCache().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesTintsFlips, DrawPictureTest,
+    testing::Values(
+        PictureCase{"SameSize", {20, 30, 64, 64}, Color::white(), {0, 0, 1, 1}},
+        PictureCase{"Smaller", {10.4f, 20.7f, 37.3f, 37.3f}, Color::white(), {0, 0, 1, 1}},
+        PictureCase{"Larger", {5.5f, 6.25f, 121.9f, 98.6f}, Color::white(), {0, 0, 1, 1}},
+        PictureCase{"Tinted", {12, 14, 50.5f, 50.5f}, {1, 0.85f, 1, 1}, {0, 0, 1, 1}},
+        PictureCase{"Faded", {12, 14, 50.5f, 50.5f}, {0.6f, 1, 0.8f, 0.45f}, {0, 0, 1, 1}},
+        PictureCase{"FlippedUpDown", {30, 40, 45.2f, 45.2f}, Color::white(), {0, 1, 1, -1}},
+        PictureCase{"FlippedAcross", {30, 40, 45.2f, 45.2f}, {0.5f, 0.5f, 1, 1}, {1, 0, -1, 1}},
+        PictureCase{"PartOfPicture", {8, 8, 70, 35}, Color::white(), {0.25f, 0.5f, 0.5f, 0.25f}},
+        PictureCase{"OverTheEdge", {-20.5f, 120.3f, 80, 80}, {1, 1, 1, 0.8f}, {0, 0, 1, 1}},
+        PictureCase{
+            "Additive", {15, 25, 60, 60}, {1, 0.7f, 0.4f, 0.9f}, {0, 0, 1, 1}, BlendMode::Additive},
+        PictureCase{"Opaque",
+                    {-3.3f, -2.2f, 170, 170},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true}),
+    [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+
+TEST(DrawPicture, PicturesNoLongerDrawnGoAtTheEndOfTheNextFrame) {
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  std::shared_ptr<Texture> picture = RoundPicture(false);
+  // A drop growing one pixel a frame leaves at most its last two sizes behind.
+  for (int frame = 0; frame < 40; ++frame) {
+    float side = 20.0f + static_cast<float>(frame);
+    device->DrawPicture({10, 10, side, side}, Color::white(), *picture, BlendMode::Alpha);
+    device->Present();
+    EXPECT_LE(device->pictureCache().size(), 2u) << "frame " << frame;
+  }
+  device->Present();
+  device->Present();
+  EXPECT_EQ(device->pictureCache().size(), 0u);
+  EXPECT_EQ(device->pictureCache().bytes(), 0u);
+}
+
+TEST(DrawPicture, ANewLayoutScalesAgain) {
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  std::shared_ptr<Texture> floor = RoundPicture(true);
+  device->DrawPicture({0, 0, 120, 150}, Color::white(), *floor, BlendMode::Alpha);
+  device->Present();
+  ASSERT_EQ(device->pictureCache().size(), 1u);
+  // The screen changed size: the floor is laid out and drawn at its new size, and the
+  // pictures of the old layout are gone at once, even within their frame.
+  ++Screen::sizeVersion;
+  device->DrawPicture({0, 0, 150, 160}, Color::white(), *floor, BlendMode::Alpha);
+  EXPECT_EQ(device->pictureCache().size(), 1u);
+  EXPECT_EQ(device->pictureCache().bytes(), size_t{150} * 160 * 4);
+  auto kept = device->ReadPixels({0, 0, kSide, kSide});
+  device->Present();
+  device->Clear(Color::black());
+  device->DrawRect({0, 0, 150, 160}, Color::white(), floor.get(), BlendMode::Alpha);
+  auto plain = device->ReadPixels({0, 0, kSide, kSide});
+  ASSERT_TRUE(kept.ok() && plain.ok());
+  EXPECT_EQ((*kept)->rgba(), (*plain)->rgba());
+}
+
+TEST(DrawPicture, AChangedPictureIsScaledAgain) {
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  Texture picture(8, 8);
+  for (Color c : {Color::red(), Color::blue()}) {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) picture.SetPixel(x, y, c);
+    picture.Apply();
+    device->Clear(Color::black());
+    device->DrawPicture({0, 0, 40, 40}, Color::white(), picture, BlendMode::Alpha);
+    auto shot = device->ReadPixels({0, 0, kSide, kSide});
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ((*shot)->GetPixel(20, 20), c);
+    device->Present();
+  }
+}
+
+}  // namespace
+}  // namespace oil

@@ -1,0 +1,73 @@
+// The cache of scaled pictures stays within its budget, letting the longest unused go first.
+#include <gtest/gtest.h>
+
+#include "platform/render/ScaledPictureCache.h"
+
+namespace oil {
+namespace {
+
+ScaledPictureKey KeyOfSide(int side) {
+  ScaledPictureKey k;
+  k.texture = 1;
+  k.version = 1;
+  k.srcW = k.srcH = 64;
+  k.width = k.height = side;
+  return k;
+}
+
+// Entries stand for no real picture here: only the bookkeeping is under test.
+std::shared_ptr<SDL_Texture> Nothing() {
+  static int somewhere = 0;
+  return {reinterpret_cast<SDL_Texture*>(&somewhere), [](SDL_Texture*) {}};
+}
+
+TEST(ScaledPictureCache, StaysWithinItsBudgetInOneFrame) {
+  ScaledPictureCache cache(100 * 100 * 4 * 3);  // room for three 100x100 pictures
+  for (int i = 0; i < 50; ++i) {
+    cache.Add(KeyOfSide(100 + i % 2), Nothing());
+    cache.Add(KeyOfSide(90 + i), Nothing());
+    EXPECT_LE(cache.bytes(), cache.budget());
+  }
+  EXPECT_LE(cache.size(), 3u);
+}
+
+TEST(ScaledPictureCache, LetsTheLongestUnusedGoFirst) {
+  ScaledPictureCache cache(10 * 10 * 4 * 2);
+  cache.Add(KeyOfSide(10), Nothing());
+  cache.EndFrame();
+  cache.Add(KeyOfSide(9), Nothing());
+  cache.Find(KeyOfSide(9));
+  cache.EndFrame();
+  cache.Find(KeyOfSide(9));
+  cache.Add(KeyOfSide(8), Nothing());  // no room for three: the 10 goes, drawn longest ago
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.Find(KeyOfSide(10)), nullptr);
+  EXPECT_NE(cache.Find(KeyOfSide(9)), nullptr);
+  EXPECT_NE(cache.Find(KeyOfSide(8)), nullptr);
+}
+
+TEST(ScaledPictureCache, APictureLargerThanTheBudgetIsNotKept) {
+  ScaledPictureCache cache(16);
+  cache.Add(KeyOfSide(3), Nothing());
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(ScaledPictureCache, KeysDifferInEveryPart) {
+  ScaledPictureCache cache;
+  ScaledPictureKey base = KeyOfSide(10);
+  cache.Add(base, Nothing());
+  ScaledPictureKey other[] = {base, base, base, base, base};
+  other[0].texture = 2;
+  other[1].version = 2;
+  other[2].srcX = 1;
+  other[3].height = 11;
+  other[4].flip = 1;
+  for (const ScaledPictureKey& k : other) cache.Add(k, Nothing());
+  EXPECT_EQ(cache.size(), 6u);
+  cache.Add(base, Nothing());  // the same key again replaces its entry
+  EXPECT_EQ(cache.size(), 6u);
+}
+
+}  // namespace
+}  // namespace oil
