@@ -108,15 +108,9 @@ bool IsOn(const char* toggle) {
 
 // From the title into a new game and on to its pause screen, as a player does it.
 void NewGameToPause(TitleTestWorld& world) {
-  Application::showHints = false;
-  world.Tap("New");
-  world.PassGameStart();
-  ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
+  world.StartNewGame();
   world.game().countSpawn = -1000;
-  world.RunFor(TitleTestWorld::kFade);
-  world.Tap("MenuDL");
-  ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
-  world.RunFor(TitleTestWorld::kFade);
+  world.OpenPause();
 }
 
 TEST(BurstMark, IsOffWithoutAStoredChoiceAndComesBackFromTheStore) {

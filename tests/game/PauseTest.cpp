@@ -22,25 +22,9 @@ GameObject* PausePart(const char* name) {
 
 bool IsOn(const char* toggle) { return PausePart(toggle)->GetComponent<Toggle>()->isOn(); }
 
-// From the title into a running game, as a player does it.
-void StartNewGame(TitleTestWorld& world) {
-  Application::showHints = false;  // no balloon waits for a tap
-  world.Tap("New");
-  world.PassGameStart();
-  ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
-}
-
-// The play screen's menu corner opens the pause screen.
-void OpenPause(TitleTestWorld& world) {
-  world.RunFor(TitleTestWorld::kFade);
-  world.Tap("MenuDL");
-  ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
-  world.RunFor(TitleTestWorld::kFade);
-}
-
 TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   TitleTestWorld world;
-  StartNewGame(world);
+  world.StartNewGame();
   world.RunFor(1);
   Game::score = 876;  // what a few bursts would have scored, short of a level-up
   Game::recordSize = 2.5f;
@@ -48,7 +32,7 @@ TEST(PauseTest, TitleNewPlayPauseSaveTitleContinue) {
   float playTime = Game::playTime;
   EXPECT_GT(playTime, 0) << "the clock runs in play";
 
-  OpenPause(world);
+  world.OpenPause();
   EXPECT_TRUE(world.Shown("Back"));
   world.Tap("Save");
   ASSERT_TRUE(MUI::IsDialog);
@@ -89,8 +73,8 @@ TEST(PauseTest, UntilThePauseItsScreenIsNotThere) {
 
 TEST(PauseTest, DropsMoveButNothingSpawnsAndTheClockStandsStill) {
   TitleTestWorld world;
-  StartNewGame(world);
-  OpenPause(world);
+  world.StartNewGame();
+  world.OpenPause();
   EXPECT_FALSE(Game::IsPause) << "the pool is not frozen";
   int serial = Game::serialNumber;
   float playTime = Game::playTime;
@@ -101,8 +85,8 @@ TEST(PauseTest, DropsMoveButNothingSpawnsAndTheClockStandsStill) {
 
 TEST(PauseTest, BackResumesPlayWithAShortTouchLock) {
   TitleTestWorld world;
-  StartNewGame(world);
-  OpenPause(world);
+  world.StartNewGame();
+  world.OpenPause();
   world.Tap("Back");
   EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
   EXPECT_GT(Game::touchLock, 0);
@@ -115,9 +99,9 @@ TEST(PauseTest, BackResumesPlayWithAShortTouchLock) {
 
 TEST(PauseTest, ShareSavesAndReturnsToTheTitle) {
   TitleTestWorld world;
-  StartNewGame(world);
+  world.StartNewGame();
   Game::score = 77;
-  OpenPause(world);
+  world.OpenPause();
   world.Tap("Save");
   world.RunFor(TitleTestWorld::kFade);
   world.Tap("Button_01");  // Share
@@ -127,9 +111,9 @@ TEST(PauseTest, ShareSavesAndReturnsToTheTitle) {
 
 TEST(PauseTest, NoToSavingStaysOnThePauseScreen) {
   TitleTestWorld world;
-  StartNewGame(world);
+  world.StartNewGame();
   Game::score = 77;
-  OpenPause(world);
+  world.OpenPause();
   world.Tap("Save");
   world.RunFor(TitleTestWorld::kFade);
   world.Tap("Button_02");  // No
@@ -142,8 +126,8 @@ TEST(PauseTest, NoToSavingStaysOnThePauseScreen) {
 
 TEST(PauseTest, ThePopupSwitchFollowsAndSetsTheOption) {
   TitleTestWorld world;
-  StartNewGame(world);
-  OpenPause(world);
+  world.StartNewGame();
+  world.OpenPause();
   EXPECT_TRUE(IsOn("Toggle_PopupOn"));
   world.Tap("Toggle_PopupOff");
   EXPECT_FALSE(Game::flagPopup);
@@ -163,10 +147,10 @@ class MusicSwitch : public ::testing::TestWithParam<MusicCase> {};
 TEST_P(MusicSwitch, ShowsTheMusicInForce) {
   const MusicCase& c = GetParam();
   TitleTestWorld world([&c] { SettingsStore::SetInt("Clear", c.clear ? 1 : 0); });
-  StartNewGame(world);
+  world.StartNewGame();
   Music::Mute(c.muted);
   Game::nowBGM = c.bgm;
-  OpenPause(world);
+  world.OpenPause();
   EXPECT_TRUE(IsOn(c.shown));
   EXPECT_EQ(PausePart("Toggle_Song")->activeSelf(), c.clear) << "the song only after the ending";
   Music::Mute(false);
@@ -180,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(States, MusicSwitch,
 
 TEST(PauseTest, TheMusicSwitchMutesChoosesAndRemembers) {
   TitleTestWorld world([] { SettingsStore::SetInt("Clear", 1); });
-  StartNewGame(world);
-  OpenPause(world);
+  world.StartNewGame();
+  world.OpenPause();
   world.Tap("Toggle_Off");
   EXPECT_TRUE(Music::mute);
   EXPECT_EQ(SettingsStore::GetInt("MuteMusic", 0), 1);

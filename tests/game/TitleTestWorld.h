@@ -58,6 +58,20 @@ class TitleTestWorld : public GameTestWorld {
     RunFor(kFade);
     if (Shown("Next")) Tap("Next");
   }
+  // From the title into a running game, as a player does it, with no balloon waiting.
+  void StartNewGame() {
+    Application::showHints = false;
+    Tap("New");
+    PassGameStart();
+    ASSERT_EQ(Game::scene, Game::SCENE::PLAY);
+  }
+  // The play screen's menu corner opens the pause screen.
+  void OpenPause() {
+    RunFor(kFade);
+    Tap("MenuDL");
+    ASSERT_EQ(Game::scene, Game::SCENE::PAUSE);
+    RunFor(kFade);
+  }
 };
 
 }  // namespace oil::test
