@@ -60,6 +60,10 @@ const char* CommandLine::Usage() {
          "  --no-ads              adverts never load\n"
          "  --hints on|off        first-time hints and the first game's help (default on;\n"
          "                        off: a scripted run never waits on one, none is used up)\n"
+         "  --autoplay            the game plays itself through the pointer: stirs, merges,\n"
+         "                        bursts and answers every screen (repeatable with --seed and\n"
+         "                        --fixed-dt); a status line on stdout every minute\n"
+         "  --seconds S           stop after S seconds of real time\n"
          "  --help, --version\n";
 }
 
@@ -80,7 +84,12 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
     else if (a == "--no-ads") c.noAds = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--version") c.version = true;
-    else if (a == "--frames") {
+    else if (a == "--autoplay") c.autoplay = true;
+    else if (a == "--seconds") {
+      float s;
+      if (!value(v) || !ParseFloat(v, s) || s <= 0) return bad("seconds above 0");
+      c.seconds = s;
+    } else if (a == "--frames") {
       long long n;
       if (!value(v) || !ParseInt(v, n) || n < 1 || n > std::numeric_limits<int>::max())
         return bad("a whole number of frames from 1 to 2147483647");

@@ -24,6 +24,8 @@ struct CommandLine {
   std::string start;
   bool noAds = false;
   bool hints = true;
+  bool autoplay = false;
+  std::optional<float> seconds;  // stop after this much real time
   bool help = false;
   bool version = false;
   // Values the runner replaced by a fallback, each a sentence naming the flag; for stderr.

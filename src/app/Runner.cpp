@@ -1,7 +1,9 @@
 #include "app/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 
+#include "demo/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/core/EndOfFrame.h"
 #include "platform/core/Log.h"
@@ -66,6 +68,11 @@ int RunGame(const CommandLine& cmd) {
     std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
     return 1;
   }
+  if (cmd.autoplay)
+    e.scene().CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->statusEvery = 60;
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(cmd.seconds.value_or(0)));
 
   std::shared_ptr<oil::Texture> lastFrame;
   auto captureThisFrame = [&] {
@@ -76,7 +83,8 @@ int RunGame(const CommandLine& cmd) {
     });
   };
   for (int frame = 1;; ++frame) {
-    bool last = cmd.frames && frame >= *cmd.frames;
+    bool last = (cmd.frames && frame >= *cmd.frames) ||
+                (cmd.seconds && std::chrono::steady_clock::now() >= deadline);
     if (!cmd.screenshot.empty() && last) captureThisFrame();
     e.RunFrame();
     if (last) break;

@@ -17,6 +17,7 @@
 #include "platform/device/BackKey.h"
 #include "platform/device/FullscreenKeys.h"
 #include "platform/device/Input.h"
+#include "platform/device/InputQueue.h"
 #include "platform/device/Screen.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
@@ -93,6 +94,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
 
   Time::Reset();
   Input::Reset();
+  InputQueue::Clear();
   EndOfFrame::Clear();
   BackKey::Clear();
   NextFrame::Clear();
@@ -250,6 +252,7 @@ void Engine::PollEvents() {
       Application::Quit();
     }
   }
+  InputQueue::Feed();
   // After the script, so that scripted keys switch fullscreen as typed ones do.
   if (TakeFullscreenToggle()) device_->SetFullscreen(!device_->fullscreen());
   if (resizeSettle_.Settled(Time::unscaledTime)) ++Screen::sizeVersion;

@@ -15,6 +15,7 @@ bool Input::GetKeyDown(KeyCode k) { return keys_[static_cast<int>(k)].down; }
 bool Input::GetKeyUp(KeyCode k) { return keys_[static_cast<int>(k)].up; }
 
 void Input::BeginFrame() {
+  events_ = 0;
   for (auto& b : mouse_) b.down = b.up = false;
   for (auto& k : keys_) k.down = k.up = false;
   std::erase_if(touches_, [](const Touch& t) {
@@ -27,12 +28,14 @@ void Input::BeginFrame() {
 }
 
 void Input::MouseDown(int button, Vector2 position) {
+  ++events_;
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
   mouse_[button].held = mouse_[button].down = true;
 }
 
 void Input::MouseUp(int button, Vector2 position) {
+  ++events_;
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
   if (mouse_[button].held) mouse_[button].up = true;
@@ -40,6 +43,7 @@ void Input::MouseUp(int button, Vector2 position) {
 }
 
 void Input::MouseMove(Vector2 position) {
+  ++events_;
   if (!primaryFromTouch_) pointer_ = position;
 }
 
@@ -51,6 +55,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {
+  ++events_;
   if (FindTouch(fingerId)) return;
   bool first = std::none_of(touches_.begin(), touches_.end(), [](const Touch& t) {
     return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
@@ -64,6 +69,7 @@ void Input::FingerDown(int fingerId, Vector2 position) {
 }
 
 void Input::FingerMove(int fingerId, Vector2 position) {
+  ++events_;
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   t->deltaPosition += position - t->position;
@@ -73,6 +79,7 @@ void Input::FingerMove(int fingerId, Vector2 position) {
 }
 
 void Input::FingerUp(int fingerId, Vector2 position) {
+  ++events_;
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   bool wasPrimary = primaryFromTouch_ && &touches_.front() == t;
@@ -94,12 +101,14 @@ void Input::SyncPrimaryWithTouches() {
 }
 
 void Input::KeyDown(KeyCode key) {
+  ++events_;
   auto& k = keys_[static_cast<int>(key)];
   if (!k.held) k.down = true;
   k.held = true;
 }
 
 void Input::KeyUp(KeyCode key) {
+  ++events_;
   auto& k = keys_[static_cast<int>(key)];
   if (k.held) k.up = true;
   k.held = false;
@@ -111,6 +120,7 @@ void Input::Reset() {
   touches_.clear();
   pointer_ = {};
   primaryFromTouch_ = false;
+  events_ = 0;
 }
 
 }  // namespace oil

@@ -74,6 +74,8 @@ class Input {
   // Takes this frame's press of a key away from everyone who asks after this call.
   static void ConsumeKeyDown(KeyCode key) { keys_[static_cast<int>(key)].down = false; }
   static void Reset();
+  // Events given since the frame began (any of the calls above but Reset).
+  static int eventsThisFrame() { return events_; }
 
  private:
   static Touch* FindTouch(int fingerId);
@@ -84,6 +86,7 @@ class Input {
   inline static Vector2 pointer_;
   inline static std::vector<Touch> touches_;
   inline static bool primaryFromTouch_ = false;
+  inline static int events_ = 0;
 };
 
 }  // namespace oil

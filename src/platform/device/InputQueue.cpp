@@ -1,0 +1,36 @@
+#include "platform/device/InputQueue.h"
+
+namespace oil {
+
+void InputQueue::Feed() {
+  personActed_ = Input::eventsThisFrame() > 0;
+  if (personActed_ && holdPersonInput) Input::Reset();
+  std::vector<ScriptEvent> due;
+  due.swap(pending_);
+  if (personActed_ && holdPersonInput) return;  // the made input of this frame goes too
+  using K = ScriptEvent::Kind;
+  for (const ScriptEvent& e : due) {
+    switch (e.kind) {
+      case K::Press:
+        Input::MouseMove(e.position);
+        Input::MouseDown(0, e.position);
+        break;
+      case K::Move: Input::MouseMove(e.position); break;
+      case K::Release:
+        Input::MouseMove(e.position);
+        Input::MouseUp(0, e.position);
+        break;
+      case K::KeyDown: Input::KeyDown(e.key); break;
+      case K::KeyUp: Input::KeyUp(e.key); break;
+      default: break;
+    }
+  }
+}
+
+void InputQueue::Clear() {
+  pending_.clear();
+  personActed_ = false;
+  holdPersonInput = false;
+}
+
+}  // namespace oil
