@@ -6,6 +6,7 @@
 # undefined behaviour), or when memory kept growing: the average of the last ten minutes
 # more than 10% above that of minutes 5 to 15 (after the warm-up; runs of 20 minutes or
 # more).
+# The game runs ten seconds past the last minute's line, so that it is still there to be read.
 # Usage: scripts/soak.sh BUILD_DIR MINUTES
 set -euo pipefail
 
@@ -19,7 +20,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions="$source_dir/tests/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SDL_AUDIODRIVER=dummy \
   "$build/oilpool" --headless --autoplay --fixed-dt 0.0166667 --seed 1 \
-  --seconds $((minutes * 60)) --data-dir "$data" >"$log" 2>&1 &
+  --seconds $((minutes * 60 + 10)) --data-dir "$data" >"$log" 2>&1 &
 pid=$!
 echo "soak: $minutes minutes, pid $pid, log $log"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "demo/AutoPlayerChoice.h"
 
@@ -105,6 +106,8 @@ std::vector<ChoiceCase> Cases() {
   }
   return cases;
 }
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class AutoPlayerChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
