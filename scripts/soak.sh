@@ -24,15 +24,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 pid=$!
 echo "soak: $minutes minutes, pid $pid, log $log"
 
+# Each minute the game prints its status line; its memory is read as the line appears.
 rss=()
-start=$(date +%s)
 for ((m = 1; m <= minutes; m++)); do
-  while (($(date +%s) < start + m * 60)) && kill -0 "$pid" 2>/dev/null; do sleep 1; done
+  while (($(grep -c '^autoplay:' "$log") < m)) && kill -0 "$pid" 2>/dev/null; do sleep 0.5; done
   kill -0 "$pid" 2>/dev/null || break
   kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
-  status=$(grep '^autoplay:' "$log" | tail -n 1 | sed 's/^autoplay: //')
+  status=$(grep '^autoplay:' "$log" | sed -n "${m}p" | sed 's/^autoplay: //')
   rss+=("$kb")
-  printf 'minute %d: rss %d kB; %s\n' "$m" "$kb" "${status:-no status yet}"
+  printf 'minute %d: rss %d kB; %s\n' "$m" "$kb" "$status"
 done
 
 code=0

@@ -60,6 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"StraightIntoPlayWithoutHints", "--start play --hints off"}),
     [](const testing::TestParamInfo<PlayCase>& param) { return std::string(param.param.name); });
 
+// In a window the player's input goes the same way, through the window's screen.
+TEST(AutoPlay, PlaysInARealWindow) {
+  oil::test::XvfbDisplay display(1280, 1024);
+  if (!display.available()) GTEST_SKIP() << "Xvfb is not installed";
+  oil::test::TemporaryDirectory dir;
+  oil::test::ProgramRun r = oil::test::RunProgram(
+      OILPOOL_BINARY,
+      "--autoplay --frames 3000 --fixed-dt 0.0166667 --seed 1 --screen 480x800 --data-dir " +
+          dir.Path() + " --dump-state " + dir.File("state.json"),
+      display.Environment() + " SDL_RENDER_DRIVER=software");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  Json state = Json::parse(ReadAll(dir.File("state.json")));
+  EXPECT_GT(state["Game"]["recordSize"].get<float>(), state["Game"]["startLevel"].get<float>());
+}
+
 TEST(AutoPlay, RepeatsItsGameForASeed) {
   oil::test::TemporaryDirectory dir;
   for (const char* run : {"a", "b"}) {
