@@ -96,7 +96,6 @@ void AutoPlayer::Start() {
 void AutoPlayer::Press(oil::Vector2 screen) {
   oil::InputQueue::Push(Made(oil::ScriptEvent::Kind::Press, screen));
   stirAt_ = screen;
-  ++taps;
 }
 
 void AutoPlayer::Move(oil::Vector2 screen) {
@@ -239,7 +238,6 @@ void AutoPlayer::Update() {
   wait_ -= dt;
   if (wait_ > 0) return;
   if (AnswerScreen()) {
-    ++screens;
     wait_ = SCREEN_WAIT;
     return;
   }

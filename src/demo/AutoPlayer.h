@@ -26,7 +26,7 @@ class AutoPlayer : public oil::Behaviour {
   float statusEvery = 0;  // > 0: a status line on stdout every so many seconds of real time
 
   // What it has done so far.
-  int32_t taps = 0, bursts = 0, merges = 0, stirs = 0, levelUps = 0, screens = 0;
+  int32_t bursts = 0, merges = 0, stirs = 0, levelUps = 0;
 
   static void Describe(oil::TypeBuilder<AutoPlayer>& t);
   // What the pool looks like now, read from the drops and the game's record.

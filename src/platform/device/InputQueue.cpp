@@ -4,10 +4,12 @@ namespace oil {
 
 void InputQueue::Feed() {
   personActed_ = Input::eventsThisFrame() > 0;
-  if (personActed_ && holdPersonInput) Input::Reset();
   std::vector<ScriptEvent> due;
   due.swap(pending_);
-  if (personActed_ && holdPersonInput) return;  // the made input of this frame goes too
+  if (personActed_ && holdPersonInput) {
+    Input::Reset();  // the person's input only wakes; the made input of the frame goes too
+    return;
+  }
   using K = ScriptEvent::Kind;
   for (const ScriptEvent& e : due) {
     switch (e.kind) {
@@ -20,8 +22,6 @@ void InputQueue::Feed() {
         Input::MouseMove(e.position);
         Input::MouseUp(0, e.position);
         break;
-      case K::KeyDown: Input::KeyDown(e.key); break;
-      case K::KeyUp: Input::KeyUp(e.key); break;
       default: break;
     }
   }

@@ -11,7 +11,7 @@ namespace oil {
 
 class InputQueue {
  public:
-  // Press, Move and Release (screen pixels) and KeyDown/KeyUp; other kinds are ignored.
+  // Press, Move and Release of the primary pointer (screen pixels); other kinds are ignored.
   static void Push(const ScriptEvent& e) { pending_.push_back(e); }
   // A person (the device or the script) gave input in this frame.
   static bool personActed() { return personActed_; }
