@@ -38,8 +38,8 @@ OIL_REGISTER_COMPONENT(AttractMode)
 void AttractMode::Update() {
   float dt = oil::Time::unscaledDeltaTime;
   if (IsPlaying()) {
-    playing_ += dt;
-    if (oil::InputQueue::personActed() || playing_ >= demoTime) End();
+    played_ += dt;
+    if (oil::InputQueue::personActed() || played_ >= demoTime) End();
     return;
   }
   // Only a title left alone counts; a game played by --autoplay is left to itself.
@@ -58,7 +58,8 @@ void AttractMode::Begin() {
   oil::InputQueue::holdPersonInput = true;
   player_ = gameObject().AddComponent<AutoPlayer>();
   player_->newGame = true;
-  playing_ = 0;
+  playing_ = true;
+  played_ = 0;
   oil::Log::Info("attract mode: a demo game");
 }
 
@@ -80,8 +81,11 @@ void AttractMode::ClearPlayScreens() {
 }
 
 void AttractMode::End() {
-  player_->SetEnabled(false);
-  oil::Destroy(player_.Get());
+  playing_ = false;
+  if (AutoPlayer* player = player_.Get()) {
+    player->SetEnabled(false);
+    oil::Destroy(player);
+  }
   player_.Reset();
   oil::InputQueue::Clear();  // the made input still queued, and the hold on a person's
   ClearPlayScreens();
@@ -103,8 +107,10 @@ void AttractMode::End() {
   oil::Log::Info("attract mode: back to the title");
 }
 
+// The program ends (or the scene goes) during a demo: the scratch session goes with it.
 void AttractMode::OnDestroy() {
   if (!IsPlaying()) return;
+  playing_ = false;
   oil::SettingsStore::EndScratch();
   Ranking::holdReports = false;
   oil::InputQueue::Clear();

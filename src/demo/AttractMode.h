@@ -20,7 +20,7 @@ class AttractMode : public oil::Behaviour {
   float idleTime = 60;   // seconds on the title without input before the demo
   float demoTime = 180;  // seconds a demo game lasts at most
 
-  bool IsPlaying() const { return player_.Get() != nullptr; }
+  bool IsPlaying() const { return playing_; }
 
   static void Describe(oil::TypeBuilder<AttractMode>& t);
 
@@ -42,7 +42,8 @@ class AttractMode : public oil::Behaviour {
   void End();
   static void ClearPlayScreens();
 
-  float idle_ = 0, playing_ = 0;
+  bool playing_ = false;
+  float idle_ = 0, played_ = 0;
   Progress saved_;
   oil::Ref<AutoPlayer> player_;
 };

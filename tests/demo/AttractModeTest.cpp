@@ -8,6 +8,7 @@
 #include "platform/device/InputQueue.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/standins/GameService.h"
 #include "services/Ranking.h"
 
 namespace oil::test {
@@ -27,6 +28,12 @@ struct AttractWorld {
   AttractWorld() {
     attract.idleTime = 2;
     attract.demoTime = 20;
+  }
+  // The game signed in to the local game service; the tests sharing the process start
+  // signed out.
+  ~AttractWorld() {
+    GameService::SignOut();
+    Ranking::successAuth = false;
   }
 };
 
