@@ -5,7 +5,7 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize fuzz format clean
+.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean
 
 setup:
 	@scripts/setup-deps.sh
@@ -52,6 +52,14 @@ sanitize: setup
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# The sanitizer build plays itself headless for SOAK_MINUTES of real time (scripts/soak.sh): a
+# line a minute, and a failure on a crash, a sanitizer report or memory that keeps growing.
+SOAK_MINUTES ?= 60
+soak: setup
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOILPOOL_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS) --target oilpool
+	@scripts/soak.sh build-sanitize $(SOAK_MINUTES)
 
 # Every fuzz target, FUZZ_SECONDS each, as many at once as there are cores, in a clang build
 # of its own whose layers all carry coverage feedback. FUZZ_MERGE=1 minimizes the corpora

@@ -65,6 +65,10 @@ const char* CommandLine::Usage() {
          "                        its start replaces the flags that shape a run (giving\n"
          "                        one of those is an error); the data folder must be as\n"
          "                        the recorded run found it (see the README)\n"
+         "  --autoplay            the game plays itself through the pointer: stirs, merges,\n"
+         "                        bursts and answers every screen (repeatable with --seed and\n"
+         "                        --fixed-dt); a status line on stdout every minute\n"
+         "  --seconds S           stop after S seconds of real time\n"
          "  --help, --version\n";
 }
 
@@ -86,7 +90,12 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
     else if (a == "--no-ads") c.noAds = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--version") c.version = true;
-    else if (a == "--frames") {
+    else if (a == "--autoplay") c.autoplay = true;
+    else if (a == "--seconds") {
+      float s;
+      if (!value(v) || !ParseFloat(v, s) || s <= 0) return bad("seconds above 0");
+      c.seconds = s;
+    } else if (a == "--frames") {
       long long n;
       if (!value(v) || !ParseInt(v, n) || n < 1 || n > std::numeric_limits<int>::max())
         return bad("a whole number of frames from 1 to 2147483647");

@@ -26,6 +26,8 @@ struct CommandLine {
   bool hints = true;
   std::string record;  // --record FILE
   std::string replay;  // --replay FILE
+  bool autoplay = false;
+  std::optional<float> seconds;  // stop after this much real time
   bool help = false;
   bool version = false;
   // Values the runner replaced by a fallback, each a sentence naming the flag; for stderr.

@@ -9,14 +9,15 @@
 
 #include "platform/core/Crc32.h"
 #include "platform/device/Application.h"
+#include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
 
 namespace {
 
 // The flags that shape a run: a replay takes them all from its recording.
 constexpr const char* kRecordedFlags[] = {
-    "--seed",  "--screen", "--dpi",       "--lang",   "--fixed-dt", "--scene", "--start",
-    "--hints", "--no-ads", "--safe-area", "--script", "--frames",   "--record"};
+    "--seed",  "--screen", "--dpi",       "--lang",   "--fixed-dt", "--scene",  "--start",
+    "--hints", "--no-ads", "--safe-area", "--script", "--frames",   "--record", "--autoplay"};
 
 std::string DataFolderOf(const CommandLine& cmd) {
   return cmd.dataDir.empty() ? oil::Application::DefaultDataPath() : cmd.dataDir;
@@ -35,6 +36,7 @@ CommandLine WithRecordedStart(CommandLine cmd, const oil::InputRecording& r) {
   cmd.hints = s.hints;
   cmd.noAds = s.noAds;
   cmd.safeArea = s.safeArea;
+  cmd.autoplay = s.autoplay;
   cmd.frames = r.frameCount;
   return cmd;
 }
@@ -75,6 +77,9 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
     return oil::Error{cmd.replay + ": the data folder " + DataFolderOf(cmd) +
                       " is not as the recorded run found it; replay with --data-dir on a copy "
                       "of that folder as it was (a new folder when the run started in one)"};
+  // Times and sorted texts come out as they did on the recording device.
+  if (!recording->start.culture.empty())
+    oil::Culture::SetCurrent(*oil::Culture::FromTags(recording->start.culture));
   run.cmd = WithRecordedStart(cmd, recording.value());
   run.replay = std::move(recording.value());
   return run;
@@ -105,6 +110,8 @@ oil::Result<RunRecorder> RunRecorder::Open(const std::string& file, const Comman
   s.noAds = cmd.noAds;
   s.data = data;
   s.safeArea = cmd.safeArea;
+  s.autoplay = cmd.autoplay;
+  s.culture = oil::Culture::Current().Tags();
   auto header = oil::InputRecording::HeaderLine(s);
   if (!header) return oil::Error{"--record: " + header.error()};
   RunRecorder r;

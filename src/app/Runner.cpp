@@ -1,13 +1,16 @@
 #include "app/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
 #include "app/Replay.h"
+#include "demo/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/core/EndOfFrame.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/scene/StateDump.h"
 
 namespace {
@@ -81,6 +84,14 @@ int RunGame(const CommandLine& given) {
     std::fprintf(stderr, "oilpool: %s\n", s.error().c_str());
     return 1;
   }
+  if (cmd.autoplay) {
+    e.scene().CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->statusEvery = 60;
+    // A game that plays itself in the player's own folder plays on a copy of their store.
+    if (cmd.dataDir.empty()) oil::SettingsStore::BeginScratch();
+  }
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(cmd.seconds.value_or(0)));
 
   std::optional<RunRecorder> recorder;
   if (!cmd.record.empty()) {
@@ -107,7 +118,8 @@ int RunGame(const CommandLine& given) {
     if (recorder) recorder->Write(e.frameInput());
   };
   while (true) {
-    bool last = cmd.frames && frame + 1 >= *cmd.frames;
+    bool last = (cmd.frames && frame + 1 >= *cmd.frames) ||
+                (cmd.seconds && std::chrono::steady_clock::now() >= deadline);
     if (!cmd.screenshot.empty() && last) captureThisFrame();
     runFrame();
     if (last) break;

@@ -18,6 +18,7 @@
 #include "platform/device/Culture.h"
 #include "platform/device/FullscreenKeys.h"
 #include "platform/device/Input.h"
+#include "platform/device/InputQueue.h"
 #include "platform/device/Screen.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
@@ -99,6 +100,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
 
   Time::Reset();
   Input::Reset();
+  InputQueue::Clear();
   EndOfFrame::Clear();
   BackKey::Clear();
   NextFrame::Clear();
@@ -287,7 +289,10 @@ void Engine::PollEvents() {
     }
   }
   if (config_.replay) FeedRecordedFrame();
+  // The outside input alone is recorded; the program's own (the automatic player's) comes
+  // after it and is made again on replay.
   frameInput_.events = Input::frameEvents();
+  InputQueue::Feed();
   // After the script, so that scripted keys switch fullscreen as typed ones do.
   if (TakeFullscreenToggle()) device_->SetFullscreen(!device_->fullscreen());
   if (resizeSettle_.Settled(Time::unscaledTime)) ++Screen::sizeVersion;

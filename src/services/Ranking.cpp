@@ -79,7 +79,7 @@ void Ranking::ShowAchievementsUI() {
 }
 
 void Ranking::ReportScore(const std::string& id, std::int64_t score) {
-  if (!successAuth) return;
+  if (!successAuth || holdReports) return;
   successReport = false;
   oil::GameService::ReportScore(id, score, [id](bool success) {
     successReport = success;
@@ -88,7 +88,7 @@ void Ranking::ReportScore(const std::string& id, std::int64_t score) {
 }
 
 void Ranking::ReportProgress(const std::string& id, double prg) {
-  if (!successAuth) return;
+  if (!successAuth || holdReports) return;
   successReport = false;
   if (OnIPhone()) return;
   oil::GameService::ReportProgress(id, prg, [id](bool success) {

@@ -18,6 +18,8 @@ class Ranking {
   inline static bool successReport = false;
   inline static bool authing = false;
   inline static bool useSocial = true;
+  // Set while the game plays itself: its scores and progress are nobody's and are not sent.
+  inline static bool holdReports = false;
   // The ids of the boards and achievements (from Configure; "" before).
   inline static ServicesConfig::GameService ids;
 

@@ -84,3 +84,20 @@ TEST(CommandLineTest, TheSafeAreaOfAHeadlessRunMustFitItsDefaultScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheAutomaticPlayerAndARealTimeLimit) {
+  auto cmd = CommandLine::Parse({"--autoplay", "--seconds", "90.5"});
+  ASSERT_TRUE(cmd.ok()) << cmd.error();
+  EXPECT_TRUE(cmd->autoplay);
+  EXPECT_EQ(cmd->seconds, 90.5f);
+  EXPECT_FALSE(CommandLine::Parse({})->autoplay);
+  for (const char* bad : {"0", "-3", "nan", "soon"}) {
+    auto refused = CommandLine::Parse({"--seconds", bad});
+    ASSERT_FALSE(refused.ok()) << bad;
+    EXPECT_NE(refused.error().find("--seconds: expected seconds above 0"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -40,6 +40,18 @@ std::optional<Culture> Culture::Named(std::string_view localeName) {
   return Culture(*rules, *rules, *rules);
 }
 
+std::optional<Culture> Culture::FromTags(std::string_view tags) {
+  size_t first = tags.find(','), second = tags.find(',', first + 1);
+  if (first == std::string_view::npos) return Named(tags);
+  if (second == std::string_view::npos || tags.find(',', second + 1) != std::string_view::npos)
+    return std::nullopt;
+  const CultureRules* numbers = FindRules(tags.substr(0, first));
+  const CultureRules* times = FindRules(tags.substr(first + 1, second - first - 1));
+  const CultureRules* order = FindRules(tags.substr(second + 1));
+  if (!numbers || !times || !order) return std::nullopt;
+  return Culture(*numbers, *times, *order);
+}
+
 Culture Culture::Invariant() {
   return Culture(InvariantRules(), InvariantRules(), InvariantRules());
 }
@@ -77,6 +89,12 @@ std::optional<std::chrono::sys_seconds> Culture::ParseDateTime(std::string_view 
 std::string Culture::Describe() const {
   if (numbers_ == times_ && times_ == order_) return TagOf(*numbers_);
   return "numbers " + TagOf(*numbers_) + ", dates " + TagOf(*times_) + ", order " + TagOf(*order_);
+}
+
+std::string Culture::Tags() const {
+  auto tag = [](const CultureRules* r) { return r->tag.empty() ? "C" : std::string(r->tag); };
+  if (numbers_ == times_ && times_ == order_) return tag(numbers_);
+  return tag(numbers_) + "," + tag(times_) + "," + tag(order_);
 }
 
 }  // namespace oil

@@ -23,6 +23,8 @@ class Culture {
   // One culture for every concern: "de_DE.UTF-8", "de-DE", "ja", "C"...; none when unknown.
   static std::optional<Culture> Named(std::string_view localeName);
   static Culture Invariant();
+  // The culture Tags() writes: one tag for every concern, or three ("de-DE,ja-JP,en-US").
+  static std::optional<Culture> FromTags(std::string_view tags);
   // The culture the environment asks for, read through lookup (getenv by default).
   static Culture FromEnvironment(Lookup lookup = nullptr);
 
@@ -42,6 +44,8 @@ class Culture {
   // "de-DE", or "numbers de-DE, dates ja-JP, order en-US" when the concerns differ;
   // "invariant" for the invariant culture.
   std::string Describe() const;
+  // A short form that FromTags reads back: "de-DE", "de-DE,ja-JP,en-US", "C".
+  std::string Tags() const;
 
  private:
   Culture(const CultureRules& numbers, const CultureRules& times, const CultureRules& order)

@@ -10,6 +10,7 @@
 
 #include "platform/core/Crc32.h"
 #include "platform/device/Application.h"
+#include "platform/device/Culture.h"
 #include "platform/io/FileSystem.h"
 
 namespace oil {
@@ -176,10 +177,14 @@ Status ParseHeaderField(LineWords& in, const std::string& key, const std::string
   } else if (key == "start") {
     if (v != "play" && v != "title") return bad("play or title");
     s.start = v == "play" ? v : "";
-  } else if (key == "hints" || key == "ads") {
+  } else if (key == "hints" || key == "ads" || key == "autoplay") {
     if (v != "on" && v != "off") return bad("on or off");
     if (key == "hints") s.hints = v == "on";
-    else s.noAds = v == "off";
+    else if (key == "ads") s.noAds = v == "off";
+    else s.autoplay = v == "on";
+  } else if (key == "culture") {
+    if (!Culture::FromTags(v)) return bad("a culture tag, or three separated by commas");
+    s.culture = v;
   } else if (key == "data") {
     if (v.size() != 8 || !ParseWhole(v, s.data, 16)) return bad("eight hexadecimal digits");
   } else if (key == "safe") {
@@ -337,6 +342,8 @@ Result<std::string> InputRecording::HeaderLine(const RecordingStart& s) {
   if (s.safeArea)
     line += " safe=" + Num(s.safeArea->x) + "," + Num(s.safeArea->y) + "," +
             Num(s.safeArea->width) + "," + Num(s.safeArea->height);
+  if (s.autoplay) line += " autoplay=on";
+  if (!s.culture.empty()) line += " culture=" + s.culture;
   return Sealed(line);
 }
 

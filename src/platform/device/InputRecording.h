@@ -3,7 +3,9 @@
 // back in place of the live input, so that the replayed run is the recorded one.
 //
 //   oilpool-replay 1 program=V seed=N screen=WxH dpi=D lang=NAME dt=S|varies scene=ASSET
-//     start=play|title hints=on|off ads=on|off data=CRC [safe=X,Y,W,H] *CRC     (one line)
+//     start=play|title hints=on|off ads=on|off data=CRC [safe=X,Y,W,H] [autoplay=on]
+//     [culture=TAGS]
+//     *CRC                                                                 (one line)
 //   f<N> [dt=S] EVENT... *CRC        a frame with input, or any frame when dt varies
 //   end <frames> *CRC
 //
@@ -36,6 +38,8 @@ struct RecordingStart {
   bool noAds = false;
   uint32_t data = 0;             // digest of the data folder's files before the run
   std::optional<Rect> safeArea;  // as the runner's --safe-area gives it
+  bool autoplay = false;         // the automatic player plays; its input is made again
+  std::string culture;           // Culture::Tags() of the run; empty: the replaying device's
   bool operator==(const RecordingStart&) const = default;
 };
 

@@ -43,6 +43,7 @@ Status SettingsStore::Open(const std::string& filePath) {
   if (IsOpen()) {
     if (Status closed = Close(); !closed) Log::Error(closed.error());
   }
+  scratch.reset();
   auto opened = SettingsDatabase::Open(filePath);
   if (auto* failure = std::get_if<SettingsFileError>(&opened)) {
     if (failure->problem == SettingsFileProblem::Unavailable) return Error{failure->message};
@@ -76,6 +77,7 @@ Status SettingsStore::StartAfresh(std::string filePath, const std::string& probl
 }
 
 Status SettingsStore::Close() {
+  EndScratch();
   Status saved = IsOpen() ? Save() : Status::Ok();
   database.reset();
   values.clear();
@@ -137,7 +139,7 @@ void SettingsStore::DeleteAll() {
 
 Status SettingsStore::Save() {
   if (!IsOpen()) return Error{"settings store is not open; nothing can be saved"};
-  if (changedKeys.empty() && !clearPending) return Status::Ok();
+  if (InScratch() || (changedKeys.empty() && !clearPending)) return Status::Ok();
   std::map<std::string, std::optional<SettingValue>> changes;
   for (const std::string& key : changedKeys) {
     auto found = values.find(key);
@@ -152,6 +154,19 @@ Status SettingsStore::Save() {
   changedKeys.clear();
   clearPending = false;
   return Status::Ok();
+}
+
+void SettingsStore::BeginScratch() {
+  if (InScratch()) return;
+  scratch = std::make_unique<Snapshot>(Snapshot{values, changedKeys, clearPending});
+}
+
+void SettingsStore::EndScratch() {
+  if (!InScratch()) return;
+  values = std::move(scratch->values);
+  changedKeys = std::move(scratch->changedKeys);
+  clearPending = scratch->clearPending;
+  scratch.reset();
 }
 
 void SettingsStore::EndOfFrame() {

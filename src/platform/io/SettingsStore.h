@@ -46,6 +46,13 @@ class SettingsStore {
   // Writes the keys changed since the last write, deletions included, in one transaction.
   // On failure the changes stay pending for the next write.
   static Status Save();
+  // A scratch session: from BeginScratch to EndScratch changes live in memory only and no
+  // write reaches the file; EndScratch gives back the values (and the changes not yet
+  // written) of BeginScratch, as if the session had never been. Close ends one first.
+  static void BeginScratch();
+  static void EndScratch();
+  static bool InScratch() { return scratch != nullptr; }
+
   // Called by the engine at the end of every frame: writes this frame's changes, if any.
   // A failure is logged (once until the next success) and retried next frame.
   static void EndOfFrame();
@@ -63,6 +70,12 @@ class SettingsStore {
   inline static bool clearPending = false;
   inline static std::unique_ptr<SettingsDatabase> database;
   inline static std::string lastWriteError;
+  struct Snapshot {
+    std::map<std::string, SettingValue> values;
+    std::set<std::string> changedKeys;
+    bool clearPending = false;
+  };
+  inline static std::unique_ptr<Snapshot> scratch;
 };
 
 }  // namespace oil

@@ -168,3 +168,14 @@ TEST(CultureTest, MalformedTextStillHasAPlace) {
 }
 
 }  // namespace
+
+TEST(CultureTest, TagsReadBackToTheSameCulture) {
+  for (const char* tags : {"C", "de-DE", "ja-JP", "de-DE,ja-JP,C", "C,C,sv-SE"}) {
+    std::optional<Culture> culture = Culture::FromTags(tags);
+    ASSERT_TRUE(culture) << tags;
+    EXPECT_EQ(culture->Tags(), tags);
+  }
+  EXPECT_EQ(Culture::FromTags("de-DE,de-DE,de-DE")->Tags(), "de-DE");
+  for (const char* bad : {"", "xx-YY", "de-DE,ja-JP", "C,C,C,C", "de-DE,,C"})
+    EXPECT_FALSE(Culture::FromTags(bad)) << '"' << bad << '"';
+}

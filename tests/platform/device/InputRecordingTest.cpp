@@ -32,6 +32,8 @@ InputRecording Sample(float fixedDt) {
   InputRecording r;
   r.start = Start(fixedDt);
   r.start.safeArea = Rect(0, 0.1f, 1080, 1800.5f);
+  r.start.autoplay = true;
+  r.start.culture = "de-DE,ja-JP,C";
   r.frames = {
       {1, 1.0f / 60, {{K::MouseMove, 0, KeyCode::None, {0.1f, -0.0f}}}, {}},
       {2,
@@ -140,6 +142,8 @@ TEST(InputRecordingTest, DamagedFilesAreRefusedNamingLineAndFault) {
       {"unknown event", fixed + Sealed("f1 wheel 3"),
        "run.rec:2: expected an event (mouse-down, key-up, screen, ...), got \"wheel\""},
       {"text after end", good + Sealed("f9 key-down P"), "run.rec:6: text after the end line"},
+      {"unknown culture", Sealed(fixed.substr(0, fixed.rfind(" *")) + " culture=xx-YY"),
+       "run.rec:1: culture: expected a culture tag, or three separated by commas, got \"xx-YY\""},
       {"missing field", Sealed("oilpool-replay 1 program=" + Application::version + " seed=1"),
        "run.rec:1: the header lacks the field \"screen\""},
   };
