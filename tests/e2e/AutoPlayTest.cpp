@@ -98,6 +98,22 @@ void WriteSavedGame(const std::string& dataDir) {
   ASSERT_TRUE(oil::SettingsStore::Close().ok());
 }
 
+// Without a data folder of its own the player plays in the player's folder, on a copy of the
+// store: their saved game is there to continue, and the file stays byte for byte as it was.
+TEST(AutoPlay, InThePlayersOwnFolderLeavesTheirStoreAsItWas) {
+  oil::test::TemporaryDirectory home;
+  const std::string folder = home.File("oilpool");
+  WriteSavedGame(folder);
+  const std::string before = ReadAll(folder + "/settings.db");
+  oil::test::ProgramRun r = oil::test::RunProgram(
+      OILPOOL_BINARY,
+      std::string("--autoplay --frames 2400 --dump-state ") + home.File("state.json") + kFixed,
+      "XDG_DATA_HOME=" + home.Path());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_GT(Json::parse(ReadAll(home.File("state.json")))["Game"]["playTime"].get<float>(), 456);
+  EXPECT_EQ(ReadAll(folder + "/settings.db"), before);
+}
+
 struct WakeCase {
   const char* name;
   const char* input;  // a person's input, script lines
