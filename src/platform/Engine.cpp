@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -30,7 +34,21 @@
 
 namespace oil {
 
+namespace {
+
+// Pictures are big, short-lived buffers (a decode, its copy to the screen's format). glibc
+// would raise its mapping threshold after the first is freed and keep the next ones in the
+// heap, which seldom shrinks again; at a fixed threshold each goes back when freed.
+void ReturnBigBuffersWhenFreed() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
+
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
+  ReturnBigBuffersWhenFreed();
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   const EngineConfig& c = e->config_;
   if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);

@@ -16,6 +16,7 @@ namespace {
 
 // Pictures are kept in the format the screen surfaces use, so that drawing never converts.
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kUploadBandBytes = 256 * 1024;
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -174,16 +175,25 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
     t.gpuDevice = id_;
   }
   auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
-  // Converted once here, not on every copy.
-  static thread_local std::vector<uint8_t> converted;
-  converted.resize(t.rgba().size());
-  int pitch = t.width() * 4;
-  SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_ABGR8888, t.rgba().data(), pitch,
-                    kPictureFormat, converted.data(), pitch);
-  SDL_UpdateTexture(sdl, nullptr, converted.data(), pitch);
+  // Converted once here, not on every copy, a band of rows at a time so that no second
+  // whole picture is ever held.
+  static thread_local std::vector<uint8_t> band;
+  const int pitch = t.width() * 4;
+  const int bandRows = std::clamp(kUploadBandBytes / pitch, 1, t.height());
+  band.resize(static_cast<size_t>(bandRows) * static_cast<size_t>(pitch));
+  const uint8_t* rows = t.rgba().data();
+  for (int top = 0; top < t.height(); top += bandRows) {
+    const int n = std::min(bandRows, t.height() - top);
+    SDL_ConvertPixels(t.width(), n, SDL_PIXELFORMAT_ABGR8888,
+                      rows + static_cast<size_t>(top) * static_cast<size_t>(pitch), pitch,
+                      kPictureFormat, band.data(), pitch);
+    SDL_Rect area{0, top, t.width(), n};
+    SDL_UpdateTexture(sdl, &area, band.data(), pitch);
+  }
   SDL_SetTextureScaleMode(
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
+  t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/scene/Assets.h"
@@ -66,7 +67,38 @@ Texture::Texture(int width, int height, TextureFormat format)
 Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& file) {
   auto bytes = FileSystem::ReadBytes(file);
   if (!bytes) return Error{bytes.error()};
-  return DecodeChecked(bytes.value(), file);
+  auto texture = DecodeChecked(bytes.value(), file);
+  if (texture) texture.value()->sourceFile_ = file;
+  return texture;
+}
+
+const std::vector<uint8_t>& Texture::rgba() const {
+  RestorePixels();
+  return pixels_;
+}
+
+std::vector<uint8_t>& Texture::rgbaMutable() {
+  RestorePixels();
+  sourceFile_.clear();  // changed rows are no longer the file's
+  return pixels_;
+}
+
+void Texture::ReleasePixels() {
+  if (sourceFile_.empty() || pixels_.empty()) return;
+  IsOpaque();  // known from now on without the rows
+  std::vector<uint8_t>().swap(pixels_);
+}
+
+void Texture::RestorePixels() const {
+  if (!pixels_.empty()) return;
+  auto again = LoadFile(sourceFile_);
+  if (again && again.value()->width() == width_ && again.value()->height() == height_) {
+    pixels_ = std::move(again.value()->pixels_);
+    return;
+  }
+  Log::Error(sourceFile_ + ": cannot read the picture again: " +
+             (again ? std::string("its size changed") : again.error()));
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
 Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<uint8_t>& bytes,
@@ -95,7 +127,8 @@ bool Texture::IsOpaque() const {
     opaque_ = format_ == TextureFormat::RGB24;
     if (!opaque_) {
       opaque_ = true;
-      for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+      const std::vector<uint8_t>& px = rgba();
+      for (size_t i = 3; i < px.size() && opaque_; i += 4) opaque_ = px[i] == 255;
     }
     opaqueCheckedVersion_ = version_;
   }
@@ -105,13 +138,13 @@ bool Texture::IsOpaque() const {
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  const uint8_t* p = &rgba()[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  uint8_t* p = &rgbaMutable()[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
   p[0] = Color::ToByte(c.r);
   p[1] = Color::ToByte(c.g);
   p[2] = Color::ToByte(c.b);

@@ -1,6 +1,8 @@
 #pragma once
 // A picture held in memory as 8-bit RGBA rows, with pixel access from the bottom-left
-// corner. The renderer uploads it on first use and again after Apply().
+// corner. The renderer uploads it on first use and again after Apply(). A picture read from
+// a file lets go of its rows once uploaded and reads the file again when something asks for
+// its pixels; one whose pixels were changed keeps them.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -44,8 +46,12 @@ class Texture : public Asset {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   // Raw rows, top row first, 4 bytes a pixel.
-  const std::vector<uint8_t>& rgba() const { return pixels_; }
-  std::vector<uint8_t>& rgbaMutable() { return pixels_; }
+  const std::vector<uint8_t>& rgba() const;
+  std::vector<uint8_t>& rgbaMutable();
+  // Lets go of the rows when they can be read from the picture's file again; the renderer
+  // calls it once its own copy is made.
+  void ReleasePixels();
+  bool pixelsHeld() const { return !pixels_.empty(); }
   // Marks the pixels changed so that the next draw uploads them.
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
@@ -63,9 +69,13 @@ class Texture : public Asset {
   uint64_t gpuDevice = 0;
 
  private:
+  // The rows again from the file, after ReleasePixels().
+  void RestorePixels() const;
+
   int width_, height_;
   TextureFormat format_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  std::string sourceFile_;  // the file the rows came from and can be read from again, or ""
   uint64_t version_ = 1;
   uint64_t serial_ = ++lastSerial;
   inline static std::atomic<uint64_t> lastSerial = 0;
