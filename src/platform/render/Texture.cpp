@@ -51,7 +51,7 @@ SDL_Surface* SurfaceFor(const Texture& t, std::vector<uint8_t>& scratch) {
                                             t.width() * 3, SDL_PIXELFORMAT_RGB24);
 }
 
-const bool registered = Assets::RegisterLoader<Texture>({".png", ".jpg"}, &Texture::LoadFile);
+const bool registered = Assets::RegisterLoader<Texture>({".png", ".jpg"}, &Texture::LoadAsset);
 
 }  // namespace
 
@@ -67,9 +67,21 @@ Texture::Texture(int width, int height, TextureFormat format)
 Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& file) {
   auto bytes = FileSystem::ReadBytes(file);
   if (!bytes) return Error{bytes.error()};
-  auto texture = DecodeChecked(bytes.value(), file);
-  if (texture) texture.value()->sourceFile_ = file;
-  return texture;
+  return DecodeChecked(bytes.value(), file);
+}
+
+Texture::Texture(Undecoded, int width, int height, std::string file)
+    : width_(width),
+      height_(height),
+      format_(TextureFormat::RGBA32),
+      sourceFile_(std::move(file)) {}
+
+Result<std::shared_ptr<Texture>> Texture::LoadAsset(const std::string& file) {
+  auto bytes = FileSystem::ReadBytes(file);
+  if (!bytes) return Error{bytes.error()};
+  auto header = ReadPictureHeader(bytes.value(), file, MAX_SIDE);
+  if (!header) return Error{header.error()};
+  return std::shared_ptr<Texture>(new Texture(Undecoded{}, header->width, header->height, file));
 }
 
 const std::vector<uint8_t>& Texture::rgba() const {
@@ -91,14 +103,16 @@ void Texture::ReleasePixels() {
 
 void Texture::RestorePixels() const {
   if (!pixels_.empty()) return;
-  auto again = LoadFile(sourceFile_);
-  if (again && again.value()->width() == width_ && again.value()->height() == height_) {
-    pixels_ = std::move(again.value()->pixels_);
+  auto decoded = LoadFile(sourceFile_);
+  if (decoded && decoded.value()->width() == width_ && decoded.value()->height() == height_) {
+    pixels_ = std::move(decoded.value()->pixels_);
     return;
   }
-  Log::Error(sourceFile_ + ": cannot read the picture again: " +
-             (again ? std::string("its size changed") : again.error()));
+  // Drawn see-through rather than not at all; the file is named once.
+  Log::Error(decoded ? sourceFile_ + ": the picture changed size while the game ran"
+                     : decoded.error());
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  sourceFile_.clear();
 }
 
 Result<std::shared_ptr<Texture>> Texture::Decode(const std::vector<uint8_t>& bytes,

@@ -1,8 +1,9 @@
 #pragma once
 // A picture held in memory as 8-bit RGBA rows, with pixel access from the bottom-left
-// corner. The renderer uploads it on first use and again after Apply(). A picture read from
-// a file lets go of its rows once uploaded and reads the file again when something asks for
-// its pixels; one whose pixels were changed keeps them.
+// corner. The renderer uploads it on first use and again after Apply(). A picture of the
+// game's content (LoadAsset) is decoded only when first drawn or read, lets go of its rows
+// once uploaded and reads its file again when something asks for its pixels; one whose
+// pixels were changed keeps them.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ class Texture : public Asset {
   // most MAX_SIDE a side, read from the header before anything is decoded. Errors begin with
   // the file (or `name`) and say what was wrong.
   static Result<std::shared_ptr<Texture>> LoadFile(const std::string& file);
+  // A content file that stays as it is while the game runs: only its header is read now.
+  static Result<std::shared_ptr<Texture>> LoadAsset(const std::string& file);
   static Result<std::shared_ptr<Texture>> Decode(const std::vector<uint8_t>& bytes,
                                                  const std::string& name = "picture in memory");
   // Copies `height` rows of `width` RGBA pixels, `pitch` bytes apart, top row first.
@@ -52,6 +55,8 @@ class Texture : public Asset {
   // calls it once its own copy is made.
   void ReleasePixels();
   bool pixelsHeld() const { return !pixels_.empty(); }
+  // The content file the pixels are read from again, or "" when they are only held here.
+  const std::string& sourceFile() const { return sourceFile_; }
   // Marks the pixels changed so that the next draw uploads them.
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
@@ -69,13 +74,15 @@ class Texture : public Asset {
   uint64_t gpuDevice = 0;
 
  private:
-  // The rows again from the file, after ReleasePixels().
+  struct Undecoded {};
+  Texture(Undecoded, int width, int height, std::string file);
+  // The rows from the file, when not decoded yet or let go of.
   void RestorePixels() const;
 
   int width_, height_;
   TextureFormat format_;
   mutable std::vector<uint8_t> pixels_;
-  std::string sourceFile_;  // the file the rows came from and can be read from again, or ""
+  mutable std::string sourceFile_;  // content file the rows are read from, or ""
   uint64_t version_ = 1;
   uint64_t serial_ = ++lastSerial;
   inline static std::atomic<uint64_t> lastSerial = 0;
