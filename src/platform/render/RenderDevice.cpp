@@ -17,6 +17,9 @@ namespace {
 // Pictures are kept in the format the screen surfaces use, so that drawing never converts.
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kUploadBandBytes = 256 * 1024;
+// A content picture drawn only through its scaled copies for this long gives up its own
+// upload; it is read from its file again should a new size be needed.
+constexpr uint64_t kIdleSourceFrames = 120;
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -165,6 +168,7 @@ std::shared_ptr<SDL_Texture> RenderDevice::Own(SDL_Texture* texture) const {
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto& t = const_cast<Texture&>(texture);
   if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
+  t.gpuLastUsed = frame_;
   if (t.gpuTexture && t.gpuVersion == t.version())
     return static_cast<SDL_Texture*>(t.gpuTexture.get());
   if (!t.gpuTexture) {
@@ -310,8 +314,7 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   std::optional<CopyPlan> plan;
   if (software_ && !clipped_ && texture.filterMode == FilterMode::Bilinear)
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
-  SDL_Texture* source = plan ? Upload(texture) : nullptr;
-  if (!source) {
+  if (!plan) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
@@ -330,7 +333,11 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};
   SDL_Texture* picture = pictureCache_.Find(key);
-  if (!picture) picture = ScaledPicture(key, source);
+  if (picture) {
+    LetIdleSourceGo(texture);
+  } else if (SDL_Texture* source = Upload(texture)) {
+    picture = ScaledPicture(key, source);
+  }
   if (!picture) {
     DrawRect(r, c, &texture, blend, uv);
     return;
@@ -358,6 +365,13 @@ SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Textur
   SDL_SetRenderTarget(renderer_, target);
   pictureCache_.Add(key, std::move(owned));
   return made;
+}
+
+void RenderDevice::LetIdleSourceGo(const Texture& texture) {
+  auto& t = const_cast<Texture&>(texture);
+  if (t.gpuTexture && t.gpuDevice == id_ && !t.sourceFile().empty() &&
+      t.gpuLastUsed + kIdleSourceFrames < frame_)
+    t.gpuTexture.reset();
 }
 
 void RenderDevice::SetClip(const Rect* r) {
@@ -406,6 +420,7 @@ void RenderDevice::Present() {
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
   pictureCache_.EndFrame();
+  ++frame_;
 }
 
 }  // namespace oil

@@ -85,7 +85,8 @@ class RenderDevice {
                 BlendMode blend = BlendMode::Alpha, Rect uv = {0, 0, 1, 1});
   // An upright picture as DrawRect draws it, pixel for pixel, but scaled once: the software
   // renderer keeps the scaled picture (ScaledPictureCache) while it is drawn at that size, so
-  // that later frames only blend it. For pictures drawn at one size for many frames.
+  // that later frames only blend it. For pictures drawn at one size for many frames; a
+  // content picture drawn only so for a while lets go of its own upload.
   void DrawPicture(Rect screenRect, Color c, const Texture& texture, BlendMode blend,
                    Rect uv = {0, 0, 1, 1});
   const ScaledPictureCache& pictureCache() const { return pictureCache_; }
@@ -106,6 +107,8 @@ class RenderDevice {
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   // The picture of `key` scaled as a copy of `source` draws it, or none.
   SDL_Texture* ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // Drops the upload of a content picture that only its scaled copies have used of late.
+  void LetIdleSourceGo(const Texture& texture);
   bool IsSoftware() const { return software_; }
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
@@ -122,6 +125,7 @@ class RenderDevice {
   bool clipped_ = false;  // SetClip limits drawing
   ScaledPictureCache pictureCache_;
   uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
+  uint64_t frame_ = 1;               // frames presented, for Texture::gpuLastUsed
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

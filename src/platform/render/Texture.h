@@ -72,6 +72,7 @@ class Texture : public Asset {
   std::shared_ptr<void> gpuTexture;
   uint64_t gpuVersion = 0;
   uint64_t gpuDevice = 0;
+  uint64_t gpuLastUsed = 0;  // the device's frame it was last drawn from or scaled from
 
  private:
   struct Undecoded {};
