@@ -28,9 +28,13 @@ Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes
       header->format == PictureFormat::PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
   SDL_RWclose(rw);
   if (!loaded) return Error{name + ": cannot decode picture: " + IMG_GetError()};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return Error{name + ": cannot convert picture: " + SDL_GetError()};
+  // Most pictures decode as RGBA already; others are converted.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return Error{name + ": cannot convert picture: " + SDL_GetError()};
+  }
   auto texture = Texture::FromRows(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
                                    rgba->pitch, name);
   SDL_FreeSurface(rgba);
@@ -69,6 +73,9 @@ Result<std::shared_ptr<Texture>> Texture::LoadFile(const std::string& file) {
   if (!bytes) return Error{bytes.error()};
   return DecodeChecked(bytes.value(), file);
 }
+
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
+    : width_(width), height_(height), format_(TextureFormat::RGBA32), pixels_(std::move(pixels)) {}
 
 Texture::Texture(Undecoded, int width, int height, std::string file)
     : width_(width),
@@ -127,13 +134,15 @@ Result<std::shared_ptr<Texture>> Texture::FromRows(const uint8_t* rows, int widt
       pitch < width * 4)
     return Error{name + ": picture of " + std::to_string(width) + "x" + std::to_string(height) +
                  " pixels has no rows to copy"};
-  auto texture = std::make_shared<Texture>(width, height);
-  auto& pixels = texture->rgbaMutable();
+  // Rows appended, not written over a cleared picture: a large one is touched once.
   const auto rowBytes = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::memcpy(pixels.data() + static_cast<size_t>(y) * rowBytes,
-                rows + static_cast<size_t>(y) * static_cast<size_t>(pitch), rowBytes);
-  return texture;
+  std::vector<uint8_t> pixels;
+  pixels.reserve(rowBytes * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+    pixels.insert(pixels.end(), row, row + rowBytes);
+  }
+  return std::shared_ptr<Texture>(new Texture(width, height, std::move(pixels)));
 }
 
 bool Texture::IsOpaque() const {

@@ -75,6 +75,7 @@ class Texture : public Asset {
   uint64_t gpuLastUsed = 0;  // the device's frame it was last drawn from or scaled from
 
  private:
+  Texture(int width, int height, std::vector<uint8_t> pixels);
   struct Undecoded {};
   Texture(Undecoded, int width, int height, std::string file);
   // The rows from the file, when not decoded yet or let go of.
