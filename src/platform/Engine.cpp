@@ -36,19 +36,20 @@ namespace oil {
 
 namespace {
 
-// Pictures are big, short-lived buffers (a decode, its copy to the screen's format). glibc
-// would raise its mapping threshold after the first is freed and keep the next ones in the
-// heap, which seldom shrinks again; at a fixed threshold each goes back when freed.
-void ReturnBigBuffersWhenFreed() {
+// Decoding and uploading pictures leaves big freed buffers (the file, the decoded rows) in
+// the heap, which glibc seldom gives back by itself: after a frame that uploaded this much,
+// the free pages go back to the system.
+constexpr size_t kTrimAfterUploadedBytes = size_t{1} << 20;
+
+void ReturnFreedPages() {
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  malloc_trim(0);
 #endif
 }
 
 }  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
-  ReturnBigBuffersWhenFreed();
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   const EngineConfig& c = e->config_;
   if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
@@ -354,6 +355,7 @@ void Engine::RunFrame() {
   scene_->DestroyMarked();
   SettingsStore::EndOfFrame();
   device_->Present();
+  if (device_->TakeUploadedBytes() >= kTrimAfterUploadedBytes) ReturnFreedPages();
   if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
     // Pacing on top of vsync, for displays faster than the target.
     double budget = 1.0 / Application::targetFrameRate;

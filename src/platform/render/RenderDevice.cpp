@@ -197,6 +197,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   SDL_SetTextureScaleMode(
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
+  uploadedBytes_ += t.rgba().size();
   t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
 }

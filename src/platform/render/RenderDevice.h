@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -97,6 +98,8 @@ class RenderDevice {
   // Reads the whole window as drawn this frame, bars included.
   Result<std::shared_ptr<Texture>> ReadWindow() const;
   void Present();
+  // Bytes of pictures uploaded since the last call.
+  size_t TakeUploadedBytes() { return std::exchange(uploadedBytes_, 0); }
 
  private:
   RenderDevice() = default;
@@ -126,6 +129,7 @@ class RenderDevice {
   ScaledPictureCache pictureCache_;
   uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
   uint64_t frame_ = 1;               // frames presented, for Texture::gpuLastUsed
+  size_t uploadedBytes_ = 0;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
