@@ -72,7 +72,6 @@ class Texture : public Asset {
   std::shared_ptr<void> gpuTexture;
   uint64_t gpuVersion = 0;
   uint64_t gpuDevice = 0;
-  uint64_t gpuLastUsed = 0;  // the device's frame it was last drawn from or scaled from
 
  private:
   Texture(int width, int height, std::vector<uint8_t> pixels);

@@ -1,6 +1,7 @@
 // A content picture is decoded only when first drawn or read, lets go of its rows once
-// uploaded and of its upload once only its scaled copies are drawn, and still draws, reads
-// and saves the very pixels of its file; a picture whose pixels were changed keeps them.
+// uploaded and of its upload once not drawn for a while (or only through its scaled copies),
+// and still draws, reads and saves the very pixels of its file; a picture whose pixels were
+// changed, or made in code, keeps them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,10 +127,29 @@ TEST(ContentPicture, DrawnOnlyThroughItsScaledCopyLetsGoOfItsUploadAndStillScale
   const Rect at{5, 5, 80, 60};
   const auto expected = Shot(*device, held, at, true);
   for (int frame = 0; frame < 200; ++frame) EXPECT_EQ(Shot(*device, *picture, at, true), expected);
-  EXPECT_FALSE(picture->gpuTexture) << "two seconds drawn from its scaled copy alone";
+  EXPECT_FALSE(device->HoldsUpload(*picture)) << "two seconds drawn from its scaled copy alone";
   // A new size needs the picture itself again: read from its file, scaled as before.
   const Rect other{20, 8, 50, 70};
   EXPECT_EQ(Shot(*device, *picture, other, true), Shot(*device, held, other, true));
+}
+
+TEST(ContentPicture, NotDrawnForAWhileLetsGoOfItsUploadAndDrawsTheSameWhenShownAgain) {
+  ContentPicture content;
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  auto picture = content.Load();
+  Texture made = Drawn();  // pixels made in code: nothing to read them from again
+  const Rect at{4, 9, 60, 45};
+  const auto expected = Shot(*device, *picture, at, false);
+  const auto expectedMade = Shot(*device, made, at, false);
+  for (int frame = 0; frame < 119; ++frame) device->Present();
+  EXPECT_TRUE(device->HoldsUpload(*picture)) << "kept for two seconds";
+  device->Present();
+  device->Present();
+  EXPECT_FALSE(device->HoldsUpload(*picture));
+  EXPECT_TRUE(device->HoldsUpload(made));
+  EXPECT_EQ(Shot(*device, *picture, at, false), expected);
+  EXPECT_EQ(Shot(*device, made, at, false), expectedMade);
 }
 
 TEST(ContentPicture, AFileThatCannotBeDecodedAnyMoreDrawsClearAndSaysWhich) {
