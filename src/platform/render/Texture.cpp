@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/io/FileSystem.h"
@@ -15,6 +17,44 @@
 namespace oil {
 namespace {
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// 8-bit RGB or RGBA, not interlaced, with no chunk before its pixels that changes colours
+// (gamma, colour space, transparency key): what the art tools write. Those decode straight
+// into the picture's rows, to the same bytes SDL_image gives, without a second copy.
+bool IsPlainPng(const std::vector<uint8_t>& bytes) {
+  constexpr size_t kIhdrEnd = 8 + 8 + 13 + 4;
+  if (bytes.size() < kIhdrEnd) return false;
+  const uint8_t depth = bytes[24], colour = bytes[25], interlace = bytes[28];
+  if (depth != 8 || (colour != 2 && colour != 6) || interlace != 0) return false;
+  for (size_t at = kIhdrEnd; at + 8 <= bytes.size();) {
+    const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+    if (type == "IDAT") return true;
+    if (type == "gAMA" || type == "cHRM" || type == "iCCP" || type == "sBIT" || type == "tRNS")
+      return false;
+    at += 12 + size_t{BigEndian32(&bytes[at])};
+  }
+  return false;
+}
+
+Result<std::shared_ptr<Texture>> DecodePlainPng(const std::vector<uint8_t>& bytes,
+                                                const std::string& name) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    return Error{name + ": cannot decode picture: " + image.message};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return Error{name + ": cannot decode picture: " + image.message};
+  }
+  return Texture::FromPixels(static_cast<int>(image.width), static_cast<int>(image.height),
+                             std::move(pixels));
+}
+
 // Decodes with the loader of the format the header named: never by guessing from content.
 Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes,
                                                const std::string& name) {
@@ -22,6 +62,7 @@ Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes
   if (!header) return Error{header.error()};
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     return Error{name + ": picture file is too large"};
+  if (header->format == PictureFormat::PNG && IsPlainPng(bytes)) return DecodePlainPng(bytes, name);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Error{name + ": " + SDL_GetError()};
   SDL_Surface* loaded =
@@ -142,6 +183,13 @@ Result<std::shared_ptr<Texture>> Texture::FromRows(const uint8_t* rows, int widt
     const uint8_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(pitch);
     pixels.insert(pixels.end(), row, row + rowBytes);
   }
+  return FromPixels(width, height, std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> pixels) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);  // never short
   return std::shared_ptr<Texture>(new Texture(width, height, std::move(pixels)));
 }
 

@@ -35,6 +35,9 @@ class Texture : public Asset {
   static Result<std::shared_ptr<Texture>> LoadAsset(const std::string& file);
   static Result<std::shared_ptr<Texture>> Decode(const std::vector<uint8_t>& bytes,
                                                  const std::string& name = "picture in memory");
+  // Takes `width` x `height` RGBA pixels, top row first, without copying them (cut or padded
+  // with clear pixels to that size).
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> pixels);
   // Copies `height` rows of `width` RGBA pixels, `pitch` bytes apart, top row first.
   static Result<std::shared_ptr<Texture>> FromRows(const uint8_t* rows, int width, int height,
                                                    int pitch, const std::string& name);
