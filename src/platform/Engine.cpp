@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -30,6 +34,21 @@
 #include "platform/ui/ShownElements.h"
 
 namespace oil {
+
+namespace {
+
+// Decoding and uploading pictures leaves big freed buffers (the file, the decoded rows) in
+// the heap, which glibc seldom gives back by itself: after a frame that uploaded this much,
+// the free pages go back to the system.
+constexpr size_t kTrimAfterUploadedBytes = size_t{1} << 20;
+
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
@@ -341,6 +360,7 @@ void Engine::RunFrame() {
   scene_->DestroyMarked();
   SettingsStore::EndOfFrame();
   device_->Present();
+  if (device_->TakeUploadedBytes() >= kTrimAfterUploadedBytes) ReturnFreedPages();
   if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
     // Pacing on top of vsync, for displays faster than the target.
     double budget = 1.0 / Application::targetFrameRate;

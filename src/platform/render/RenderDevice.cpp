@@ -16,6 +16,10 @@ namespace {
 
 // Pictures are kept in the format the screen surfaces use, so that drawing never converts.
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kUploadBandBytes = 256 * 1024;
+// A content picture not drawn for this long (or drawn only through its scaled copies) gives
+// up its upload; it is read from its file again when next needed.
+constexpr uint64_t kIdleUploadFrames = 120;
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -164,26 +168,43 @@ std::shared_ptr<SDL_Texture> RenderDevice::Own(SDL_Texture* texture) const {
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto& t = const_cast<Texture&>(texture);
   if (t.gpuTexture && t.gpuDevice != id_) t.gpuTexture.reset();
-  if (t.gpuTexture && t.gpuVersion == t.version())
-    return static_cast<SDL_Texture*>(t.gpuTexture.get());
   if (!t.gpuTexture) {
+    auto copy = std::make_shared<GpuCopy>();
+    uploads_.push_back(copy);
+    t.gpuTexture = std::move(copy);
+    t.gpuDevice = id_;
+  }
+  auto& copy = *static_cast<GpuCopy*>(t.gpuTexture.get());
+  copy.lastUsed = frame_;
+  if (copy.texture && t.gpuVersion == t.version()) return copy.texture.get();
+  if (!copy.texture) {
     SDL_Texture* made = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC,
                                           t.width(), t.height());
     if (!made) return nullptr;
-    t.gpuTexture = Own(made);
-    t.gpuDevice = id_;
+    copy.texture = Own(made);
   }
-  auto* sdl = static_cast<SDL_Texture*>(t.gpuTexture.get());
-  // Converted once here, not on every copy.
-  static thread_local std::vector<uint8_t> converted;
-  converted.resize(t.rgba().size());
-  int pitch = t.width() * 4;
-  SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_ABGR8888, t.rgba().data(), pitch,
-                    kPictureFormat, converted.data(), pitch);
-  SDL_UpdateTexture(sdl, nullptr, converted.data(), pitch);
+  SDL_Texture* sdl = copy.texture.get();
+  // Converted once here, not on every copy, a band of rows at a time so that no second
+  // whole picture is ever held.
+  static thread_local std::vector<uint8_t> band;
+  const int pitch = t.width() * 4;
+  const int bandRows = std::clamp(kUploadBandBytes / pitch, 1, t.height());
+  band.resize(static_cast<size_t>(bandRows) * static_cast<size_t>(pitch));
+  const uint8_t* rows = t.rgba().data();
+  for (int top = 0; top < t.height(); top += bandRows) {
+    const int n = std::min(bandRows, t.height() - top);
+    SDL_ConvertPixels(t.width(), n, SDL_PIXELFORMAT_ABGR8888,
+                      rows + static_cast<size_t>(top) * static_cast<size_t>(pitch), pitch,
+                      kPictureFormat, band.data(), pitch);
+    SDL_Rect area{0, top, t.width(), n};
+    SDL_UpdateTexture(sdl, &area, band.data(), pitch);
+  }
   SDL_SetTextureScaleMode(
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
+  copy.reloadable = !t.sourceFile().empty();
+  uploadedBytes_ += t.rgba().size();
+  t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
 }
 
@@ -300,8 +321,7 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   std::optional<CopyPlan> plan;
   if (software_ && !clipped_ && texture.filterMode == FilterMode::Bilinear)
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
-  SDL_Texture* source = plan ? Upload(texture) : nullptr;
-  if (!source) {
+  if (!plan) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
@@ -320,7 +340,10 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};
   SDL_Texture* picture = pictureCache_.Find(key);
-  if (!picture) picture = ScaledPicture(key, source);
+  // Found, the picture itself is not needed: drawn only so, it soon gives up its upload.
+  if (!picture) {
+    if (SDL_Texture* source = Upload(texture)) picture = ScaledPicture(key, source);
+  }
   if (!picture) {
     DrawRect(r, c, &texture, blend, uv);
     return;
@@ -348,6 +371,21 @@ SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Textur
   SDL_SetRenderTarget(renderer_, target);
   pictureCache_.Add(key, std::move(owned));
   return made;
+}
+
+void RenderDevice::LetIdleUploadsGo() {
+  std::erase_if(uploads_, [this](const std::weak_ptr<GpuCopy>& held) {
+    std::shared_ptr<GpuCopy> copy = held.lock();
+    if (!copy) return true;  // its picture is gone
+    if (copy->reloadable && copy->texture && copy->lastUsed + kIdleUploadFrames < frame_)
+      copy->texture.reset();
+    return false;
+  });
+}
+
+bool RenderDevice::HoldsUpload(const Texture& texture) const {
+  return texture.gpuTexture && texture.gpuDevice == id_ &&
+         static_cast<const GpuCopy*>(texture.gpuTexture.get())->texture;
 }
 
 void RenderDevice::SetClip(const Rect* r) {
@@ -396,6 +434,8 @@ void RenderDevice::Present() {
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
   pictureCache_.EndFrame();
+  LetIdleUploadsGo();
+  ++frame_;
 }
 
 }  // namespace oil

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -96,6 +97,10 @@ class RenderDevice {
   // Reads the whole window as drawn this frame, bars included.
   Result<std::shared_ptr<Texture>> ReadWindow() const;
   void Present();
+  // The picture's copy is on this device now: drawn of late, or not a content picture.
+  bool HoldsUpload(const Texture& texture) const;
+  // Bytes of pictures uploaded since the last call.
+  size_t TakeUploadedBytes() { return std::exchange(uploadedBytes_, 0); }
 
  private:
   RenderDevice() = default;
@@ -106,6 +111,14 @@ class RenderDevice {
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   // The picture of `key` scaled as a copy of `source` draws it, or none.
   SDL_Texture* ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // A picture's copy on this device, as Texture::gpuTexture holds it.
+  struct GpuCopy {
+    std::shared_ptr<SDL_Texture> texture;  // none once let go of
+    uint64_t lastUsed = 0;                 // the frame it was last drawn or scaled from
+    bool reloadable = false;               // a content picture, read from its file again
+  };
+  // Lets go of the copies of content pictures not used for a while.
+  void LetIdleUploadsGo();
   bool IsSoftware() const { return software_; }
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
@@ -122,6 +135,9 @@ class RenderDevice {
   bool clipped_ = false;  // SetClip limits drawing
   ScaledPictureCache pictureCache_;
   uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
+  uint64_t frame_ = 1;               // frames presented
+  size_t uploadedBytes_ = 0;
+  std::vector<std::weak_ptr<GpuCopy>> uploads_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -28,7 +28,9 @@ struct ScaledPictureKeyHash {
 
 class ScaledPictureCache {
  public:
-  static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{64} << 20;
+  // Play holds some 13 MB of scaled pictures (the floor, rims, drops, interface pictures) on
+  // a 1080x1920 screen and 24 MB on 1440x2560: room above that, within a phone's budget.
+  static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{32} << 20;
   explicit ScaledPictureCache(size_t budgetBytes = DEFAULT_BUDGET_BYTES) : budget_(budgetBytes) {}
 
   // The entry for `key`, marked drawn this frame; none when it is not held.

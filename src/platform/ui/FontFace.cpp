@@ -6,13 +6,18 @@
 
 namespace oil {
 
-FontFace::FontFace(TTF_Font* font, int pixelSize)
-    : font_(font),
-      pixelSize_(pixelSize),
-      lineHeight_(TTF_FontLineSkip(font)),
-      atlas_(std::make_unique<GlyphAtlas>()) {}
+SharedFont::~SharedFont() { TTF_CloseFont(font); }
 
-FontFace::~FontFace() { TTF_CloseFont(font_); }
+FontFace::FontFace(std::shared_ptr<SharedFont> font, int pixelSize)
+    : font_(std::move(font)), pixelSize_(pixelSize), atlas_(std::make_unique<GlyphAtlas>()) {
+  lineHeight_ = TTF_FontLineSkip(Font());
+}
+
+TTF_Font* FontFace::Font() const {
+  if (font_->pixelSize != pixelSize_ && TTF_SetFontSize(font_->font, pixelSize_) == 0)
+    font_->pixelSize = pixelSize_;
+  return font_->font;
+}
 
 void FontFace::DropGlyphs() {
   glyphs_.clear();
@@ -21,7 +26,7 @@ void FontFace::DropGlyphs() {
 }
 
 float FontFace::Kerning(uint32_t previous, uint32_t next) const {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, previous, next));
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Font(), previous, next));
 }
 
 const std::shared_ptr<Texture>& FontFace::atlasTexture() {
@@ -35,8 +40,8 @@ const std::shared_ptr<Texture>& FontFace::atlasTexture() {
 const Glyph& FontFace::GetGlyph(uint32_t codepoint) {
   auto it = glyphs_.find(codepoint);
   if (it != glyphs_.end()) return it->second;
-  if (!TTF_GlyphIsProvided32(font_, codepoint)) {
-    const uint32_t replacement = TTF_GlyphIsProvided32(font_, 0xFFFD) ? 0xFFFD : '?';
+  if (!TTF_GlyphIsProvided32(Font(), codepoint)) {
+    const uint32_t replacement = TTF_GlyphIsProvided32(Font(), 0xFFFD) ? 0xFFFD : '?';
     if (codepoint != replacement) return glyphs_[codepoint] = GetGlyph(replacement);
   }
   Glyph g = Render(codepoint);
@@ -53,9 +58,9 @@ const Glyph& FontFace::GetGlyph(uint32_t codepoint) {
 Glyph FontFace::Render(uint32_t codepoint) {
   Glyph g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
+  if (TTF_GlyphMetrics32(Font(), codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
     g.advance = static_cast<float>(advance);
-  SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = TTF_RenderGlyph32_Blended(Font(), codepoint, SDL_Color{255, 255, 255, 255});
   if (!s) return g;
   SDL_LockSurface(s);
   // Crop to the covered pixels; the surface spans the whole line height.

@@ -19,10 +19,19 @@ struct Glyph {
   int offsetX = 0, offsetY = 0;             // from the pen position and the line's top
 };
 
+// One open font serves every pixel size: each opening of a large CJK font costs megabytes.
+struct SharedFont {
+  SharedFont(TTF_Font* font, int pixelSize) : font(font), pixelSize(pixelSize) {}
+  ~SharedFont();
+  SharedFont(const SharedFont&) = delete;
+  SharedFont& operator=(const SharedFont&) = delete;
+  TTF_Font* font;
+  int pixelSize;  // the size the font is set to now
+};
+
 class FontFace {
  public:
-  FontFace(TTF_Font* font, int pixelSize);
-  ~FontFace();
+  FontFace(std::shared_ptr<SharedFont> font, int pixelSize);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
@@ -39,8 +48,10 @@ class FontFace {
 
  private:
   Glyph Render(uint32_t codepoint);
+  // The font set to this face's size.
+  TTF_Font* Font() const;
 
-  TTF_Font* font_;
+  std::shared_ptr<SharedFont> font_;
   int pixelSize_;
   int lineHeight_;
   std::unique_ptr<GlyphAtlas> atlas_;

@@ -64,13 +64,14 @@ Result<FontLibrary*> FontLibrary::Get() {
     failure = file.error();
     return Error{*failure};
   }
-  TTF_Font* probe = TTF_OpenFontIndex(file->path.c_str(), 16, file->index);
-  if (!probe) {
+  constexpr int kFirstSize = 16;
+  TTF_Font* font = TTF_OpenFontIndex(file->path.c_str(), kFirstSize, file->index);
+  if (!font) {
     failure = "cannot open the interface font " + file->path + ": " + TTF_GetError();
     return Error{*failure};
   }
-  TTF_CloseFont(probe);
-  library.reset(new FontLibrary(file.value()));
+  TTF_SetFontKerning(font, 1);
+  library.reset(new FontLibrary(file.value(), std::make_shared<SharedFont>(font, kFirstSize)));
   return library.get();
 }
 
@@ -78,15 +79,14 @@ FontFace* FontLibrary::Face(int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   auto it = faces_.find(pixelSize);
   if (it != faces_.end()) return it->second.get();
-  TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixelSize, file_.index);
-  if (!font) {
-    Log::Error("cannot open the interface font at " + std::to_string(pixelSize) +
+  if (TTF_SetFontSize(font_->font, pixelSize) != 0) {
+    Log::Error("cannot set the interface font to " + std::to_string(pixelSize) +
                " px: " + TTF_GetError());
     faces_[pixelSize] = nullptr;
     return nullptr;
   }
-  TTF_SetFontKerning(font, 1);
-  return (faces_[pixelSize] = std::make_unique<FontFace>(font, pixelSize)).get();
+  font_->pixelSize = pixelSize;
+  return (faces_[pixelSize] = std::make_unique<FontFace>(font_, pixelSize)).get();
 }
 
 void FontLibrary::DropGlyphs() {

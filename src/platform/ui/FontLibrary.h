@@ -1,7 +1,8 @@
 #pragma once
 // The interface font: one family that covers Latin and Japanese, found through fontconfig
 // when first needed (the engine asks at start-up, so that a missing font stops it with a
-// clear message), opened with SDL_ttf once per pixel size.
+// clear message), opened with SDL_ttf once and set to each
+// pixel size as it is used.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,9 +38,11 @@ class FontLibrary {
   void DropGlyphs();
 
  private:
-  explicit FontLibrary(FontFile file) : file_(std::move(file)) {}
+  FontLibrary(FontFile file, std::shared_ptr<SharedFont> font)
+      : file_(std::move(file)), font_(std::move(font)) {}
 
   FontFile file_;
+  std::shared_ptr<SharedFont> font_;  // one for every size
   std::map<int, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int kPadding = 1;  // keeps neighbours out of filtered samples
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>(kWidth, 256)) {}
+GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>(kWidth, kStartHeight)) {}
 
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
   if (w + kPadding > kWidth || h + kPadding > kMaxSize) return false;

@@ -11,6 +11,7 @@ namespace oil {
 class GlyphAtlas {
  public:
   static constexpr int kWidth = 1024;
+  static constexpr int kStartHeight = 64;  // a face drawing a few labels stays small
   static constexpr int kMaxSize = 2048;
 
   GlyphAtlas();

@@ -153,6 +153,60 @@ TEST(TextureDecode, BrokenPixelsAfterAGoodHeaderAreAnErrorNamingThePicture) {
   EXPECT_EQ(decoded.error().rfind("Art/Drop.png: cannot decode picture", 0), 0u) << decoded.error();
 }
 
+std::uint32_t Crc32(const std::uint8_t* data, size_t size) {
+  std::uint32_t crc = 0xffffffffu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// The same file with a gAMA chunk (of the usual 1/2.2) after its header: SDL_image ignores
+// it, but the direct decoder leaves such files to SDL_image.
+Bytes WithGammaChunk(const Bytes& png) {
+  Bytes chunk;
+  PutChunk(chunk, "gAMA", 4);
+  PutBigEndian(chunk, 45455, 4);
+  PutBigEndian(chunk, Crc32(chunk.data() + 4, chunk.size() - 4), 4);
+  Bytes out(png.begin(), png.begin() + 33);  // signature and IHDR
+  out.insert(out.end(), chunk.begin(), chunk.end());
+  out.insert(out.end(), png.begin() + 33, png.end());
+  return out;
+}
+
+// Plain 8-bit RGB and RGBA files decode straight into the picture's rows; those must be the
+// bytes SDL_image gives for the same file, for made pictures and shipped ones alike.
+TEST(TextureDecode, PlainPngsDecodeToTheSameRowsAsThroughSdlImage) {
+  Texture rgba(5, 3), rgb(4, 2, TextureFormat::RGB24);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      rgba.SetPixel(x, y, Color(0.2f * x, 0.3f * y, 0.5f, 0.25f * (x + y) / 2));
+      rgb.SetPixel(x % 4, y % 2, Color(0.1f * y, 0.2f * x, 0.9f, 1));
+    }
+  struct Case {
+    std::string name;
+    Bytes png;
+  };
+  std::vector<Case> cases = {{"made RGBA", rgba.EncodeToPNG().value()},
+                             {"made RGB", rgb.EncodeToPNG().value()}};
+  for (const char* shipped : {"Texture/Pool/Water.png", "Texture/Button/Round/Menu.png",
+                              "Texture/Canvas/GameStart(Eng).png"})
+    cases.push_back(
+        {shipped,
+         FileSystem::ReadBytes(std::string(OILPOOL_SOURCE_DIR "/assets/") + shipped).value()});
+  for (const Case& c : cases) {
+    auto direct = Texture::Decode(c.png, c.name);
+    auto throughSdl = Texture::Decode(WithGammaChunk(c.png), c.name);
+    ASSERT_TRUE(direct && throughSdl) << c.name;
+    EXPECT_EQ(direct.value()->width(), throughSdl.value()->width()) << c.name;
+    EXPECT_EQ(direct.value()->rgba(), throughSdl.value()->rgba()) << c.name;
+  }
+  auto made = Texture::Decode(rgb.EncodeToPNG().value());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made.value()->rgba(), rgb.rgba());
+}
+
 struct RowsCase {
   const char* name;
   bool hasRows;

@@ -83,6 +83,21 @@ TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
   for (const Case& c : cases) EXPECT_EQ(TextLayout::Decode(c.in), c.out) << c.in;
 }
 
+// One open font serves all sizes: each face sets it to its own size before measuring.
+TEST(FontLibraryTest, FacesOfTwoSizesUsedInTurnEachMeasureAtTheirOwnSize) {
+  auto library = FontLibrary::Get();
+  ASSERT_TRUE(library.ok()) << library.error();
+  FontFace& small = *library.value()->Face(23);
+  FontFace& big = *library.value()->Face(46);
+  EXPECT_NEAR(big.lineHeight(), 2 * small.lineHeight(), 2);
+  for (char32_t c : std::u32string(U"Wkあ語")) {
+    const Glyph& b = big.GetGlyph(c);    // the font is at 46 px now
+    const Glyph& s = small.GetGlyph(c);  // and back at 23
+    EXPECT_NEAR(b.advance, 2 * s.advance, 2) << static_cast<uint32_t>(c);
+    EXPECT_NEAR(b.height, 2 * s.height, 3) << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(FontLibraryTest, FindsAJapaneseFontAndNamesWhatIsMissing) {
   auto found = FontLibrary::FindFont(FontLibrary::kFamily, {'A', 0x3042});
   ASSERT_TRUE(found.ok()) << found.error();
