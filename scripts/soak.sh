@@ -15,6 +15,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 data="$build/soak-data" log="$build/soak.log"
 rm -rf "$data"
 mkdir -p "$data"
+: >"$log"  # there before the game starts, for the reader below
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions="$source_dir/tests/lsan.supp":print_suppressions=0 \
