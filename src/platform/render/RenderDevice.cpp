@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/render/PictureBlend.h"
 
 namespace oil {
 namespace {
@@ -348,6 +349,31 @@ SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Textur
   SDL_SetRenderTarget(renderer_, target);
   pictureCache_.Add(key, std::move(owned));
   return made;
+}
+
+void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
+  std::optional<CopyPlan> plan;
+  if (surface_ && !clipped_)
+    plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
+  // SDL cuts a copy's rectangle to whole pixels. A picture at another size, flipped, lying
+  // partly off the screen, or untinted (SDL's own loop for it is quick) is SDL's to draw.
+  const uint8_t tint[4]{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                        Color::ToByte(c.a)};
+  bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
+  SDL_Rect dst{};
+  if (plan)
+    dst = {static_cast<int>(plan->dst.x), static_cast<int>(plan->dst.y),
+           static_cast<int>(plan->dst.w), static_cast<int>(plan->dst.h)};
+  bool ours = tinted && plan && plan->flip == SDL_FLIP_NONE && dst.w == texture.width() &&
+              dst.h == texture.height() && dst.x >= 0 && dst.y >= 0 &&
+              dst.x + dst.w <= surface_->w && dst.y + dst.h <= surface_->h;
+  if (!ours) {
+    DrawRect(r, c, &texture, BlendMode::Alpha);
+    return;
+  }
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
+  BlendPicture({texture.rgba().data(), texture.width(), texture.height()},
+               {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4}, dst.x, dst.y, tint);
 }
 
 void RenderDevice::SetClip(const Rect* r) {
