@@ -1,6 +1,6 @@
 // A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, within a level
-// of rounding, over a table of colours, alphas and tints: at its own size by our blend loop,
-// at any other size, flipped or partly off the screen by SDL itself.
+// of rounding, over a table of colours, alphas and tints: tinted or faded, at its own size or
+// stretched, by our blend loop; untinted, flipped or partly off the screen by SDL itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
