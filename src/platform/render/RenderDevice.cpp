@@ -356,7 +356,8 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   if (surface_ && !clipped_)
     plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
   // SDL cuts a copy's rectangle to whole pixels. A flipped picture, one lying partly off the
-  // screen, or an untinted one (SDL's own loop for it is quick) is SDL's to draw.
+  // screen, a nearest-sampled one at another size, or an untinted one (SDL's own loop for it
+  // is quick) is SDL's to draw.
   const uint8_t tint[4]{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                         Color::ToByte(c.a)};
   bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
@@ -369,7 +370,8 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
               dst.y + dst.h <= surface_->h;
   const BlendSource* shown = nullptr;
   BlendSource own{texture.rgba().data(), texture.width(), texture.height()}, stretched;
-  if (ours && (dst.w != texture.width() || dst.h != texture.height())) {
+  bool resized = dst.w != texture.width() || dst.h != texture.height();
+  if (ours && resized && texture.filterMode == FilterMode::Bilinear) {
     // Stretched first by the very function SDL's copy stretches with, then blended here.
     static thread_local std::vector<uint8_t> scaled;
     scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4);
@@ -383,7 +385,7 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
     SDL_FreeSurface(to);
     stretched = {scaled.data(), dst.w, dst.h};
     if (done) shown = &stretched;
-  } else if (ours) {
+  } else if (ours && !resized) {
     shown = &own;
   }
   if (!shown) {

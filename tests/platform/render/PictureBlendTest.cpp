@@ -59,6 +59,7 @@ struct BlendCase {
   std::string name;
   Rect at;
   Color tint;
+  FilterMode filter = FilterMode::Bilinear;
 };
 
 TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
@@ -82,9 +83,11 @@ TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
       {"swollen", {5, 10, 80, 50}, {1, 1, 1, 0.7f}},
       {"flipped", {74, 20, -64, 40}, Color::white()},
       {"fully faded", {10, 20, 64, 40}, {1, 1, 1, 0}},
+      {"swollen, nearest-sampled", {5, 10, 80, 50}, {1, 1, 1, 0.7f}, FilterMode::Point},
   };
   for (const BlendCase& c : cases) {
     SCOPED_TRACE(c.name);
+    picture->filterMode = c.filter;
     auto sdl = Shot(device, false, c.at, c.tint, *picture, *backdrop);
     auto ours = Shot(device, true, c.at, c.tint, *picture, *backdrop);
     ASSERT_TRUE(sdl && ours);
