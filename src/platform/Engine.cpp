@@ -335,8 +335,19 @@ void Engine::ApplySleepTimeout() {
 }
 
 void Engine::Draw() {
-  device_->ClearWindow(Color::black());
-  worldRenderer_.Draw(*scene_, *device_, Camera::allCameras());
+  std::vector<Camera*> cameras = Camera::allCameras();
+  // Without bars beside the screen, a camera that clears all of it leaves nothing of the
+  // window's clear to see.
+  bool bars =
+      device_->outputWidth() != device_->width() || device_->outputHeight() != device_->height();
+  bool covered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+    Rect r = c->pixelRect();
+    return c->clearBackground && r.x <= 0 && r.y <= 0 &&
+           r.xMax() >= static_cast<float>(device_->width()) &&
+           r.yMax() >= static_cast<float>(device_->height());
+  });
+  if (bars || !covered) device_->ClearWindow(Color::black());
+  worldRenderer_.Draw(*scene_, *device_, cameras);
   ui_.Draw(*scene_, *device_);
   Gui::BeginFrame(*device_);
   scene_->CallOnGUI();

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/render/PictureBlend.h"
 
 namespace oil {
 namespace {
@@ -386,6 +387,52 @@ void RenderDevice::LetIdleUploadsGo() {
 bool RenderDevice::HoldsUpload(const Texture& texture) const {
   return texture.gpuTexture && texture.gpuDevice == id_ &&
          static_cast<const GpuCopy*>(texture.gpuTexture.get())->texture;
+}
+
+void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
+  std::optional<CopyPlan> plan;
+  if (surface_ && !clipped_)
+    plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
+  // SDL cuts a copy's rectangle to whole pixels. A flipped picture, one lying partly off the
+  // screen, a nearest-sampled one at another size, or an untinted one (SDL's own loop for it
+  // is quick) is SDL's to draw.
+  const uint8_t tint[4]{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                        Color::ToByte(c.a)};
+  bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
+  SDL_Rect dst{};
+  if (plan)
+    dst = {static_cast<int>(plan->dst.x), static_cast<int>(plan->dst.y),
+           static_cast<int>(plan->dst.w), static_cast<int>(plan->dst.h)};
+  bool ours = tinted && plan && plan->flip == SDL_FLIP_NONE && dst.w > 0 && dst.h > 0 &&
+              dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= surface_->w &&
+              dst.y + dst.h <= surface_->h;
+  const BlendSource* shown = nullptr;
+  BlendSource own{texture.rgba().data(), texture.width(), texture.height()}, stretched;
+  bool resized = dst.w != texture.width() || dst.h != texture.height();
+  if (ours && resized && texture.filterMode == FilterMode::Bilinear) {
+    // Stretched first by the very function SDL's copy stretches with, then blended here.
+    static thread_local std::vector<uint8_t> scaled;
+    scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4);
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(own.rgba), own.width, own.height,
+                                           32, own.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), dst.w, dst.h, 32, dst.w * 4,
+                                                         SDL_PIXELFORMAT_ABGR8888);
+    bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    stretched = {scaled.data(), dst.w, dst.h};
+    if (done) shown = &stretched;
+  } else if (ours && !resized) {
+    shown = &own;
+  }
+  if (!shown) {
+    DrawRect(r, c, &texture, BlendMode::Alpha);
+    return;
+  }
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
+  BlendPicture(*shown, {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4}, dst.x,
+               dst.y, tint);
 }
 
 void RenderDevice::SetClip(const Rect* r) {

@@ -90,6 +90,11 @@ class RenderDevice {
   void DrawPicture(Rect screenRect, Color c, const Texture& texture, BlendMode blend,
                    Rect uv = {0, 0, 1, 1});
   const ScaledPictureCache& pictureCache() const { return pictureCache_; }
+  // A whole upright picture blended as DrawRect draws it (within a level of rounding). Tinted
+  // or faded on the headless software target, it is stretched as SDL stretches (when not at
+  // its own size) and blended by BlendPicture, several pixels at a time, which SDL's loop for
+  // a tinted copy does not do.
+  void DrawBlended(Rect screenRect, Color c, const Texture& texture);
   // Limits drawing to a screen rectangle (origin bottom left); none lifts the limit.
   void SetClip(const Rect* screenRect);
   // Reads what has been drawn on the screen this frame; origin bottom left, opaque RGB.

@@ -141,7 +141,7 @@ bool UiPictureCache::Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh,
   Rect screen{origin.x + e.corner.x * ownScale.x, origin.y + e.corner.y * ownScale.y,
               static_cast<float>(e.picture->width()) * ownScale.x,
               static_cast<float>(e.picture->height()) * ownScale.y};
-  device.DrawRect(screen, tint, e.picture.get(), BlendMode::Alpha);
+  device.DrawBlended(screen, tint, *e.picture);
   return true;
 }
 

@@ -1,0 +1,102 @@
+// A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, within a level
+// of rounding, over a table of colours, alphas and tints: tinted or faded, at its own size or
+// stretched, by our blend loop; untinted, flipped or partly off the screen by SDL itself.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderDevice.h"
+
+namespace oil {
+namespace {
+
+constexpr int kSide = 96;
+
+// Every pairing of these colours and alphas (0 and 255 among them), across the picture.
+std::shared_ptr<Texture> ColourTable() {
+  const uint8_t levels[] = {0, 1, 37, 127, 128, 200, 254, 255};
+  auto t = std::make_shared<Texture>(64, 40);
+  auto& px = t->rgbaMutable();
+  for (size_t i = 0; i < px.size() / 4; ++i) {
+    px[i * 4 + 0] = levels[i % 8];
+    px[i * 4 + 1] = levels[(i / 8) % 8];
+    px[i * 4 + 2] = levels[(i / 3 + 5) % 8];
+    px[i * 4 + 3] = levels[(i / 64 + i) % 8];
+  }
+  t->Apply();
+  return t;
+}
+
+// A backdrop of every level of every channel, so that the blend is seen over all of them.
+std::shared_ptr<Texture> Backdrop() {
+  auto t = std::make_shared<Texture>(kSide, kSide);
+  auto& px = t->rgbaMutable();
+  for (size_t i = 0; i < px.size() / 4; ++i) {
+    px[i * 4 + 0] = static_cast<uint8_t>(i * 7);
+    px[i * 4 + 1] = static_cast<uint8_t>(i * 13 + 50);
+    px[i * 4 + 2] = static_cast<uint8_t>(i / 3);
+    px[i * 4 + 3] = 255;
+  }
+  t->Apply();
+  return t;
+}
+
+std::shared_ptr<Texture> Shot(RenderDevice& device, bool blended, Rect at, Color tint,
+                              const Texture& picture, const Texture& backdrop) {
+  device.Clear(Color::black());
+  device.DrawRect({0, 0, kSide, kSide}, Color::white(), &backdrop, BlendMode::Alpha);
+  if (blended) device.DrawBlended(at, tint, picture);
+  else device.DrawRect(at, tint, &picture, BlendMode::Alpha);
+  auto shot = device.ReadPixels({0, 0, kSide, kSide});
+  device.Present();
+  EXPECT_TRUE(shot.ok()) << shot.error();
+  return shot.ok() ? shot.value() : nullptr;
+}
+
+struct BlendCase {
+  std::string name;
+  Rect at;
+  Color tint;
+  FilterMode filter = FilterMode::Bilinear;
+};
+
+TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
+  RenderDeviceDesc desc;
+  desc.headless = true;
+  desc.width = kSide;
+  desc.height = kSide;
+  auto made = RenderDevice::Create(desc);
+  ASSERT_TRUE(made.ok()) << made.error();
+  RenderDevice& device = *made.value();
+  auto picture = ColourTable();
+  auto backdrop = Backdrop();
+  const BlendCase cases[] = {
+      {"own size", {10, 20, 64, 40}, Color::white()},
+      {"faded", {10, 20, 64, 40}, {1, 1, 1, 0.6f}},
+      {"nearly gone", {3, 7, 64, 40}, {1, 1, 1, 0.02f}},
+      {"tinted and faded", {10, 20, 64, 40}, {0.9f, 0.3f, 0.55f, 0.8f}},
+      {"half-pixel place", {10.5f, 20.25f, 64, 40}, {1, 0.5f, 1, 0.9f}},
+      {"at the edge", {32, 56, 64, 40}, Color::white()},
+      {"partly off the screen", {50, 70, 64, 40}, {1, 1, 1, 0.7f}},
+      {"swollen", {5, 10, 80, 50}, {1, 1, 1, 0.7f}},
+      {"flipped", {74, 20, -64, 40}, Color::white()},
+      {"fully faded", {10, 20, 64, 40}, {1, 1, 1, 0}},
+      {"swollen, nearest-sampled", {5, 10, 80, 50}, {1, 1, 1, 0.7f}, FilterMode::Point},
+  };
+  for (const BlendCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    picture->filterMode = c.filter;
+    auto sdl = Shot(device, false, c.at, c.tint, *picture, *backdrop);
+    auto ours = Shot(device, true, c.at, c.tint, *picture, *backdrop);
+    ASSERT_TRUE(sdl && ours);
+    int worst = 0;
+    for (size_t i = 0; i < sdl->rgba().size(); ++i)
+      worst = std::max(worst, std::abs(sdl->rgba()[i] - ours->rgba()[i]));
+    EXPECT_LE(worst, 1);
+  }
+}
+
+}  // namespace
+}  // namespace oil
