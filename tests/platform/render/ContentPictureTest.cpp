@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDevice.h"
 #include "platform/core/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/RenderDevice.h"
@@ -19,15 +20,7 @@ namespace {
 
 constexpr int kSide = 96;
 
-std::unique_ptr<RenderDevice> Offscreen() {
-  RenderDeviceDesc desc;
-  desc.headless = true;
-  desc.width = kSide;
-  desc.height = kSide;
-  auto device = RenderDevice::Create(desc);
-  EXPECT_TRUE(device.ok()) << device.error();
-  return device.ok() ? std::move(device.value()) : nullptr;
-}
+std::unique_ptr<RenderDevice> Offscreen() { return test::OffscreenDevice(kSide, kSide); }
 
 // Soft-edged and coloured, so that scaling and blending both show in the pixels.
 Texture Drawn() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenDevice.h"
 #include "platform/device/Screen.h"
 #include "platform/render/RenderDevice.h"
 
@@ -14,15 +15,7 @@ namespace {
 
 constexpr int kSide = 160;
 
-std::unique_ptr<RenderDevice> Offscreen() {
-  RenderDeviceDesc desc;
-  desc.headless = true;
-  desc.width = kSide;
-  desc.height = kSide;
-  auto device = RenderDevice::Create(desc);
-  EXPECT_TRUE(device.ok()) << device.error();
-  return device.ok() ? std::move(device.value()) : nullptr;
-}
+std::unique_ptr<RenderDevice> Offscreen() { return test::OffscreenDevice(kSide, kSide); }
 
 // A round drop-like picture: coloured rings, soft transparent edge, a highlight off centre.
 std::shared_ptr<Texture> RoundPicture(bool opaque) {

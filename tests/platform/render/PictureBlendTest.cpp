@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenDevice.h"
 #include "platform/render/RenderDevice.h"
 
 namespace oil {
@@ -63,13 +64,9 @@ struct BlendCase {
 };
 
 TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
-  RenderDeviceDesc desc;
-  desc.headless = true;
-  desc.width = kSide;
-  desc.height = kSide;
-  auto made = RenderDevice::Create(desc);
-  ASSERT_TRUE(made.ok()) << made.error();
-  RenderDevice& device = *made.value();
+  auto made = test::OffscreenDevice(kSide, kSide);
+  ASSERT_TRUE(made);
+  RenderDevice& device = *made;
   auto picture = ColourTable();
   auto backdrop = Backdrop();
   const BlendCase cases[] = {

@@ -3,18 +3,15 @@
 
 #include <memory>
 
+#include "OffscreenDevice.h"
 #include "platform/render/RenderDevice.h"
 
 namespace oil {
 namespace {
 
 TEST(RenderDevice, QuarterTurnedTextureKeepsItsOrientation) {
-  RenderDeviceDesc desc;
-  desc.headless = true;
-  desc.width = 100;
-  desc.height = 100;
-  auto device = RenderDevice::Create(desc);
-  ASSERT_TRUE(device.ok()) << device.error();
+  auto device = test::OffscreenDevice(100, 100);
+  ASSERT_TRUE(device);
   // Top half red, bottom half blue; drawn with texture v running along screen x.
   Texture picture(64, 64);
   for (int y = 0; y < 64; ++y)
@@ -25,9 +22,9 @@ TEST(RenderDevice, QuarterTurnedTextureKeepsItsOrientation) {
                     {{100, 0}, Color::white(), {1, 1}},
                     {{0, 0}, Color::white(), {1, 0}}};
   int indices[6] = {0, 1, 2, 0, 2, 3};
-  (*device)->Clear(Color::black());
-  (*device)->DrawTriangles(&picture, BlendMode::Alpha, quad, indices);
-  auto shot = (*device)->ReadPixels({0, 0, 100, 100});
+  device->Clear(Color::black());
+  device->DrawTriangles(&picture, BlendMode::Alpha, quad, indices);
+  auto shot = device->ReadPixels({0, 0, 100, 100});
   ASSERT_TRUE(shot.ok()) << shot.error();
   // Left of the screen shows the picture's top (red), right its bottom (blue), top to bottom.
   for (int y : {10, 90}) {
