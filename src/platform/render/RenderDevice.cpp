@@ -35,6 +35,12 @@ struct CopyPlan {
   SDL_RendererFlip flip;
 };
 
+// SDL cuts a copy's rectangle to whole pixels.
+SDL_Rect WholePixels(const SDL_FRect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+          static_cast<int>(r.h)};
+}
+
 std::optional<CopyPlan> PlanCopy(Rect r, const Texture& texture, Rect uv, float screenHeight) {
   float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
   float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
@@ -333,9 +339,8 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   }
   SDL_FRect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
   if (!SDL_HasIntersectionF(&screen, &plan->dst)) return;
-  // SDL cuts a copy's rectangle to whole pixels; the scaled picture has that size.
-  SDL_Rect dst{static_cast<int>(plan->dst.x), static_cast<int>(plan->dst.y),
-               static_cast<int>(plan->dst.w), static_cast<int>(plan->dst.h)};
+  // The scaled picture has the size of the copy's whole pixels.
+  SDL_Rect dst = WholePixels(plan->dst);
   if (dst.w <= 0 || dst.h <= 0) return;
   ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
@@ -393,23 +398,22 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   std::optional<CopyPlan> plan;
   if (surface_ && !clipped_)
     plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
-  // SDL cuts a copy's rectangle to whole pixels. A flipped picture, one lying partly off the
-  // screen, a nearest-sampled one at another size, or an untinted one (SDL's own loop for it
-  // is quick) is SDL's to draw.
+  // A flipped picture, one lying partly off the screen, a nearest-sampled one at another
+  // size, or an untinted one (SDL's own loop for it is quick) is SDL's to draw.
   const uint8_t tint[4]{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                         Color::ToByte(c.a)};
   bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
-  SDL_Rect dst{};
-  if (plan)
-    dst = {static_cast<int>(plan->dst.x), static_cast<int>(plan->dst.y),
-           static_cast<int>(plan->dst.w), static_cast<int>(plan->dst.h)};
+  SDL_Rect dst = plan ? WholePixels(plan->dst) : SDL_Rect{};
   bool ours = tinted && plan && plan->flip == SDL_FLIP_NONE && dst.w > 0 && dst.h > 0 &&
               dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= surface_->w &&
               dst.y + dst.h <= surface_->h;
   const BlendSource* shown = nullptr;
-  BlendSource own{texture.rgba().data(), texture.width(), texture.height()}, stretched;
   bool resized = dst.w != texture.width() || dst.h != texture.height();
-  if (ours && resized && texture.filterMode == FilterMode::Bilinear) {
+  if (ours && resized && texture.filterMode != FilterMode::Bilinear) ours = false;
+  // Read only here: a picture SDL draws need not have its pixels at hand.
+  BlendSource own, stretched;
+  if (ours) own = {texture.rgba().data(), texture.width(), texture.height()};
+  if (ours && resized) {
     // Stretched first by the very function SDL's copy stretches with, then blended here.
     static thread_local std::vector<uint8_t> scaled;
     scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4);
