@@ -43,11 +43,10 @@ void AttractMode::Update() {
     return;
   }
   // Only a title left alone counts; a game played by --autoplay is left to itself.
-  bool alone = Game::scene == Game::SCENE::TITLE && !MUI::IsDialog &&
-               !oil::InputQueue::personActed() &&
-               oil::Scene::active()->FindObjectOfType<AutoPlayer>() == nullptr;
+  bool alone =
+      Game::scene == Game::SCENE::TITLE && !MUI::IsDialog && !oil::InputQueue::personActed();
   idle_ = alone ? idle_ + dt : 0;
-  if (idle_ >= idleTime) Begin();
+  if (idle_ >= idleTime && oil::Scene::active()->FindObjectOfType<AutoPlayer>() == nullptr) Begin();
 }
 
 void AttractMode::Begin() {
