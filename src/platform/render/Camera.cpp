@@ -67,7 +67,10 @@ static Vector2 HalfExtent(const Camera& c, float distance) {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-  Vector3 p = worldToCameraMatrix().MultiplyPoint3x4(world);
+  return CameraToViewportPoint(worldToCameraMatrix().MultiplyPoint3x4(world));
+}
+
+Vector3 Camera::CameraToViewportPoint(Vector3 p) const {
   Vector2 half = HalfExtent(*this, p.z);
   if (half.x == 0 || half.y == 0) return {0.5f, 0.5f, p.z};
   return {p.x / half.x * 0.5f + 0.5f, p.y / half.y * 0.5f + 0.5f, p.z};

@@ -47,6 +47,8 @@ class Camera : public Behaviour {
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
+  // A point in this camera's own space (as worldToCameraMatrix puts it) on the viewport.
+  Vector3 CameraToViewportPoint(Vector3 cameraSpace) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;

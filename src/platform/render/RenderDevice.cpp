@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -58,6 +60,10 @@ std::optional<CopyPlan> PlanCopy(Rect r, const Texture& texture, Rect uv, float 
 }
 
 }  // namespace
+
+RenderDevice::Tint RenderDevice::TintOf(Color c) {
+  return {{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}};
+}
 
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
@@ -152,13 +158,38 @@ void RenderDevice::SetFullscreen(bool on) {
 }
 
 void RenderDevice::Clear(Color c) {
+  // The headless surface fills it only when something else is drawn or read first: an opaque
+  // picture covering all it fills (the floor of play) makes it needless.
+  pendingClear_ = PendingClear{c, clip_};
+  if (!surface_) SettleClear();
+}
+
+void RenderDevice::SettleClear() const {
+  if (!pendingClear_) return;
+  const PendingClear clear = *std::exchange(pendingClear_, std::nullopt);
+  // Under the limit it was asked for with, whatever the limit is now.
+  if (clear.clip != clip_) LimitTo(clear.clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const Color c = clear.colour;
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                          Color::ToByte(c.a));
   SDL_RenderFillRect(renderer_, nullptr);  // the viewport, and only that
+  if (clear.clip != clip_) LimitTo(clip_);
+}
+
+bool RenderDevice::HidesPendingClear(int left, int top, int right, int bottom) const {
+  if (!pendingClear_) return false;
+  int x0 = 0, y0 = 0, x1 = width(), y1 = height();
+  if (const std::optional<Rect>& clip = pendingClear_->clip) {
+    const SDL_Rect area = ClipArea(*clip);
+    x0 = std::max(x0, area.x), y0 = std::max(y0, area.y);
+    x1 = std::min(x1, area.x + area.w), y1 = std::min(y1, area.y + area.h);
+  }
+  return left <= x0 && top <= y0 && right >= x1 && bottom >= y1;
 }
 
 void RenderDevice::ClearWindow(Color c) {
+  pendingClear_.reset();  // the window's clear covers it
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                          Color::ToByte(c.a));
@@ -233,6 +264,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
                     Color::ToByte(v.color.a)};
     sdl[i].tex_coord = {v.uv.x, v.uv.y};
   }
+  SettleClear();
   SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
   // An opaque picture drawn opaque needs no blending, which the software renderer does slowly.
   SDL_BlendMode mode = ToSdl(blend);
@@ -240,6 +272,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
       std::all_of(vertices.begin(), vertices.end(),
                   [](const Vertex& v) { return v.color.a >= 1.0f; }))
     mode = SDL_BLENDMODE_NONE;
+  if (!tex && mode == SDL_BLENDMODE_NONE && IsSoftware() && FillAsRect(sdl, indices)) return;
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
@@ -252,6 +285,55 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
   }
   SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+// The software renderer rasterises even a plain upright rectangle triangle by triangle, a
+// pixel at a time; filled as a rectangle it covers the same pixels: those from the floor of
+// its least corner up to, not including, the floor of its greatest.
+bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (vertices.size() != 4 || indices.size() != 6) return false;
+  const SDL_Vertex& first = vertices[0];
+  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+  for (const SDL_Vertex& v : vertices) {
+    if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return false;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  // Every corner of the rectangle once, and two triangles that cover it.
+  int corners = 0;
+  for (const SDL_Vertex& v : vertices) {
+    bool onX = v.position.x == x0 || v.position.x == x1,
+         onY = v.position.y == y0 || v.position.y == y1;
+    if (!onX || !onY) return false;
+    corners |= 1 << ((v.position.x == x1 ? 1 : 0) + (v.position.y == y1 ? 2 : 0));
+  }
+  if (corners != 0b1111) return false;
+  // Each triangle leaves out one corner; together they cover the rectangle when those two
+  // are opposite corners.
+  auto leftOut = [&](size_t start) -> int {
+    int named = 0;
+    for (size_t i = start; i < start + 3; ++i) {
+      if (indices[i] < 0 || indices[i] > 3) return -1;
+      named |= 1 << indices[i];
+    }
+    return std::popcount(static_cast<unsigned>(named)) == 3
+               ? std::countr_one(static_cast<unsigned>(named))
+               : -1;
+  };
+  const int out0 = leftOut(0), out1 = leftOut(3);
+  if (out0 < 0 || out1 < 0) return false;
+  const auto& p0 = vertices[static_cast<size_t>(out0)].position;
+  const auto& p1 = vertices[static_cast<size_t>(out1)].position;
+  if (p0.x == p1.x || p0.y == p1.y) return false;
+  SDL_Rect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  area.w = static_cast<int>(std::floor(x1)) - area.x;
+  area.h = static_cast<int>(std::floor(y1)) - area.y;
+  if (area.w > 0 && area.h > 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b, first.color.a);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  return true;
 }
 
 bool RenderDevice::TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
@@ -307,6 +389,7 @@ bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode b
   if (!plan) return false;
   SDL_Texture* tex = Upload(texture);
   if (!tex) return false;
+  SettleClear();
   SetCopyStyle(tex, c, texture, blend);
   SDL_RenderCopyExF(renderer_, tex, &plan->src, &plan->dst, 0, nullptr, plan->flip);
   SetCopyStyle(tex, Color::white(), texture, BlendMode::Alpha);
@@ -324,9 +407,11 @@ void RenderDevice::SetCopyStyle(SDL_Texture* tex, Color c, const Texture& textur
 
 void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
   // Scaling under a clip samples differently, and nearest pictures scale differently when
-  // blended: those are drawn as they come.
+  // blended: those are drawn as they come. The headless surface blends its kept pictures
+  // itself, which covers every copy but an additive one.
   std::optional<CopyPlan> plan;
-  if (software_ && !clipped_ && texture.filterMode == FilterMode::Bilinear)
+  if (software_ && !clip_ && texture.filterMode == FilterMode::Bilinear &&
+      (!surface_ || blend == BlendMode::Alpha))
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
   if (!plan) {
     DrawRect(r, c, &texture, blend, uv);
@@ -345,22 +430,33 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};
-  SDL_Texture* picture = pictureCache_.Find(key);
+  const ScaledPicture* picture = pictureCache_.Find(key);
   // Found, the picture itself is not needed: drawn only so, it soon gives up its upload.
   if (!picture) {
-    if (SDL_Texture* source = Upload(texture)) picture = ScaledPicture(key, source);
+    if (SDL_Texture* source = Upload(texture)) picture = MakeScaledPicture(key, source);
   }
   if (!picture) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
-  SetCopyStyle(picture, c, texture, blend);
-  SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+  if (surface_) {
+    // An opaque picture drawn untinted is copied, as SDL copies it.
+    const Tint tint = TintOf(c);
+    bool copy = texture.IsOpaque() && tint.plain();
+    DrawOnSurface({picture->pixels.data(), dst.w, dst.w, dst.h, SourceOrder::BGRA}, dst, tint,
+                  copy);
+    return;
+  }
+  SettleClear();
+  SetCopyStyle(picture->texture.get(), c, texture, blend);
+  SDL_RenderCopy(renderer_, picture->texture.get(), nullptr, &dst);
 }
 
 // Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
-// blend that follows is then the very blend the uncached copy ends with.
-SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source) {
+// blend that follows is then the very blend the uncached copy ends with. The headless surface
+// reads it back into memory, to blend it itself.
+const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key,
+                                                     SDL_Texture* source) {
   SDL_Texture* made =
       SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!made) return nullptr;
@@ -374,9 +470,35 @@ SDL_Texture* RenderDevice::ScaledPicture(const ScaledPictureKey& key, SDL_Textur
   SDL_Rect src{key.srcX, key.srcY, key.srcW, key.srcH}, whole{0, 0, key.width, key.height};
   SDL_RenderCopyEx(renderer_, source, &src, &whole, 0, nullptr,
                    static_cast<SDL_RendererFlip>(key.flip));
+  ScaledPicture picture;
+  bool read = true;
+  if (surface_) {
+    picture.pixels.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
+    read = SDL_RenderReadPixels(renderer_, nullptr, kPictureFormat, picture.pixels.data(),
+                                key.width * 4) == 0;
+  } else {
+    picture.texture = std::move(owned);
+  }
   SDL_SetRenderTarget(renderer_, target);
-  pictureCache_.Add(key, std::move(owned));
-  return made;
+  if (!read) return nullptr;
+  return pictureCache_.Add(key, std::move(picture));
+}
+
+void RenderDevice::DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint,
+                                 bool copy) {
+  const int left = std::max(dst.x, 0), top = std::max(dst.y, 0);
+  const int right = std::min(dst.x + dst.w, surface_->w);
+  const int bottom = std::min(dst.y + dst.h, surface_->h);
+  if (right <= left || bottom <= top) return;
+  source.pixels += static_cast<ptrdiff_t>(top - dst.y) * source.pitch + (left - dst.x);
+  source.width = right - left;
+  source.height = bottom - top;
+  if (copy && HidesPendingClear(left, top, right, bottom)) pendingClear_.reset();
+  SettleClear();
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
+  const BlendTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4};
+  if (copy) CopyPicture(source, target, left, top);
+  else BlendPicture(source, target, left, top, tint.bytes);
 }
 
 void RenderDevice::LetIdleUploadsGo() {
@@ -396,59 +518,56 @@ bool RenderDevice::HoldsUpload(const Texture& texture) const {
 
 void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   std::optional<CopyPlan> plan;
-  if (surface_ && !clipped_)
-    plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
-  // A flipped picture, one lying partly off the screen, a nearest-sampled one at another
-  // size, or an untinted one (SDL's own loop for it is quick) is SDL's to draw.
-  const uint8_t tint[4]{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
-                        Color::ToByte(c.a)};
-  bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
+  if (surface_ && !clip_) plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
   SDL_Rect dst = plan ? WholePixels(plan->dst) : SDL_Rect{};
-  bool ours = tinted && plan && plan->flip == SDL_FLIP_NONE && dst.w > 0 && dst.h > 0 &&
-              dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= surface_->w &&
-              dst.y + dst.h <= surface_->h;
-  const BlendSource* shown = nullptr;
   bool resized = dst.w != texture.width() || dst.h != texture.height();
-  if (ours && resized && texture.filterMode != FilterMode::Bilinear) ours = false;
+  // A flipped picture, or a nearest-sampled one at another size, is SDL's to draw.
+  if (!plan || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
+      (resized && texture.filterMode != FilterMode::Bilinear)) {
+    DrawRect(r, c, &texture, BlendMode::Alpha);
+    return;
+  }
   // Read only here: a picture SDL draws need not have its pixels at hand.
-  BlendSource own, stretched;
-  if (ours) own = {texture.rgba().data(), texture.width(), texture.height()};
-  if (ours && resized) {
+  const auto* own = reinterpret_cast<const uint32_t*>(texture.rgba().data());
+  BlendSource shown{own, texture.width(), texture.width(), texture.height(), SourceOrder::RGBA};
+  if (resized) {
     // Stretched first by the very function SDL's copy stretches with, then blended here.
-    static thread_local std::vector<uint8_t> scaled;
-    scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4);
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(own.rgba), own.width, own.height,
-                                           32, own.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    static thread_local std::vector<uint32_t> scaled;
+    scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h));
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(own), texture.width(), texture.height(), 32, texture.width() * 4,
+        SDL_PIXELFORMAT_ABGR8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), dst.w, dst.h, 32, dst.w * 4,
                                                          SDL_PIXELFORMAT_ABGR8888);
     bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    stretched = {scaled.data(), dst.w, dst.h};
-    if (done) shown = &stretched;
-  } else if (ours && !resized) {
-    shown = &own;
+    if (!done) {
+      DrawRect(r, c, &texture, BlendMode::Alpha);
+      return;
+    }
+    shown = {scaled.data(), dst.w, dst.w, dst.h, SourceOrder::RGBA};
   }
-  if (!shown) {
-    DrawRect(r, c, &texture, BlendMode::Alpha);
-    return;
-  }
-  SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
-  BlendPicture(*shown, {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4}, dst.x,
-               dst.y, tint);
+  DrawOnSurface(shown, dst, TintOf(c), false);
 }
 
 void RenderDevice::SetClip(const Rect* r) {
-  clipped_ = r != nullptr;
-  if (!r) {
+  clip_ = r ? std::optional<Rect>(*r) : std::nullopt;
+  LimitTo(clip_);
+}
+
+SDL_Rect RenderDevice::ClipArea(const Rect& r) const {
+  return {static_cast<int>(r.x), static_cast<int>(static_cast<float>(height()) - r.y - r.height),
+          static_cast<int>(r.width), static_cast<int>(r.height)};
+}
+
+void RenderDevice::LimitTo(const std::optional<Rect>& clip) const {
+  if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect clip{static_cast<int>(r->x),
-                static_cast<int>(static_cast<float>(height()) - r->y - r->height),
-                static_cast<int>(r->width), static_cast<int>(r->height)};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  const SDL_Rect area = ClipArea(*clip);
+  SDL_RenderSetClipRect(renderer_, &area);
 }
 
 Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
@@ -460,6 +579,7 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
 }
 
 Result<std::shared_ptr<Texture>> RenderDevice::ReadWindow() const {
+  SettleClear();
   // SDL reads only inside the viewport: lift it for the read.
   SDL_RenderSetViewport(renderer_, nullptr);
   auto whole = ReadArea(0, 0, outputWidth_, outputHeight_);
@@ -470,6 +590,7 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadWindow() const {
 
 // `left` and `top` in window pixels from the top left.
 Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w, int h) const {
+  SettleClear();
   auto out = std::make_shared<Texture>(w, h, TextureFormat::RGB24);
   SDL_Rect area{left, top, w, h};
   if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, out->rgbaMutable().data(),
@@ -482,6 +603,7 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w
 }
 
 void RenderDevice::Present() {
+  SettleClear();
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
   pictureCache_.EndFrame();

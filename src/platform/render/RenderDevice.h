@@ -4,6 +4,7 @@
 // triangles in screen pixels (origin bottom left). In a window the screen is a portrait
 // rectangle of a fixed shape, centred, with black bars filling the rest of the window.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/core/Vector.h"
 #include "platform/device/ScreenViewport.h"
 #include "platform/render/Material.h"
+#include "platform/render/PictureBlend.h"
 #include "platform/render/ScaledPictureCache.h"
 #include "platform/render/Texture.h"
 
@@ -23,6 +25,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace oil {
 
@@ -77,6 +80,8 @@ class RenderDevice {
   void SetFullscreen(bool on);
 
   // Fills the screen with one colour; ClearWindow fills the bars beside it too.
+  // The headless surface fills at the next drawing or reading, unless an opaque picture
+  // covering the whole screen comes first.
   void Clear(Color c);
   void ClearWindow(Color c);
   // Triangles with indices (a list of three per triangle); a null texture draws plain colour.
@@ -86,14 +91,14 @@ class RenderDevice {
                 BlendMode blend = BlendMode::Alpha, Rect uv = {0, 0, 1, 1});
   // An upright picture as DrawRect draws it, pixel for pixel, but scaled once: the software
   // renderer keeps the scaled picture (ScaledPictureCache) while it is drawn at that size, so
-  // that later frames only blend it. For pictures drawn at one size for many frames.
+  // that later frames only blend it (the headless surface by BlendPicture, several pixels at
+  // a time). For pictures drawn at one size for many frames.
   void DrawPicture(Rect screenRect, Color c, const Texture& texture, BlendMode blend,
                    Rect uv = {0, 0, 1, 1});
   const ScaledPictureCache& pictureCache() const { return pictureCache_; }
-  // A whole upright picture blended as DrawRect draws it (within a level of rounding). Tinted
-  // or faded on the headless software target, it is stretched as SDL stretches (when not at
-  // its own size) and blended by BlendPicture, several pixels at a time, which SDL's loop for
-  // a tinted copy does not do.
+  // A whole upright picture blended as DrawRect draws it, pixel for pixel. On the headless
+  // software target it is stretched as SDL stretches (when not at its own size) and blended
+  // by BlendPicture: for pictures whose size or tint changes from frame to frame.
   void DrawBlended(Rect screenRect, Color c, const Texture& texture);
   // Limits drawing to a screen rectangle (origin bottom left); none lifts the limit.
   void SetClip(const Rect* screenRect);
@@ -114,8 +119,17 @@ class RenderDevice {
   // Blending and tint of a copy of `texture` through its uploaded `tex`.
   static void SetCopyStyle(SDL_Texture* tex, Color c, const Texture& texture, BlendMode blend);
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
-  // The picture of `key` scaled as a copy of `source` draws it, or none.
-  SDL_Texture* ScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // The picture of `key` scaled as a copy of `source` draws it, now in the cache, or none.
+  const ScaledPicture* MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // A colour as the tint bytes of a copy.
+  struct Tint {
+    uint8_t bytes[4];
+    bool plain() const { return (bytes[0] & bytes[1] & bytes[2] & bytes[3]) == 255; }
+  };
+  static Tint TintOf(Color c);
+  // Blends `source` onto the headless surface at `dst` (SDL's top-left pixels), or copies it
+  // unblended, the part off the surface cut away; after what SDL has drawn before.
+  void DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint, bool copy);
   // A picture's copy on this device, as Texture::gpuTexture holds it.
   struct GpuCopy {
     std::shared_ptr<SDL_Texture> texture;  // none once let go of
@@ -125,8 +139,19 @@ class RenderDevice {
   // Lets go of the copies of content pictures not used for a while.
   void LetIdleUploadsGo();
   bool IsSoftware() const { return software_; }
+  // Fills the screen now with the colour of a Clear not yet drawn, under its limit.
+  void SettleClear() const;
+  // A copy onto this area of the surface (SDL's top-left pixels) covers all the pending
+  // Clear fills.
+  bool HidesPendingClear(int left, int top, int right, int bottom) const;
+  // SetClip's limit in SDL's top-left pixels, and setting it on the renderer.
+  SDL_Rect ClipArea(const Rect& r) const;
+  void LimitTo(const std::optional<Rect>& clip) const;
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
+  // Fills plain triangles that make an upright rectangle as one rectangle; false, drawing
+  // nothing, for any other triangles.
+  bool FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
                                     std::span<const int> indices);
 
@@ -137,7 +162,12 @@ class RenderDevice {
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;
   bool software_ = false;
-  bool clipped_ = false;  // SetClip limits drawing
+  std::optional<Rect> clip_;  // SetClip's limit on drawing
+  struct PendingClear {
+    Color colour;
+    std::optional<Rect> clip;
+  };
+  mutable std::optional<PendingClear> pendingClear_;  // a Clear not drawn yet
   ScaledPictureCache pictureCache_;
   uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
   uint64_t frame_ = 1;               // frames presented

@@ -10,8 +10,12 @@ Material& Renderer::material() {
   return *ownMaterial_;
 }
 
+RenderContext::RenderContext(RenderDevice& device, const Camera& camera)
+    : device_(device), camera_(camera), toCamera_(camera.worldToCameraMatrix()) {}
+
 Vector2 RenderContext::ToScreen(Vector3 world) const {
-  Vector3 s = camera_.WorldToScreenPoint(world);
+  Vector3 s = camera_.ViewportToScreenPoint(
+      camera_.CameraToViewportPoint(toCamera_.MultiplyPoint3x4(world)));
   return {s.x, s.y};
 }
 

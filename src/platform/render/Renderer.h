@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/core/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/Behaviour.h"
@@ -22,7 +23,8 @@ struct WorldVertex {
 // What a renderer draws with during one camera's pass.
 class RenderContext {
  public:
-  RenderContext(RenderDevice& device, const Camera& camera) : device_(device), camera_(camera) {}
+  // The camera stays where it is while a frame is drawn.
+  RenderContext(RenderDevice& device, const Camera& camera);
   RenderDevice& device() const { return device_; }
   const Camera& camera() const { return camera_; }
   Vector2 ToScreen(Vector3 world) const;
@@ -32,6 +34,7 @@ class RenderContext {
  private:
   RenderDevice& device_;
   const Camera& camera_;
+  Matrix4x4 toCamera_;  // worldToCameraMatrix, worked out once
   std::vector<Vertex> scratch_;
 };
 

@@ -18,24 +18,26 @@ size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
   return h;
 }
 
-SDL_Texture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
+const ScaledPicture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   it->second.lastFrame = frame_;
-  return it->second.picture.get();
+  return &it->second.picture;
 }
 
-void ScaledPictureCache::Add(const ScaledPictureKey& key, std::shared_ptr<SDL_Texture> picture) {
+const ScaledPicture* ScaledPictureCache::Add(const ScaledPictureKey& key, ScaledPicture picture) {
   size_t need = BytesOf(key);
-  if (need > budget_) return;
+  if (need > budget_) return nullptr;
   auto held = entries_.find(key);
   if (held != entries_.end()) {
     bytes_ -= BytesOf(key);
     entries_.erase(held);
   }
   while (bytes_ + need > budget_ && !entries_.empty()) EvictOldest();
-  entries_[key] = {std::move(picture), frame_};
   bytes_ += need;
+  Entry& entry = entries_[key];
+  entry = {std::move(picture), frame_};
+  return &entry.picture;
 }
 
 void ScaledPictureCache::EvictOldest() {

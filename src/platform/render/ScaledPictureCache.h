@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -26,6 +27,13 @@ struct ScaledPictureKeyHash {
   size_t operator()(const ScaledPictureKey& k) const;
 };
 
+// A picture at its drawn size: a texture of the renderer that draws it, or, for the software
+// surface that blends pictures itself, ARGB8888 words in memory (width x height of its key).
+struct ScaledPicture {
+  std::shared_ptr<SDL_Texture> texture;
+  std::vector<uint32_t> pixels;
+};
+
 class ScaledPictureCache {
  public:
   // Play holds some 13 MB of scaled pictures (the floor, rims, drops, interface pictures) on
@@ -34,9 +42,10 @@ class ScaledPictureCache {
   explicit ScaledPictureCache(size_t budgetBytes = DEFAULT_BUDGET_BYTES) : budget_(budgetBytes) {}
 
   // The entry for `key`, marked drawn this frame; none when it is not held.
-  SDL_Texture* Find(const ScaledPictureKey& key);
-  // Holds `picture` (owned from now on) under `key`, making room within the budget first.
-  void Add(const ScaledPictureKey& key, std::shared_ptr<SDL_Texture> picture);
+  const ScaledPicture* Find(const ScaledPictureKey& key);
+  // Holds `picture` under `key`, making room within the budget first; none when the picture
+  // alone is larger than the budget, and so is not kept.
+  const ScaledPicture* Add(const ScaledPictureKey& key, ScaledPicture picture);
   // Ends a frame: entries drawn neither in it nor in the one before are let go.
   void EndFrame();
   void Clear();
@@ -47,7 +56,7 @@ class ScaledPictureCache {
 
  private:
   struct Entry {
-    std::shared_ptr<SDL_Texture> picture;
+    ScaledPicture picture;
     uint64_t lastFrame = 0;
   };
   static size_t BytesOf(const ScaledPictureKey& key) {

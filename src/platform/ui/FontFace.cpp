@@ -26,7 +26,13 @@ void FontFace::DropGlyphs() {
 }
 
 float FontFace::Kerning(uint32_t previous, uint32_t next) const {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Font(), previous, next));
+  // Asked for every pair of every text laid out, and each asking may set the shared font to
+  // this face's size: kept once asked.
+  const uint64_t pair = (static_cast<uint64_t>(previous) << 32) | next;
+  auto [it, added] = kerning_.try_emplace(pair, 0.0f);
+  if (added)
+    it->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Font(), previous, next));
+  return it->second;
 }
 
 const std::shared_ptr<Texture>& FontFace::atlasTexture() {

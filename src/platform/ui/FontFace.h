@@ -21,7 +21,7 @@ struct Glyph {
 
 // One open font serves every pixel size: each opening of a large CJK font costs megabytes.
 struct SharedFont {
-  SharedFont(TTF_Font* font, int pixelSize) : font(font), pixelSize(pixelSize) {}
+  SharedFont(TTF_Font* opened, int size) : font(opened), pixelSize(size) {}
   ~SharedFont();
   SharedFont(const SharedFont&) = delete;
   SharedFont& operator=(const SharedFont&) = delete;
@@ -56,6 +56,7 @@ class FontFace {
   int lineHeight_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  mutable std::unordered_map<uint64_t, float> kerning_;  // by previous << 32 | next
   int generation_ = 0;
   bool dirty_ = false;
 };

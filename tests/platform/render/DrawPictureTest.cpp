@@ -68,7 +68,8 @@ TEST_P(DrawPictureTest, DrawsTheSamePixelsAsTheUncachedCopy) {
     ASSERT_TRUE(plain && kept);
     EXPECT_EQ(plain->rgba(), kept->rgba()) << "pass " << pass;
   }
-  EXPECT_EQ(device->pictureCache().size(), 1u);
+  // The headless surface blends kept pictures itself; an additive one SDL draws as it comes.
+  EXPECT_EQ(device->pictureCache().size(), c.blend == BlendMode::Additive ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 1, 1},
                     BlendMode::Alpha,
                     true}),
-    [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PictureCase>& p) { return p.param.name; });
 
 TEST(DrawPicture, PicturesNoLongerDrawnGoAtTheEndOfTheNextFrame) {
   auto device = Offscreen();
@@ -130,6 +131,44 @@ TEST(DrawPicture, ANewLayoutScalesAgain) {
   auto plain = device->ReadPixels({0, 0, kSide, kSide});
   ASSERT_TRUE(kept.ok() && plain.ok());
   EXPECT_EQ((*kept)->rgba(), (*plain)->rgba());
+}
+
+// The headless surface leaves out a clear that an opaque picture over the whole screen hides;
+// any other drawing after it, or a read, sees the clear colour.
+TEST(DrawPicture, AClearShowsWhereNothingCoversIt) {
+  auto device = Offscreen();
+  ASSERT_TRUE(device);
+  std::shared_ptr<Texture> floor = RoundPicture(true);
+  struct Case {
+    std::string name;
+    Rect clearUnder;  // the limit the clear is asked for under; empty: none
+    Rect floorAt;     // none drawn when empty
+    bool red;         // the screen's bottom-left corner shows the clear
+  };
+  const Case cases[] = {
+      {"whole screen", {}, {-3.3f, -2.2f, 170, 170}, false},
+      {"short of the corner", {}, {2, 0, 170, 170}, true},
+      {"no floor", {}, {}, true},
+      {"limited clear, covered", {0, 0, 40, 160}, {0, 0, 40, 160}, false},
+      {"limited clear, beside the floor", {0, 0, 40, 160}, {40, 0, 120, 160}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device->Clear(Color::black());
+    device->Present();
+    if (c.clearUnder.width > 0) device->SetClip(&c.clearUnder);
+    device->Clear(Color::red());
+    device->SetClip(nullptr);
+    if (c.floorAt.width > 0)
+      device->DrawPicture(c.floorAt, Color::white(), *floor, BlendMode::Alpha);
+    auto shot = device->ReadPixels({0, 0, kSide, kSide});
+    device->Present();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ((*shot)->GetPixel(0, 0) == Color::red(), c.red);
+    // Beyond a limited clear the screen stays as it was.
+    EXPECT_EQ((*shot)->GetPixel(kSide - 1, kSide / 2) == Color::black(),
+              c.clearUnder.width > 0 && c.floorAt.xMax() < kSide);
+  }
 }
 
 TEST(DrawPicture, AChangedPictureIsScaledAgain) {

@@ -1,6 +1,7 @@
-// A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, within a level
-// of rounding, over a table of colours, alphas and tints: tinted or faded, at its own size or
-// stretched, by our blend loop; untinted, flipped or partly off the screen by SDL itself.
+// A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, pixel for pixel,
+// over a table of colours, alphas and tints: at its own size or stretched, tinted or not,
+// partly off the screen, by our blend loop; flipped or nearest-sampled at another size by SDL
+// itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,7 +64,7 @@ struct BlendCase {
   FilterMode filter = FilterMode::Bilinear;
 };
 
-TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
+TEST(PictureBlendTest, LandsAsSdlsCopy) {
   auto made = test::OffscreenDevice(kSide, kSide);
   ASSERT_TRUE(made);
   RenderDevice& device = *made;
@@ -88,10 +89,7 @@ TEST(PictureBlendTest, LandsAsSdlsCopyWithinALevel) {
     auto sdl = Shot(device, false, c.at, c.tint, *picture, *backdrop);
     auto ours = Shot(device, true, c.at, c.tint, *picture, *backdrop);
     ASSERT_TRUE(sdl && ours);
-    int worst = 0;
-    for (size_t i = 0; i < sdl->rgba().size(); ++i)
-      worst = std::max(worst, std::abs(sdl->rgba()[i] - ours->rgba()[i]));
-    EXPECT_LE(worst, 1);
+    EXPECT_EQ(sdl->rgba(), ours->rgba());
   }
 }
 

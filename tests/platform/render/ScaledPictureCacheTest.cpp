@@ -16,10 +16,7 @@ ScaledPictureKey KeyOfSide(int side) {
 }
 
 // Entries stand for no real picture here: only the bookkeeping is under test.
-std::shared_ptr<SDL_Texture> Nothing() {
-  static int somewhere = 0;
-  return {reinterpret_cast<SDL_Texture*>(&somewhere), [](SDL_Texture*) {}};
-}
+ScaledPicture Nothing() { return {}; }
 
 TEST(ScaledPictureCache, StaysWithinItsBudgetInOneFrame) {
   ScaledPictureCache cache(100 * 100 * 4 * 3);  // room for three 100x100 pictures
@@ -48,7 +45,7 @@ TEST(ScaledPictureCache, LetsTheLongestUnusedGoFirst) {
 
 TEST(ScaledPictureCache, APictureLargerThanTheBudgetIsNotKept) {
   ScaledPictureCache cache(16);
-  cache.Add(KeyOfSide(3), Nothing());
+  EXPECT_EQ(cache.Add(KeyOfSide(3), Nothing()), nullptr);
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
 }
