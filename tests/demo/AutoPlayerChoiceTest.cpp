@@ -115,8 +115,12 @@ TEST_P(AutoPlayerChoiceTest, Chooses) {
   const ChoiceCase& c = GetParam();
   PoolMove m = AutoPlayerChoice::Choose(c.view);
   ASSERT_EQ(m.kind, c.kind);
-  if (c.first >= 0) EXPECT_EQ(std::min(m.first, m.second < 0 ? m.first : m.second), c.first);
-  if (c.second >= 0) EXPECT_EQ(std::max(m.first, m.second), c.second);
+  if (c.first >= 0) {
+    EXPECT_EQ(std::min(m.first, m.second < 0 ? m.first : m.second), c.first);
+  }
+  if (c.second >= 0) {
+    EXPECT_EQ(std::max(m.first, m.second), c.second);
+  }
   if (m.kind == Kind::Burst) {
     // Tapped at the centre, where the game finds that drop alone.
     EXPECT_EQ(AutoPlayerChoice::NearestTwo(c.view, m.point), std::pair(m.first, -1));

@@ -151,7 +151,9 @@ TEST_P(AttractModeTest, ADemoGameOnTheIdleTitleLeavesThePlayersStoreAsItWas) {
   ASSERT_NE(end, std::string::npos) << demo.output;
   std::string during = demo.output.substr(begin, end - begin);
   EXPECT_EQ(during.find("Report"), std::string::npos) << "the demo reported to the game service";
-  if (c.demoScores) EXPECT_NE(during.find("COMBO"), std::string::npos) << during;
+  if (c.demoScores) {
+    EXPECT_NE(during.find("COMBO"), std::string::npos) << during;
+  }
 
   Json state = Json::parse(ReadAll(dir.File("state.json")));
   EXPECT_EQ(state["Game"]["scene"], "TITLE");

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"Above", -2, Oil::TYPE_NORMAL, true, true},
                       SizeCase{"OptionOff", -2, Oil::TYPE_NORMAL, false, false},
                       SizeCase{"AlmightyNeverBursts", -2, Oil::TYPE_ALMIGHTY, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(BurstMark, ComesWhileGrowingAndGoesWhenTheDropShrinksMergesOrBursts) {
   PoolTestWorld world{PoolTestWorld::Empty{}};

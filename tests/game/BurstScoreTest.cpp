@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ExactlyTheLevel", 1.6f, 1, "under\n+1", "1p (0.0cm) 1.6cm"},
                       TextCase{"UnderInAChain", 0.5f, 2, "under\n+1 x 2 COMBO",
                                "1p (-0.6cm) 0.5cm x 2 = 1.0cm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"FirstAlmighty", 1.0f, Oil::TYPE_ALMIGHTY, 1.5f, Oil::TYPE_NORMAL, true},
         PairCase{"SecondAlmighty", 1.0f, Oil::TYPE_NORMAL, 1.5f, Oil::TYPE_ALMIGHTY, true},
         PairCase{"JustWithinReach", 1.0f, Oil::TYPE_NORMAL, 1.1f, Oil::TYPE_NORMAL, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A drop still growing towards 1.0 merges with a drop of 1.05 by its target size.
 TEST(Combine, AGrowingDropMergesByItsTargetSize) {

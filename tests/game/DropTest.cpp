@@ -22,7 +22,9 @@ TEST(Drop, GrowsTowardsItsTargetAndSnapsOntoItOnceTheGapIsSmall) {
     world.RunFrames(1);
     ++frames;
     ASSERT_GE(drop->size(), before) << "shrank at frame " << frames;
-    if (drop->size() != 1.0f) ASSERT_GT(1.0f - drop->size(), Oil::ENLARGE_SPEED) << "did not snap";
+    if (drop->size() != 1.0f) {
+      ASSERT_GT(1.0f - drop->size(), Oil::ENLARGE_SPEED) << "did not snap";
+    }
     before = drop->size();
   }
   ASSERT_EQ(drop->size(), 1.0f);
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HitPoints,
                                            HitPointCase{"BigNormal", true, Oil::TYPE_NORMAL, 0},
                                            HitPointCase{"SmallAlmighty", false, Oil::TYPE_ALMIGHTY,
                                                         0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Drop, AWobbleShiversAlongThePoolAndEndsRoundAgain) {
   PoolTestWorld world{PoolTestWorld::Empty{}};
@@ -136,7 +138,7 @@ TEST_P(BeyondTheGoalLine, ADropBurstsInAGameButStaysOnTheTitle) {
 INSTANTIATE_TEST_SUITE_P(Scenes, BeyondTheGoalLine,
                          ::testing::Values(GoalLineCase{"Play", Game::SCENE::PLAY, true},
                                            GoalLineCase{"Title", Game::SCENE::TITLE, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Drop, ADropPastTheSideOfTheScreenIsRemoved) {
   PoolTestWorld world{PoolTestWorld::Empty{}};

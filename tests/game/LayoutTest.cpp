@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"LargeTablet", 1600, 2560, 240, {0, 0, 1600, 2560}},
                       ScreenCase{"Notch", 1080, 1920, 432, {0, 60, 1080, 1740}},
                       ScreenCase{"NotchAndRoundedCorners", 1080, 2340, 400, {40, 70, 1000, 2150}}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 // A 1080 x 1920 phone at 432 pixels per inch, the whole screen safe, laid out; the record
 // keeps the layout while the world lives.

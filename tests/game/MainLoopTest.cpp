@@ -43,7 +43,7 @@ TEST_P(BackKeyDuringWarmUp, DelaysTheTitleOnlyWithoutADialog) {
 INSTANTIATE_TEST_SUITE_P(Keys, BackKeyDuringWarmUp,
                          ::testing::Values(BackKeyCase{"NoDialog", false, 6},
                                            BackKeyCase{"DialogOpen", true, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MainLoop, HomeAndMenuKeysAreBackKeysToo) {
   for (const char* key : {"Home", "Menu"}) {

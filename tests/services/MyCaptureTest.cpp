@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, MyCaptureFrame,
                          ::testing::Values(FrameCase{720, 1280, 104, 384, 512, 16, 4},
                                            FrameCase{1080, 1920, 28, 448, 1024, 32, 8},
                                            FrameCase{65, 65, 0, 0, 64, 2, 1}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" +
+                                  std::to_string(p.param.height);
                          });
 
 TEST(MyCapturePicture, AnchorsPickTheCornersAndEdges) {

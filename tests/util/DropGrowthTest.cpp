@@ -11,7 +11,9 @@ TEST(DropGrowthTest, ASpeckGrowsOntoItsTargetExactlyAndStaysThere) {
     float before = s;
     s = DropGrowth::Step(s, 1.0f, 1.0f / 60);
     ASSERT_GT(s, before) << "growth only ever moves towards the target";
-    if (s != 1.0f) ASSERT_GT(1.0f - s, DropGrowth::SNAP) << "did not snap";
+    if (s != 1.0f) {
+      ASSERT_GT(1.0f - s, DropGrowth::SNAP) << "did not snap";
+    }
     ++frames;
   }
   EXPECT_EQ(s, 1.0f);

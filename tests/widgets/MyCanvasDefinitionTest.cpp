@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1},
                   {0},
                   {E(ICON::NON, true, false, "Yes", "Yes")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(IconNameTest, RenamedKeysAndTheRest) {
   struct {
@@ -164,9 +164,10 @@ TEST_P(BuildTest, ButtonsRowsLabelsIconsAndCaptions) {
       EXPECT_EQ(label, nullptr) << "button " << n;
     }
     for (const char* icon : want.icons) EXPECT_NE(b->transform().Find(icon), nullptr) << n << icon;
-    if (!want.icons.empty())
+    if (!want.icons.empty()) {
       EXPECT_EQ(b->transform().GetChild(0)->gameObject().name, want.icons.back())
           << "icons sit behind the label";
+    }
     EXPECT_EQ(b->GetComponent<Button>()->interactable, !want.caption) << "button " << n;
     EXPECT_EQ(b->GetComponent<Image>() == nullptr, want.caption) << "button " << n;
   }
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {2, nullptr, {"Icon"}},
                                  {4, "More games", {"IconL"}}},
                                 {{0, 120}, {1, 10}, {2, 120}, {3, 10}, {4, 120}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CanvasBuildTest, NumbersReportTheirPressAndTheTwentyFirstButtonReportsNothing) {
   CanvasTestWorld world;
@@ -263,7 +264,9 @@ TEST(CanvasBuildTest, MessageAsTextKeyPictureOrNone) {
     GameObject* img = CanvasTestWorld::Find(*canvas, "MainImage");
     EXPECT_EQ(txt->activeSelf(), c.textShown) << c.mes;
     EXPECT_EQ(img->activeSelf(), c.imageShown) << c.mes;
-    if (c.text) EXPECT_EQ(txt->GetComponent<Text>()->text, c.text) << c.mes;
+    if (c.text) {
+      EXPECT_EQ(txt->GetComponent<Text>()->text, c.text) << c.mes;
+    }
     auto& tex = img->GetComponent<RawImage>()->texture;
     if (c.texture) {
       ASSERT_NE(tex, nullptr) << c.mes;

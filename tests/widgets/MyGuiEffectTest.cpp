@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Green, 0.25f},
         ChannelCase{"shine ends recorded", [](MyGuiEffect& e) { e.Shine(1, 1, Color::red()); }, 61,
                     Red, 0.5f}),
-    [](const auto& info) {
-      std::string n = info.param.name;
+    [](const auto& p) {
+      std::string n = p.param.name;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
       return n;
@@ -294,7 +294,7 @@ TEST_P(AutoAnime, OnlyAUsableButtonSwingsButTheTimerAlwaysRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AutoAnime, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "usable" : "disabled"; });
+                         [](const auto& p) { return p.param ? "usable" : "disabled"; });
 
 }  // namespace
 }  // namespace oil

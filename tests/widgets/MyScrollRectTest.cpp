@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "f400 drag 335 400 10 400 5\n"
                                 "f800 drag 335 400 10 400 5",
                                 4}),
-    [](const auto& info) {
-      std::string n = info.param.name;
+    [](const auto& p) {
+      std::string n = p.param.name;
       std::replace(n.begin(), n.end(), ' ', '_');
       return n;
     });

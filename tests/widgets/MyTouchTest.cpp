@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Spreads, Pinch,
                                            PinchCase{"BeyondTheTop", 400, true, 2},
                                            PinchCase{"BelowTheStart", 50, true, 1},
                                            PinchCase{"OneFingerStill", 200, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PinchEnd, LiftingAFingerEndsThePinchAndKeepsTheScale) {
   test::TestWorld world;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Pitches, CameraTest,
                                            CameraCase{"TopDownPerspective", false, 90, {0, 20, 0}},
                                            CameraCase{"AlongZOrtho", true, 0, {0, 0, -10}},
                                            CameraCase{"AlongZPerspective", false, 30, {1, 2, -10}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CameraAxes, TopDownCameraPutsScreenRightOnXAndScreenUpOnZ) {
   Screen::SetSize(1000, 2000, nullptr);

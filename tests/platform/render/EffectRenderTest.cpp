@@ -22,10 +22,10 @@ class EffectRenderTest : public ::testing::Test {
     c->clearBackground = true;
     c->backgroundColor = Color::black();
   }
-  Color PixelAt(Vector3 world) {
-    auto shot = this->world.engine().ReadScreen();
+  Color PixelAt(Vector3 at) {
+    auto shot = world.engine().ReadScreen();
     EXPECT_TRUE(shot.ok());
-    Vector3 s = Camera::main()->WorldToScreenPoint(world);
+    Vector3 s = Camera::main()->WorldToScreenPoint(at);
     return shot.value()->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
   }
   test::TestWorld world;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuadCase{"QuarterTurned", MeshPlane::XZ, {0, 90, 0}, {2, 1, 2}, {0, 0, 1, 1}, kRed, kWhite},
         // A drop lies turned (-90, 0, 0) in the XY plane and flips its picture back.
         QuadCase{"DropPose", MeshPlane::XY, {-90, 0, 0}, {2, 2, 1}, {0, 1, 1, -1}, kBlue, kGreen}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace oil

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UprightCase{"SpunBackwards", -143, {1.21f, 1.21f, 1}, true},
                       UprightCase{"Wobbling", 61, {0.8f, 0.86f, 0.8f}, true},
                       UprightCase{"WithoutKeptPicture", 200, {0.55f, 0.55f, 0.55f}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace oil
