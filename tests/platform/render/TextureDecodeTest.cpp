@@ -2,6 +2,7 @@
 // and decoded by the loader of that format only; anything else is refused by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -169,9 +170,12 @@ Bytes WithGammaChunk(const Bytes& png) {
   PutChunk(chunk, "gAMA", 4);
   PutBigEndian(chunk, 45455, 4);
   PutBigEndian(chunk, Crc32(chunk.data() + 4, chunk.size() - 4), 4);
-  Bytes out(png.begin(), png.begin() + 33);  // signature and IHDR
-  out.insert(out.end(), chunk.begin(), chunk.end());
-  out.insert(out.end(), png.begin() + 33, png.end());
+  constexpr size_t kHeaderEnd = 33;  // signature and IHDR
+  Bytes out(png.size() + chunk.size());
+  std::copy(png.begin(), png.begin() + kHeaderEnd, out.begin());
+  std::copy(chunk.begin(), chunk.end(), out.begin() + kHeaderEnd);
+  std::copy(png.begin() + kHeaderEnd, png.end(),
+            out.begin() + kHeaderEnd + static_cast<ptrdiff_t>(chunk.size()));
   return out;
 }
 
