@@ -80,8 +80,8 @@ class RenderDevice {
   void SetFullscreen(bool on);
 
   // Fills the screen with one colour; ClearWindow fills the bars beside it too.
-  // The headless surface fills at the next drawing or reading, unless an opaque picture
-  // covering the whole screen comes first.
+  // The headless surface fills at the next drawing or reading (under the limit SetClip set
+  // when it was asked for), unless an opaque picture covering all it fills comes first.
   void Clear(Color c);
   void ClearWindow(Color c);
   // Triangles with indices (a list of three per triangle); a null texture draws plain colour.
