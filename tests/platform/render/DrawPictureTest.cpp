@@ -133,7 +133,7 @@ TEST(DrawPicture, ANewLayoutScalesAgain) {
   EXPECT_EQ((*kept)->rgba(), (*plain)->rgba());
 }
 
-// The headless surface leaves out a clear that an opaque picture over the whole screen hides;
+// The headless surface leaves out a clear that an opaque picture over all it fills hides;
 // any other drawing after it, or a read, sees the clear colour.
 TEST(DrawPicture, AClearShowsWhereNothingCoversIt) {
   auto device = Offscreen();

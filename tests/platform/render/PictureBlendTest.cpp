@@ -4,7 +4,6 @@
 // itself.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
