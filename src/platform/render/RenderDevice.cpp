@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/render/PictureBlend.h"
+#include "platform/render/PictureStretch.h"
 
 namespace oil {
 namespace {
@@ -529,26 +530,27 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   }
   // Read only here: a picture SDL draws need not have its pixels at hand.
   const auto* own = reinterpret_cast<const uint32_t*>(texture.rgba().data());
-  BlendSource shown{own, texture.width(), texture.width(), texture.height(), SourceOrder::RGBA};
-  if (resized) {
-    // Stretched first by the very function SDL's copy stretches with, then blended here.
-    static thread_local std::vector<uint32_t> scaled;
-    scaled.resize(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h));
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(own), texture.width(), texture.height(), 32, texture.width() * 4,
-        SDL_PIXELFORMAT_ABGR8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), dst.w, dst.h, 32, dst.w * 4,
-                                                         SDL_PIXELFORMAT_ABGR8888);
-    bool done = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (!done) {
-      DrawRect(r, c, &texture, BlendMode::Alpha);
-      return;
-    }
-    shown = {scaled.data(), dst.w, dst.w, dst.h, SourceOrder::RGBA};
+  const BlendSource whole{own, texture.width(), texture.width(), texture.height(),
+                          SourceOrder::RGBA};
+  if (!resized) {
+    DrawOnSurface(whole, dst, TintOf(c), false);
+    return;
   }
-  DrawOnSurface(shown, dst, TintOf(c), false);
+  if (whole.width < 2 || whole.height < 2) {
+    DrawRect(r, c, &texture, BlendMode::Alpha);
+    return;
+  }
+  // Stretched as SDL stretches, a row at a time, each row blended as it comes.
+  LinearStretch stretch(whole, dst.w, dst.h);
+  static thread_local std::vector<uint32_t> row;
+  row.resize(static_cast<size_t>(dst.w));
+  const Tint tint = TintOf(c);
+  const int top = std::max(dst.y, 0), bottom = std::min(dst.y + dst.h, surface_->h);
+  for (int y = top; y < bottom; ++y) {
+    stretch.Row(y - dst.y, row.data());
+    DrawOnSurface({row.data(), dst.w, dst.w, 1, SourceOrder::RGBA}, {dst.x, y, dst.w, 1}, tint,
+                  false);
+  }
 }
 
 void RenderDevice::SetClip(const Rect* r) {
