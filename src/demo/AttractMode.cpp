@@ -86,7 +86,6 @@ void AttractMode::End() {
     oil::Destroy(player);
   }
   player_.Reset();
-  oil::InputQueue::Clear();  // the made input still queued, and the hold on a person's
   ClearPlayScreens();
   Game::level = saved_.level;
   Game::recordSize = saved_.recordSize;
@@ -100,8 +99,7 @@ void AttractMode::End() {
   MIO::countForReview = -1;
   Game::ToTitle();
   MIO::countForReview = saved_.countForReview;
-  oil::SettingsStore::EndScratch();
-  Ranking::holdReports = false;
+  ReleaseHolds();  // only now: going back to the title still writes to the scratch store
   idle_ = 0;
   oil::Log::Info("attract mode: back to the title");
 }
@@ -110,7 +108,11 @@ void AttractMode::End() {
 void AttractMode::OnDestroy() {
   if (!IsPlaying()) return;
   playing_ = false;
+  ReleaseHolds();
+}
+
+void AttractMode::ReleaseHolds() {
   oil::SettingsStore::EndScratch();
   Ranking::holdReports = false;
-  oil::InputQueue::Clear();
+  oil::InputQueue::Clear();  // the made input still queued, and the hold on a person's
 }

@@ -40,6 +40,9 @@ class AttractMode : public oil::Behaviour {
   };
   void Begin();
   void End();
+  // Lets go of what keeps the demo game nobody's: the scratch store, the held reports, the
+  // hold on a person's input.
+  static void ReleaseHolds();
   static void ClearPlayScreens();
 
   bool playing_ = false;

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/ShownElements.h"
 #include "presentation/MUI.h"
+#include "widgets/MyCanvas.h"
 
 namespace {
 
@@ -36,10 +37,6 @@ oil::ScriptEvent Made(oil::ScriptEvent::Kind kind, oil::Vector2 at) {
 // last (No, Cancel, Later).
 bool GoesOnWithFirst(const std::string& key) {
   return key == "ConfirmNewGame" || key == "Ending" || key == "Help" || key == "ConfirmWithHint";
-}
-
-std::string ButtonName(int i) {
-  return std::string("Button_") + (i < 10 ? "0" : "") + std::to_string(i);
 }
 
 }  // namespace
@@ -124,9 +121,9 @@ void AutoPlayer::TapScreenCentre() {
 void AutoPlayer::AnswerDialog() {
   int last = -1;
   for (int i = 0; i < 20; ++i)
-    if (oil::FindShownElement(*oil::Scene::active(), ButtonName(i))) last = i;
+    if (oil::FindShownElement(*oil::Scene::active(), MyCanvas::ButtonName(i))) last = i;
   if (last < 0) return;  // still fading in
-  Tap(ButtonName(GoesOnWithFirst(MUI::dialogKey) ? 0 : last));
+  Tap(MyCanvas::ButtonName(GoesOnWithFirst(MUI::dialogKey) ? 0 : last));
 }
 
 // The screens that stand between the player and the pool; true when one was answered.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/BurstScore.h"
+#include "game/TapPick.h"
 
 namespace {
 
@@ -30,22 +31,10 @@ bool AutoPlayerChoice::CanMerge(const PoolDrop& a, const PoolDrop& b, float d) {
 }
 
 std::pair<int, int> AutoPlayerChoice::NearestTwo(const PoolView& view, oil::Vector2 q) {
-  int first = -1, second = -1;
-  float e1 = 500, e2 = 500;
-  for (int i = 0; i < static_cast<int>(view.drops.size()); ++i) {
-    float e = Edge(view.drops[i], q);
-    if (e > view.limitCombineDistance) continue;
-    if (e < e1) {
-      second = first;
-      e2 = e1;
-      first = i;
-      e1 = e;
-    } else if (e < e2) {
-      second = i;
-      e2 = e;
-    }
-  }
-  return {first, second};
+  std::vector<float> edges;
+  edges.reserve(view.drops.size());
+  for (const PoolDrop& d : view.drops) edges.push_back(Edge(d, q));
+  return NearestTwoByEdge(edges, view.limitCombineDistance);
 }
 
 std::vector<int> AutoPlayerChoice::Chain(const PoolView& view, int i) {
@@ -91,7 +80,6 @@ bool AutoPlayerChoice::AtRisk(const PoolView& view, const PoolDrop& d) {
 
 PoolMove AutoPlayerChoice::BestBurst(const PoolView& view, bool atRiskOnly) {
   PoolMove best;
-  int points = 0;
   for (int i = 0; i < static_cast<int>(view.drops.size()); ++i) {
     const PoolDrop& d = view.drops[i];
     if (d.almighty || d.merging || d.size < view.startLevel || !Tappable(view, d.position))
@@ -100,10 +88,7 @@ PoolMove AutoPlayerChoice::BestBurst(const PoolView& view, bool atRiskOnly) {
     // The tap must find this drop alone, or the game takes it for a merge.
     if (NearestTwo(view, d.position) != std::pair(i, -1)) continue;
     int p = ChainPoints(view, Chain(view, i));
-    if (p > points) {
-      points = p;
-      best = {PoolMove::Kind::Burst, d.position, i, -1};
-    }
+    if (p > best.points) best = {PoolMove::Kind::Burst, d.position, i, -1, p};
   }
   return best;
 }
@@ -163,7 +148,7 @@ PoolMove AutoPlayerChoice::Choose(const PoolView& view) {
   const int drops = static_cast<int>(view.drops.size());
   PoolMove burst = BestBurst(view, false);
   if (burst.kind == PoolMove::Kind::Burst) {
-    bool good = ChainPoints(view, Chain(view, burst.first)) >= GOOD_CHAIN;
+    bool good = burst.points >= GOOD_CHAIN;
     bool ripe = view.drops[burst.first].size >= view.level * RIPE;
     if (good || ripe) return burst;
   }

@@ -34,6 +34,7 @@ struct PoolMove {
   Kind kind = Kind::Wait;
   oil::Vector2 point;           // where to tap, or where a stir starts
   int first = -1, second = -1;  // the drops concerned (a burst: first)
+  int points = 0;               // a burst: what its chain scores
 };
 
 class AutoPlayerChoice {

@@ -1,8 +1,10 @@
 // Tap handling: the drops whose edges are nearest to the tap merge, refuse, burst or shake.
 #include <cmath>
+#include <vector>
 
 #include "game/Game.h"
 #include "game/Oil.h"
+#include "game/TapPick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr float NO_CANDIDATE = 500;
 constexpr float BURST_CENTRE_SHARE = 0.15f;  // a big drop bursts when tapped this near its centre
 
 struct Nearest {
@@ -25,26 +26,19 @@ struct Nearest {
   Oil* second = nullptr;
 };
 
-// The two drops whose edges are nearest to q and within reach; ties keep the drop met first.
+// The two drops whose edges are nearest to q and within reach (NearestTwoByEdge).
 Nearest FindNearestDrops(oil::Vector3 q) {
-  Nearest found;
-  float e1 = NO_CANDIDATE, e2 = NO_CANDIDATE;
+  std::vector<Oil*> drops;
+  std::vector<float> edges;
   for (oil::GameObject* object : oil::GameObject::FindGameObjectsWithTag("Oil")) {
     Oil* drop = object->GetComponent<Oil>();
     if (!drop) continue;
-    float e = oil::Vector3::Distance(object->transform().position(), q) - drop->size() / 2;
-    if (e > Game::limitCombineDistance) continue;
-    if (e < e1) {
-      found.second = found.first;
-      e2 = e1;
-      found.first = drop;
-      e1 = e;
-    } else if (e < e2) {
-      found.second = drop;
-      e2 = e;
-    }
+    drops.push_back(drop);
+    edges.push_back(oil::Vector3::Distance(object->transform().position(), q) - drop->size() / 2);
   }
-  return found;
+  auto [first, second] = NearestTwoByEdge(edges, Game::limitCombineDistance);
+  auto at = [&](int i) { return i < 0 ? nullptr : drops[static_cast<size_t>(i)]; };
+  return {at(first), at(second)};
 }
 
 bool IsBall(const Oil* drop) { return drop && drop->gameObject().name == "Ball"; }

@@ -84,6 +84,8 @@ class MyCanvas : public oil::Behaviour {
   };
   // The picture of an icon: "Texture/Button/" + IconName(key).
   static std::string IconName(const std::string& key);
+  // The name of built button n: "Button_00", "Button_01"...
+  static std::string ButtonName(int n);
   // Built-in buttons a canvas looks for, by object name.
   static constexpr std::array<const char*, 30> BUTTON_NAMES = {
       "LeaderBoard",      "Achievements", "GooglePlus", "MyAdBanner", "MuteSound",

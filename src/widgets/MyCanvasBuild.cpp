@@ -43,6 +43,8 @@ void SetPreferredHeight(oil::GameObject& row, float height) {
 
 }  // namespace
 
+std::string MyCanvas::ButtonName(int n) { return TwoDigits("Button_", n); }
+
 void MyCanvas::Setup(const std::string& mes, const std::vector<std::string>& btn) {
   if (isReady_) {
     mode = MODE::FADE_IN;
@@ -106,12 +108,12 @@ void MyCanvas::BuildButtons(const Definition& def) {
           oil::Log::Error("MyCanvas: cannot copy the button of " + row->name + ": " + copy.error());
           continue;
         }
-        copy.value()->name = TwoDigits("Button_", n + k);
+        copy.value()->name = ButtonName(n + k);
         copy.value()->transform().SetLocalScale(oil::Vector3::one());
       }
-      model.name = TwoDigits("Button_", n);
+      model.name = ButtonName(n);
     }
-    oil::GameObject* button = DirectChild(*row, TwoDigits("Button_", n));
+    oil::GameObject* button = DirectChild(*row, ButtonName(n));
     if (!button) continue;
     auto* uiButton = button->GetComponent<oil::Button>();
     if (uiButton && n < MAX_REPORTING_BUTTONS) {

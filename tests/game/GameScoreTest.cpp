@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelScreen.h"
 #include "PoolTestWorld.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/render/Texture.h"
@@ -25,16 +26,6 @@ namespace {
 std::string LevelScreenText(const char* name) {
   GameObject* part = MyObject::GetChildFromAll(Game::canvasLevel->gameObject(), name);
   return part ? part->GetComponent<Text>()->text : "(missing " + std::string(name) + ")";
-}
-
-std::shared_ptr<Texture> LevelScreenLogo() {
-  GameObject* logo = MyObject::GetChildFromAll(Game::canvasLevel->gameObject(), "RawImage_Logo");
-  return logo ? logo->GetComponent<RawImage>()->texture : nullptr;
-}
-
-std::shared_ptr<Texture> Picture(const std::string& path) {
-  auto loaded = Assets::Load<Texture>(path);
-  return loaded ? loaded.value() : nullptr;
 }
 
 TEST(GameScore, EachTenthNeedsItsPoints) {
@@ -63,7 +54,7 @@ TEST(GameScore, TheLevelRisesOnTheFirstFrameStrictlyAboveTheNeedAndSaves) {
   EXPECT_TRUE(Game::IsPause);
   EXPECT_FLOAT_EQ(Game::level, 1.7f);
   EXPECT_EQ(LevelScreenText("Text_Message"), "Level up! 1.7cm\nBurst drops bigger than this!");
-  EXPECT_EQ(LevelScreenLogo(), Picture("Texture/Canvas/LevelUp(Eng)"));
+  EXPECT_EQ(LevelScreenLogo(), ContentPicture("Texture/Canvas/LevelUp(Eng)"));
   EXPECT_FLOAT_EQ(SettingsStore::GetFloat("Level", 0), 1.7f) << "every level screen saves";
   EXPECT_EQ(SettingsStore::GetInt("Score", 0), 1001);
   EXPECT_FALSE(Game::menuButton->gameObject().activeSelf()) << "the corner buttons step aside";
@@ -262,7 +253,7 @@ TEST(GameScore, StartingANewGameSavesItsLevelAndScoreAtOnce) {
   EXPECT_EQ(SettingsStore::GetInt("Score", -1), 0);
   EXPECT_EQ(LevelScreenText("Text_Message"),
             "Start level 1.6cm\nBurst drops above the level to score!");
-  EXPECT_EQ(LevelScreenLogo(), Picture("Texture/Canvas/GameStart(Eng)"));
+  EXPECT_EQ(LevelScreenLogo(), ContentPicture("Texture/Canvas/GameStart(Eng)"));
 }
 
 // The captions of the level screens follow the language in force.
@@ -285,7 +276,7 @@ TEST(GameScore, TheGameStartCaptionIsInThePlayersLanguage) {
     Application::startMode = "play";
     world.RunFrames(GameTestWorld::kWarmUpFrames + 1);
     Application::startMode.clear();
-    EXPECT_EQ(LevelScreenLogo(), Picture(c.logo)) << c.language;
+    EXPECT_EQ(LevelScreenLogo(), ContentPicture(c.logo)) << c.language;
     EXPECT_EQ(LevelScreenText("Text_Message"), c.message) << c.language;
   }
   Localize::Unload();

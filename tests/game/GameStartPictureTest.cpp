@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "LevelScreen.h"
 #include "PoolTestWorld.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Assets.h"
@@ -14,16 +15,6 @@
 
 namespace oil::test {
 namespace {
-
-std::shared_ptr<Texture> Logo() {
-  GameObject* logo = MyObject::GetChildFromAll(Game::canvasLevel->gameObject(), "RawImage_Logo");
-  return logo ? logo->GetComponent<RawImage>()->texture : nullptr;
-}
-
-std::shared_ptr<Texture> Picture(const std::string& path) {
-  auto loaded = Assets::Load<Texture>(path);
-  return loaded ? loaded.value() : nullptr;
-}
 
 // Decoded, or uploaded and its rows let go of since.
 bool EverDecoded(const Texture& t) { return t.pixelsHeld() || t.gpuTexture; }
@@ -45,12 +36,12 @@ TEST(GameStartPicture, IsDecodedWhenItsScreenShowsAndOnlyInThePlayersLanguage) {
     GameTestWorld world(options);
     Application::startMode = "play";
     world.RunFrames(1);
-    std::shared_ptr<Texture> shown = Picture(c.shown), other = Picture(c.other);
+    std::shared_ptr<Texture> shown = ContentPicture(c.shown), other = ContentPicture(c.other);
     ASSERT_TRUE(shown && other);
     EXPECT_FALSE(EverDecoded(*shown)) << "not before its screen shows";
     world.RunFrames(GameTestWorld::kWarmUpFrames + 30);  // the game-start screen fades in
     Application::startMode.clear();
-    ASSERT_EQ(Logo(), shown);
+    ASSERT_EQ(LevelScreenLogo(), shown);
     EXPECT_TRUE(shown->gpuTexture) << "drawn on the game-start screen";
     EXPECT_FALSE(EverDecoded(*other));
   }

@@ -10,25 +10,12 @@ void InputQueue::Feed() {
     Input::Reset();  // the person's input only wakes; the made input of the frame goes too
     return;
   }
-  using K = ScriptEvent::Kind;
-  for (const ScriptEvent& e : due) {
-    switch (e.kind) {
-      case K::Press:
-        Input::MouseMove(e.position);
-        Input::MouseDown(0, e.position);
-        break;
-      case K::Move: Input::MouseMove(e.position); break;
-      case K::Release:
-        Input::MouseMove(e.position);
-        Input::MouseUp(0, e.position);
-        break;
-      default: break;
-    }
-  }
+  for (const ScriptEvent& e : due) FeedEvent(e, pointer_);
 }
 
 void InputQueue::Clear() {
   pending_.clear();
+  pointer_ = {};
   personActed_ = false;
   holdPersonInput = false;
 }

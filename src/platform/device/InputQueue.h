@@ -11,7 +11,7 @@ namespace oil {
 
 class InputQueue {
  public:
-  // Press, Move and Release of the primary pointer (screen pixels); other kinds are ignored.
+  // An event as a script would give it (screen pixels), fed as the script's are.
   static void Push(const ScriptEvent& e) { pending_.push_back(e); }
   // A person (the device or the script) gave input in this frame.
   static bool personActed() { return personActed_; }
@@ -23,6 +23,7 @@ class InputQueue {
 
  private:
   inline static std::vector<ScriptEvent> pending_;
+  inline static Vector2 pointer_;  // the primary pointer's last place
   inline static bool personActed_ = false;
 };
 

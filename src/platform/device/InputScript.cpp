@@ -192,22 +192,22 @@ Error InputScript::MissingElement(const ScriptEvent& e) const {
                    "no interface element named \"" + e.target + "\" is shown");
 }
 
-void InputScript::Feed(const ScriptEvent& e) {
+void FeedEvent(const ScriptEvent& e, Vector2& pointer) {
   using K = ScriptEvent::Kind;
   switch (e.kind) {
     case K::Press:
-      lastPointer_ = e.position;
+      pointer = e.position;
       Input::MouseMove(e.position);
       Input::MouseDown(0, e.position);
       break;
     case K::Move:
-      lastPointer_ = e.position;
+      pointer = e.position;
       Input::MouseMove(e.position);
       break;
     case K::Release:
-      if (e.hasPosition) lastPointer_ = e.position;
-      Input::MouseMove(lastPointer_);
-      Input::MouseUp(0, lastPointer_);
+      if (e.hasPosition) pointer = e.position;
+      Input::MouseMove(pointer);
+      Input::MouseUp(0, pointer);
       break;
     case K::TouchDown: Input::FingerDown(e.fingerId, e.position); break;
     case K::TouchMove: Input::FingerMove(e.fingerId, e.position); break;

@@ -36,6 +36,10 @@ struct ScriptEvent {
   int line = 0;        // where the event was written, for errors met while playing
 };
 
+// Gives one event to Input as a person's would arrive. `pointer` is the primary pointer's
+// last place: kept by Press and Move, used by a Release that names no place of its own.
+void FeedEvent(const ScriptEvent& e, Vector2& pointer);
+
 class InputScript {
  public:
   // Bounds that keep a damaged or hostile script from exhausting memory: a script of more is
@@ -68,7 +72,7 @@ class InputScript {
         e.kind = ScriptEvent::Kind::Press;
         e.position = *at;
       }
-      Feed(e);
+      FeedEvent(e, lastPointer_);
     }
     return {};
   }
@@ -80,7 +84,6 @@ class InputScript {
     return e.frame > 0 ? e.frame <= frame : e.seconds <= seconds + 1e-6f;
   }
   static std::string TooManyEvents();
-  void Feed(const ScriptEvent& e);
   Error MissingElement(const ScriptEvent& e) const;
 
   std::string name_;

@@ -1,8 +1,7 @@
 #pragma once
 // The interface font: one family that covers Latin and Japanese, found through fontconfig
 // when first needed (the engine asks at start-up, so that a missing font stops it with a
-// clear message), opened with SDL_ttf once and set to each
-// pixel size as it is used.
+// clear message), opened with SDL_ttf once and set to each pixel size as it is used.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -31,17 +31,13 @@ std::shared_ptr<Texture> RoundPicture(bool opaque) {
   return t;
 }
 
-// The screen after a backdrop (so that blending shows) and one draw of the picture.
+// The screen after a backdrop and one draw of the picture, kept or as it comes.
 std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop, bool cached, Rect at,
                               Color tint, const Texture& picture, BlendMode blend, Rect uv) {
-  device.Clear(Color::black());
-  device.DrawRect({0, 0, kSide, kSide}, Color::white(), &backdrop, BlendMode::Alpha);
-  if (cached) device.DrawPicture(at, tint, picture, blend, uv);
-  else device.DrawRect(at, tint, &picture, blend, uv);
-  auto shot = device.ReadPixels({0, 0, kSide, kSide});
-  device.Present();
-  EXPECT_TRUE(shot.ok()) << shot.error();
-  return shot.ok() ? shot.value() : nullptr;
+  return test::ShotOverBackdrop(device, backdrop, [&] {
+    if (cached) device.DrawPicture(at, tint, picture, blend, uv);
+    else device.DrawRect(at, tint, &picture, blend, uv);
+  });
 }
 
 struct PictureCase {

@@ -19,4 +19,19 @@ inline std::unique_ptr<RenderDevice> OffscreenDevice(int width, int height) {
   return device.ok() ? std::move(device.value()) : nullptr;
 }
 
+// The screen after a backdrop over all of it (so that blending shows) and one `draw`; null
+// (with a test failure) when it cannot be read.
+template <class Draw>
+std::shared_ptr<Texture> ShotOverBackdrop(RenderDevice& device, const Texture& backdrop,
+                                          Draw draw) {
+  const Rect screen{0, 0, static_cast<float>(device.width()), static_cast<float>(device.height())};
+  device.Clear(Color::black());
+  device.DrawRect(screen, Color::white(), &backdrop, BlendMode::Alpha);
+  draw();
+  auto shot = device.ReadPixels(screen);
+  device.Present();
+  EXPECT_TRUE(shot.ok()) << shot.error();
+  return shot.ok() ? shot.value() : nullptr;
+}
+
 }  // namespace oil::test

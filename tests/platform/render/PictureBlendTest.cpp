@@ -46,14 +46,10 @@ std::shared_ptr<Texture> Backdrop() {
 
 std::shared_ptr<Texture> Shot(RenderDevice& device, bool blended, Rect at, Color tint,
                               const Texture& picture, const Texture& backdrop) {
-  device.Clear(Color::black());
-  device.DrawRect({0, 0, kSide, kSide}, Color::white(), &backdrop, BlendMode::Alpha);
-  if (blended) device.DrawBlended(at, tint, picture);
-  else device.DrawRect(at, tint, &picture, BlendMode::Alpha);
-  auto shot = device.ReadPixels({0, 0, kSide, kSide});
-  device.Present();
-  EXPECT_TRUE(shot.ok()) << shot.error();
-  return shot.ok() ? shot.value() : nullptr;
+  return test::ShotOverBackdrop(device, backdrop, [&] {
+    if (blended) device.DrawBlended(at, tint, picture);
+    else device.DrawRect(at, tint, &picture, BlendMode::Alpha);
+  });
 }
 
 struct BlendCase {
