@@ -1,7 +1,9 @@
 #pragma once
-// The runner's flags.
+// The runner's flags: one table, read by the parser, --help and the man page alike.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Rect.h"
@@ -28,6 +30,7 @@ struct CommandLine {
   std::string replay;  // --replay FILE
   bool autoplay = false;
   std::optional<float> seconds;  // stop after this much real time
+  bool verbose = false;          // info lines of the log are shown too
   bool help = false;
   bool version = false;
   // Values the runner replaced by a fallback, each a sentence naming the flag; for stderr.
@@ -35,8 +38,24 @@ struct CommandLine {
   // Every flag given, in order ("--seed", ...), so that a replay can refuse those it sets.
   std::vector<std::string> given;
 
+  // One flag: how it is written, what it does, and how its value is taken.
+  struct Flag {
+    std::string_view name;     // "--frames"
+    std::string_view alias;    // a short form ("-v"), or ""
+    std::string_view value;    // the value's placeholder in the help ("N"); "" for a switch
+    std::string_view expects;  // what a missing value should have been
+    std::string_view help;     // what it does, unwrapped
+    // Takes the value into the command line; on failure, what was expected instead.
+    std::optional<std::string> (*take)(CommandLine& into, const std::string& value);
+  };
+  static std::span<const Flag> Flags();
+
+  // `--flag value` and `--flag=value` alike; a switch takes no value.
   static oil::Result<CommandLine> Parse(const std::vector<std::string>& args);
+  // The folder of the settings store and saved files: --data-dir, else the user's own.
+  std::string DataFolder() const;
   // The safe area, if given, lies inside a screen of this size.
   oil::Status CheckSafeArea(int screenWidth, int screenHeight) const;
-  static const char* Usage();
+  // --help's text, from the table.
+  static std::string Usage();
 };

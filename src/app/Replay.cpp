@@ -19,10 +19,6 @@ constexpr const char* kRecordedFlags[] = {
     "--seed",  "--screen", "--dpi",       "--lang",   "--fixed-dt", "--scene",  "--start",
     "--hints", "--no-ads", "--safe-area", "--script", "--frames",   "--record", "--autoplay"};
 
-std::string DataFolderOf(const CommandLine& cmd) {
-  return cmd.dataDir.empty() ? oil::Application::DefaultDataPath() : cmd.dataDir;
-}
-
 CommandLine WithRecordedStart(CommandLine cmd, const oil::InputRecording& r) {
   const oil::RecordingStart& s = r.start;
   cmd.seed = s.seed;
@@ -65,7 +61,7 @@ uint32_t DataFolderDigest(const std::string& dir) {
 oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
   RecordedRun run{cmd, std::nullopt, 0};
   if (cmd.record.empty() && cmd.replay.empty()) return run;
-  run.data = DataFolderDigest(DataFolderOf(cmd));
+  run.data = DataFolderDigest(cmd.DataFolder());
   if (cmd.replay.empty()) return run;
   for (const char* flag : kRecordedFlags)
     if (std::find(cmd.given.begin(), cmd.given.end(), flag) != cmd.given.end())
@@ -74,7 +70,7 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
   auto recording = oil::InputRecording::LoadFile(cmd.replay);
   if (!recording) return oil::Error{recording.error()};
   if (recording->start.data != run.data)
-    return oil::Error{cmd.replay + ": the data folder " + DataFolderOf(cmd) +
+    return oil::Error{cmd.replay + ": the data folder " + cmd.DataFolder() +
                       " is not as the recorded run found it; replay with --data-dir on a copy "
                       "of that folder as it was (a new folder when the run started in one)"};
   // Times and sorted texts come out as they did on the recording device.

@@ -10,11 +10,11 @@
 int main(int argc, char** argv) {
   auto cmd = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!cmd) {
-    std::fprintf(stderr, "oilpool: %s\n%s", cmd.error().c_str(), CommandLine::Usage());
+    std::fprintf(stderr, "oilpool: %s\n", cmd.error().c_str());
     return 2;
   }
   if (cmd->help) {
-    std::printf("%s", CommandLine::Usage());
+    std::printf("%s", CommandLine::Usage().c_str());
     return 0;
   }
   if (cmd->version) {

@@ -108,7 +108,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Log::Info("culture: " + Culture::Current().Describe());
 
   // The store is opened (or recovered) before any behaviour can read it.
-  if (Status s = SettingsStore::Open(Application::persistentDataPath + "/settings.db"); !s)
+  if (Status s =
+          SettingsStore::Open(Application::persistentDataPath + "/" + SettingsStore::fileName);
+      !s)
     Log::Error("settings will not be kept: " + s.error());
 
   // Headless runs are tests and demos: silent, so that play state follows the fixed clock.

@@ -1,6 +1,9 @@
 // The runner's flags: what each accepts, and the message a bad value gets.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -37,6 +40,7 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
       {{"--record"}, "--record: expected a file name"},
       {{"--replay"}, "--replay: expected a file name"},
       {{"--scipt", "a.txt"}, "unknown option \"--scipt\""},
+      {{"--data-dir", ""}, "--data-dir: expected a directory, got \"\""},
   };
   for (const Case& c : cases) {
     auto cmd = CommandLine::Parse(c.args);
@@ -98,6 +102,90 @@ TEST(CommandLineTest, TheAutomaticPlayerAndARealTimeLimit) {
     ASSERT_FALSE(refused.ok()) << bad;
     EXPECT_NE(refused.error().find("--seconds: expected seconds above 0"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A value each flag of the table accepts; a flag added to the table needs one here.
+const std::map<std::string, std::string> kGoodValues = {
+    {"--frames", "600"},          {"--fixed-dt", "0.02"},     {"--seed", "5"},
+    {"--screenshot", "a.png"},    {"--dpi", "320"},           {"--screen", "720x1280"},
+    {"--safe-area", "0,0,10,10"}, {"--data-dir", "d"},        {"--lang", "ja"},
+    {"--script", "s.txt"},        {"--dump-state", "s.json"}, {"--scene", "Scene/Game"},
+    {"--start", "play"},          {"--hints", "off"},         {"--record", "r.rec"},
+    {"--replay", "r.rec"},        {"--seconds", "2.5"},
+};
+
+TEST(CommandLineTest, EveryFlagTakesItsValueAfterASpaceOrAnEqualsSign) {
+  for (const CommandLine::Flag& flag : CommandLine::Flags()) {
+    const std::string name(flag.name);
+    if (flag.value.empty()) {
+      ASSERT_TRUE(CommandLine::Parse({name}).ok()) << name;
+      auto refused = CommandLine::Parse({name + "=yes"});
+      ASSERT_FALSE(refused.ok()) << name;
+      EXPECT_EQ(refused.error(), name + ": takes no value, got \"yes\"");
+      continue;
+    }
+    ASSERT_TRUE(kGoodValues.count(name)) << name << " has no good value in this test";
+    const std::string& good = kGoodValues.at(name);
+    auto spaced = CommandLine::Parse({name, good});
+    auto joined = CommandLine::Parse({name + "=" + good});
+    ASSERT_TRUE(spaced.ok()) << spaced.error();
+    ASSERT_TRUE(joined.ok()) << joined.error();
+    EXPECT_EQ(joined->given, std::vector<std::string>{name});
+  }
+  auto split = CommandLine::Parse({"--script=a=b.txt", "--frames=1"});
+  ASSERT_TRUE(split.ok()) << split.error();
+  EXPECT_EQ(split->script, "a=b.txt") << "only the first equals sign ends the name";
+  EXPECT_EQ(split->frames, 1);
+  auto bad = CommandLine::Parse({"--frames=soon"});
+  ASSERT_FALSE(bad.ok());
+  EXPECT_NE(bad.error().find("--frames: expected a whole number of frames from 1 to 2147483647, "
+                             "got \"soon\""),
+            std::string::npos)
+      << bad.error();
+}
+
+TEST(CommandLineTest, AnEmptyFileOrFolderNameIsRefusedNotTakenAsNoFlag) {
+  for (const char* flag : {"--data-dir", "--screenshot", "--dump-state", "--script", "--record",
+                           "--replay", "--scene"}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{flag, ""}, std::vector<std::string>{std::string(flag) + "="}}) {
+      auto cmd = CommandLine::Parse(args);
+      ASSERT_FALSE(cmd.ok()) << flag;
+      EXPECT_NE(cmd.error().find(std::string(flag) + ": expected a"), std::string::npos)
+          << cmd.error();
+      EXPECT_NE(cmd.error().find("got \"\""), std::string::npos) << cmd.error();
+    }
+  }
+}
+
+TEST(CommandLineTest, ShortFormsAndVerbose) {
+  auto cmd = CommandLine::Parse({"-v", "-h", "--verbose"});
+  ASSERT_TRUE(cmd.ok()) << cmd.error();
+  EXPECT_TRUE(cmd->version);
+  EXPECT_TRUE(cmd->help);
+  EXPECT_TRUE(cmd->verbose);
+  EXPECT_EQ(cmd->given, (std::vector<std::string>{"--version", "--help", "--verbose"}));
+  EXPECT_FALSE(CommandLine::Parse({})->verbose);
+  EXPECT_FALSE(CommandLine::Parse({"-x"}).ok());
+  EXPECT_FALSE(CommandLine::Parse({"-v=1"}).ok()) << "short forms take no value";
+}
+
+TEST(CommandLineTest, TheHelpShowsEveryFlagOfTheTableWithinEightyColumns) {
+  const std::string usage = CommandLine::Usage();
+  for (const CommandLine::Flag& flag : CommandLine::Flags()) {
+    std::string names =
+        std::string(flag.name) + (flag.value.empty() ? "" : " " + std::string(flag.value));
+    EXPECT_NE(usage.find(names), std::string::npos) << names;
+    std::string firstWords(flag.help.substr(0, flag.help.find(' ', 12)));
+    EXPECT_NE(usage.find(firstWords), std::string::npos) << firstWords;
+  }
+  EXPECT_NE(usage.find("-v, --version"), std::string::npos);
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Result<std::string> MoveAside(const std::string& filePath) {
   if (std::rename(filePath.c_str(), target.c_str()) != 0)
     return Error{"cannot move settings store '" + filePath + "' to '" + target +
                  "': " + std::strerror(errno)};
-  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+  for (const char* companion : SettingsStore::companionSuffixes) {
     std::string from = filePath + companion;
     if (std::filesystem::exists(from)) std::rename(from.c_str(), (target + companion).c_str());
   }

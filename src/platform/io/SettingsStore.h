@@ -24,6 +24,10 @@ namespace oil {
 
 class SettingsStore {
  public:
+  // The store's file in a data folder, and the companions SQLite keeps beside it.
+  static constexpr const char* fileName = "settings.db";
+  static constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};
+
   // Opens (or creates) the store at `filePath` and loads every key, replacing what is in
   // memory. Closes the store open before, saving it. Fails, leaving the store closed, when the
   // file can neither be used nor be moved aside (for instance a directory without write access).
