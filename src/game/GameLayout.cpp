@@ -43,7 +43,7 @@ void Game::Start_Camera() {
   const oil::Rect& safe = MUI::safeAreaViewport;
   oil::Vector3 a = cam.ViewportToWorldPoint({safe.xMin(), safe.yMin(), 0});
   oil::Vector3 b = cam.ViewportToWorldPoint({safe.xMax(), safe.yMax(), 0});
-  oil::Log::Warning("PosLR(" + VectorText(a) + "~" + VectorText(b) + ")");
+  oil::Log::Info("PosLR(" + VectorText(a) + "~" + VectorText(b) + ")");
 
   // Small screens: one sixteenth of the diagonal in inches, read as centimetres.
   if (MUI::screenInch < 8) wallWidth = MUI::screenInch * 0.5f * 0.125f;
@@ -99,11 +99,11 @@ void Game::Start_Camera() {
   posRuler = {safe.xMin(), safe.yMax() * 0.96f};
   SetCursorParticleSize(minSpawnOilSize);
 
-  oil::Log::Warning("Spawn Oil Size   = " + FloatText(minSpawnOilSize) + " -> " +
-                    FloatText(maxSpawnOilSize) + " / " + FloatText(almightyOilSize));
-  oil::Log::Warning("Combine Distance = " + FloatText(limitCombineDistance) + "(" +
-                    FloatText(limitDifferenceSize) + ")");
-  oil::Log::Warning("Max Oil Size     = " + FloatText(maxOilSize));
-  oil::Log::Warning("Start Level      = " + FloatText(startLevel) + " -> " + FloatText(clearLevel));
-  oil::Log::Warning("Centi Viewport   = " + FloatText(viewportPerCm));
+  oil::Log::Info("Spawn Oil Size   = " + FloatText(minSpawnOilSize) + " -> " +
+                 FloatText(maxSpawnOilSize) + " / " + FloatText(almightyOilSize));
+  oil::Log::Info("Combine Distance = " + FloatText(limitCombineDistance) + "(" +
+                 FloatText(limitDifferenceSize) + ")");
+  oil::Log::Info("Max Oil Size     = " + FloatText(maxOilSize));
+  oil::Log::Info("Start Level      = " + FloatText(startLevel) + " -> " + FloatText(clearLevel));
+  oil::Log::Info("Centi Viewport   = " + FloatText(viewportPerCm));
 }

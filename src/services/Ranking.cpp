@@ -57,9 +57,9 @@ void Ranking::ProcessAuthentication(bool success) {
     if (oil::Status saved = oil::SettingsStore::Save(); !saved)
       oil::Log::Error("Ranking: cannot write the settings: " + saved.error());
   }
-  oil::Log::Info("AUTH = Nam:" + oil::GameService::userName() +
-                 "/ID:" + oil::GameService::userId() +
-                 "/IsUnderage:" + (oil::GameService::userIsUnderage() ? "True" : "False") + "[" +
+  // The player's name and id are theirs (on the desktop, the login name): never logged.
+  oil::Log::Info(std::string("AUTH = IsUnderage:") +
+                 (oil::GameService::userIsUnderage() ? "True" : "False") + "[" +
                  (success ? "SUCCESS!" : "FAILURE") + "]");
 }
 
@@ -93,7 +93,7 @@ void Ranking::ReportProgress(const std::string& id, double prg) {
   if (OnIPhone()) return;
   oil::GameService::ReportProgress(id, prg, [id](bool success) {
     successReport = success;
-    Logged("Achivement", id, success);
+    Logged("Achievement", id, success);
   });
 }
 

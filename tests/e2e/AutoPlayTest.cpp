@@ -141,7 +141,7 @@ TEST_P(AttractModeTest, ADemoGameOnTheIdleTitleLeavesThePlayersStoreAsItWas) {
 
   std::ofstream(dir.File("wake.txt")) << c.input;
   oil::test::ProgramRun demo =
-      RunGame("--frames " + std::to_string(c.at + 2) + " --data-dir " + dir.File("demo") +
+      RunGame("--verbose --frames " + std::to_string(c.at + 2) + " --data-dir " + dir.File("demo") +
               " --script " + dir.File("wake.txt") + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(demo.exitCode, 0) << demo.output;
   EXPECT_EQ(demo.output.find("[error]"), std::string::npos) << demo.output;

@@ -171,8 +171,10 @@ namespace {
 TEST(DemoPlayTest, TheDemoStirsMergesAndScoresAChain) {
   oil::test::TemporaryDirectory dir;
   ProgramRun r = RunProgram(
-      "--headless --screen 540x960 --dpi 216 --start play --hints off --script " OILPOOL_SOURCE_DIR
-      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1300 --data-dir " +
+      "--verbose --headless --screen 540x960 --dpi 216 --start play --hints off "
+      "--script " OILPOOL_SOURCE_DIR
+      "/assets/Demo/Play.txt --fixed-dt 0.0166667 --seed 1 --frames 1300 "
+      "--data-dir " +
       dir.Path() + " --dump-state " + dir.File("state.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("3 combo"), std::string::npos) << "the chain reaches three drops\n"

@@ -47,9 +47,11 @@ class WindowTest : public ::testing::Test {
  protected:
   // The real game, playing, in a window of this size; the picture is the whole window.
   ProgramRun Play(const std::string& window, int frames, const std::string& script = "") {
-    std::string args = "--screen " + window + " --start play --hints off --fixed-dt 0.0166667" +
-                       " --seed 1 --frames " + std::to_string(frames) + " --data-dir " +
-                       dir_.Path() + " --screenshot " + dir_.File("shot.png");
+    // --verbose: the layout's values tell when the play field was laid out again.
+    std::string args = "--verbose --screen " + window +
+                       " --start play --hints off --fixed-dt 0.0166667" + " --seed 1 --frames " +
+                       std::to_string(frames) + " --data-dir " + dir_.Path() + " --screenshot " +
+                       dir_.File("shot.png");
     if (!script.empty()) {
       std::string file = dir_.File("keys.txt");
       FILE* f = fopen(file.c_str(), "w");

@@ -151,7 +151,7 @@ TEST(Layout, PhoneOfFiveInchesMatchesTheWorkedExample) {
   EXPECT_NEAR(Game::viewportPerCm, 0.1575f, 1e-4f);
 }
 
-TEST(Layout, LogsItsValuesAsWarningsInOrder) {
+TEST(Layout, LogsItsValuesAsInfoInOrder) {
   Log::StartRecording();
   auto world = LayOutFiveInchPhone();
   Log::StopRecording();
@@ -163,11 +163,11 @@ TEST(Layout, LogsItsValuesAsWarningsInOrder) {
                             "Centi Viewport   = "};
   size_t next = 0;
   for (const LogLine& line : Log::Recorded())
-    if (line.level == LogLevel::Warning && next < std::size(expected) &&
+    if (line.level == LogLevel::Info && next < std::size(expected) &&
         line.text.rfind(expected[next], 0) == 0)
       ++next;
   EXPECT_EQ(next, std::size(expected));
-  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Max Oil Size     = 5.712"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Max Oil Size     = 5.712"));
 }
 
 struct RoundingCase {

@@ -51,8 +51,11 @@ TEST_F(RankingTest, SignInCompletesOnALaterFrameAndLogsThePlayer) {
   world.RunFrames(1);
   EXPECT_FALSE(Ranking::authing);
   EXPECT_TRUE(Ranking::successAuth);
-  EXPECT_TRUE(Logged("AUTH = Nam:" + GameService::userName() + "/ID:" + GameService::userId() +
-                     "/IsUnderage:False[SUCCESS!]"));
+  EXPECT_TRUE(Logged("AUTH = IsUnderage:False[SUCCESS!]"));
+  for (const oil::LogLine& line : oil::Log::Recorded()) {
+    EXPECT_EQ(line.text.find("Nam:"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(GameService::userId()), std::string::npos) << line.text;
+  }
   EXPECT_EQ(Board(), "oilpool.leaderboard.score");
   EXPECT_EQ(GameService::Title(Board()), "Score");
 }
@@ -85,7 +88,7 @@ TEST_F(RankingTest, ReportsAfterSignInReachTheServiceAndLogTheirResult) {
   world.RunFrames(1);
   EXPECT_TRUE(Ranking::successReport);
   EXPECT_EQ(GameService::Progress(Achievement()), 100.0);
-  EXPECT_TRUE(Logged("Achivement [" + Achievement() + "] Report : Success!"));
+  EXPECT_TRUE(Logged("Achievement [" + Achievement() + "] Report : Success!"));
 }
 
 TEST_F(RankingTest, SignOutKeepsTheEarlierSignInResult) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/audio/OpenAlVoice.h"
+#include "platform/audio/QuietSoundLibraries.h"
 #include "platform/audio/SilentVoice.h"
 #include "platform/core/Log.h"
 
@@ -47,7 +48,10 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::Create(AudioOutput output,
   if (output == AudioOutput::Auto) silentReason = SilentRequest();
   if (silentReason.empty()) {
     auto openAl = std::make_unique<OpenAlOutput>();
-    openAl->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    {
+      QuietSoundLibraries quiet;
+      openAl->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    }
     if (openAl->device) openAl->context = alcCreateContext(openAl->device, nullptr);
     if (openAl->context && alcMakeContextCurrent(openAl->context)) {
       const ALCchar* name = alcGetString(openAl->device, ALC_DEVICE_SPECIFIER);

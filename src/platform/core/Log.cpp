@@ -7,7 +7,7 @@ namespace oil {
 void Log::Write(LogLevel level, std::string_view text) {
   if (recording) recorded.push_back({level, std::string(text)});
   if (recording && quietWhileRecording) return;
-  if (static_cast<int>(level) > static_cast<int>(printLevel)) return;
+  if (!Shows(level)) return;
   static const char* const prefix[] = {"error", "warning", "info"};
   std::fprintf(stderr, "[%s] %.*s\n", prefix[static_cast<int>(level)],
                static_cast<int>(text.size()), text.data());

@@ -28,6 +28,9 @@ class Log {
 
   // Lines below this level are not printed (they are still recorded).
   inline static LogLevel printLevel = LogLevel::Info;
+  static bool Shows(LogLevel level) {
+    return static_cast<int>(level) <= static_cast<int>(printLevel);
+  }
 
  private:
   inline static bool recording = false;
