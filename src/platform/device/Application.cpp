@@ -1,5 +1,8 @@
 #include "platform/device/Application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -78,21 +81,38 @@ SystemLanguage Application::ParseLanguage(const std::string& name) {
   return SystemLanguage::Unknown;
 }
 
-SystemLanguage Application::DetectSystemLanguage() {
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return ParseLanguage(v);
-  }
-  return SystemLanguage::English;
+namespace {
+
+std::string Variable(Application::EnvironmentLookup lookup, const char* name) {
+  const char* value = lookup ? lookup(name) : std::getenv(name);
+  return value ? value : "";
 }
 
-std::string Application::DefaultDataPath() {
+}  // namespace
+
+SystemLanguage Application::DetectSystemLanguage(EnvironmentLookup lookup) {
+  std::string messages;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (!(messages = Variable(lookup, var)).empty()) break;
+  if (messages == "C" || messages == "POSIX" || messages.starts_with("C."))
+    return SystemLanguage::English;
+  std::istringstream preferred(Variable(lookup, "LANGUAGE"));
+  for (std::string name; std::getline(preferred, name, ':');)
+    if (SystemLanguage language = ParseLanguage(name); language != SystemLanguage::Unknown)
+      return language;
+  return messages.empty() ? SystemLanguage::English : ParseLanguage(messages);
+}
+
+std::string Application::DefaultDataPath(EnvironmentLookup lookup) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directories ask.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    return std::string(xdg) + "/oilpool";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::string(home) + "/.local/share/oilpool";
-  return ".oilpool";
+  if (std::string xdg = Variable(lookup, "XDG_DATA_HOME"); xdg.starts_with('/'))
+    return xdg + "/oilpool";
+  std::string home = Variable(lookup, "HOME");
+  if (home.empty())
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) home = entry->pw_dir;
+  // Without any home, the folder the game was started in.
+  if (home.empty()) return ".oilpool";
+  return home + "/.local/share/oilpool";
 }
 
 }  // namespace oil

@@ -62,10 +62,15 @@ class Application {
 
   // "ja_JP.UTF-8", "Japanese", "ja" and the like; Unknown when not recognised.
   static SystemLanguage ParseLanguage(const std::string& name);
-  // The language of the user's environment (LC_ALL, LC_MESSAGES, LANG).
-  static SystemLanguage DetectSystemLanguage();
-  // $XDG_DATA_HOME/oilpool, or ~/.local/share/oilpool.
-  static std::string DefaultDataPath();
+  // Reads one environment variable; null when unset. getenv by default.
+  using EnvironmentLookup = const char* (*)(const char* variable);
+  // The language of the user's environment: the first known one of LANGUAGE's list, else the
+  // messages locale (LC_ALL, else LC_MESSAGES, else LANG); English in the C locale, where
+  // LANGUAGE is not read either (as gettext does).
+  static SystemLanguage DetectSystemLanguage(EnvironmentLookup lookup = nullptr);
+  // $XDG_DATA_HOME/oilpool, or ~/.local/share/oilpool, with the home folder from HOME or,
+  // without it, the user's passwd entry.
+  static std::string DefaultDataPath(EnvironmentLookup lookup = nullptr);
 
  private:
   inline static bool quitRequested_ = false;
