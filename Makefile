@@ -10,8 +10,11 @@ PREFIX ?= /usr/local
 setup:
 	@scripts/setup-deps.sh
 
+# A build folder made before keeps its own settings (a sanitizer build stays one); the build
+# itself runs cmake again whenever a CMakeLists.txt changes.
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # Everything: the program, tests, benchmarks and fuzzers.
 build: configure
@@ -21,9 +24,11 @@ build: configure
 game: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target oilpool
 
-# The program, its assets, a menu entry and the icon under PREFIX (default /usr/local).
-install: game
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+# Under PREFIX (default /usr/local): the program stripped of its debugging symbols, its
+# assets, its manual page, a menu entry, the icons and the software centre's description.
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target oilpool manual
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 # In a window: the player's own game from its title, in their own data folder. Headless: the
 # scripted demo, past the title (--start play), always a new game in a fresh data folder of

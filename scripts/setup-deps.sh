@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl xdg-user-dirs sqlite3
+  desktop-file-utils appstream man-db
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 

@@ -142,3 +142,25 @@ def tinted(img, colour):
     out = img.copy()
     out[..., :3] *= np.asarray(colour, np.float32)
     return out
+
+
+def area_matrix(src, dst):
+    """dst x src weights: each output pixel averages the input pixels it covers, in part."""
+    m = np.zeros((dst, src), np.float32)
+    scale = src / dst
+    for i in range(dst):
+        a, b = i * scale, (i + 1) * scale
+        for j in range(int(a), min(int(np.ceil(b)), src)):
+            m[i, j] = min(b, j + 1) - max(a, j)
+    return m / scale
+
+
+def downscale(img, w, h):
+    """Area-averaged smaller picture, averaged in premultiplied alpha so clear pixels do not
+    darken the edges."""
+    rows, cols = area_matrix(img.shape[0], h), area_matrix(img.shape[1], w)
+    pre = np.concatenate([img[..., :3] * img[..., 3:], img[..., 3:]], axis=-1)
+    small = np.einsum('ij,jkc,lk->ilc', rows, pre, cols)
+    a = small[..., 3:]
+    rgb = np.where(a > 1e-6, small[..., :3] / np.maximum(a, 1e-6), 0)
+    return np.concatenate([rgb, a], axis=-1).astype(np.float32)

@@ -26,15 +26,20 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache
 }
 
 // An installed program finds its assets beside its own folder (<prefix>/bin and
-// <prefix>/share/oilpool/assets); one run from the build tree uses the source tree's.
+// <prefix>/share/oilpool/assets). One run from the build tree finds the link to the source
+// tree's assets that the build makes beside it, or one folder up for the tests and benchmarks.
 std::string DefaultRoot() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path installed = std::filesystem::path(base) / OILPOOL_INSTALLED_ASSET_DIR;
-    SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
+  std::filesystem::path base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
   }
-  return OILPOOL_DEFAULT_ASSET_DIR;
+  for (const std::filesystem::path& candidate :
+       {base / OILPOOL_INSTALLED_ASSET_DIR, base / "assets", base / ".." / "assets"}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+  }
+  return "assets";
 }
 
 std::string& Root() {
