@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "platform/io/FileSystem.h"
 #include "platform/render/Texture.h"
 #include "support/ProgramRun.h"
 #include "support/TemporaryDirectory.h"
@@ -22,10 +22,7 @@ using oil::test::RunProgram;
 const char* kId = "org.oilpool.Oilpool";
 
 std::string ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return oil::FileSystem::ReadText(file).value_or("");
 }
 
 // The prefix `make install` wrote into.

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/io/FileSystem.h"
 #include "support/ProgramRun.h"
 #include "support/TemporaryDirectory.h"
 
@@ -16,15 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using oil::test::ProgramRun;
 
-ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
+ProgramRun Oilpool(const std::string& args, const std::string& env = "") {
   return oil::test::RunProgram(OILPOOL_BINARY, args, env);
 }
 
 std::string ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return oil::FileSystem::ReadText(file).value_or("");
 }
 
 const std::string kRun = "--headless --frames 3 --scene Scene/EngineDemo ";
@@ -33,8 +29,8 @@ TEST(OutputFilesTest, AnOutputOverTheStoreAnInputOrAnotherOutputIsRefusedBeforeT
   oil::test::TemporaryDirectory dir;
   const std::string data = dir.File("data"), store = data + "/settings.db";
   const std::string script = dir.File("input.txt"), recording = dir.File("run.rec");
-  std::ofstream(script) << "f1 press 10 10\nf2 release\n";
-  ProgramRun made = RunProgram(kRun + "--data-dir " + data + " --record " + recording);
+  ASSERT_TRUE(oil::FileSystem::WriteText(script, "f1 press 10 10\nf2 release\n").ok());
+  ProgramRun made = Oilpool(kRun + "--data-dir " + data + " --record " + recording);
   ASSERT_EQ(made.exitCode, 0) << made.output;
   fs::create_symlink(store, dir.File("link.png"));
   const std::string storeBytes = ReadAll(store), scriptBytes = ReadAll(script),
@@ -59,7 +55,7 @@ TEST(OutputFilesTest, AnOutputOverTheStoreAnInputOrAnotherOutputIsRefusedBeforeT
        "is the --screenshot file"},
   };
   for (const Case& c : cases) {
-    ProgramRun r = RunProgram(kRun + "--data-dir " + data + " " + c.args);
+    ProgramRun r = Oilpool(kRun + "--data-dir " + data + " " + c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find("give it a file of its own"), std::string::npos) << r.output;
@@ -70,8 +66,8 @@ TEST(OutputFilesTest, AnOutputOverTheStoreAnInputOrAnotherOutputIsRefusedBeforeT
 
   // A replay's recording is an input too; the replay runs in a folder as the recording found.
   oil::test::TemporaryDirectory fresh;
-  ProgramRun replay = RunProgram("--headless --replay " + recording + " --data-dir " +
-                                 fresh.Path() + " --dump-state " + recording);
+  ProgramRun replay = Oilpool("--headless --replay " + recording + " --data-dir " + fresh.Path() +
+                              " --dump-state " + recording);
   EXPECT_EQ(replay.exitCode, 2) << replay.output;
   EXPECT_NE(replay.output.find("--dump-state: " + recording + " is the --replay file"),
             std::string::npos)
@@ -79,8 +75,8 @@ TEST(OutputFilesTest, AnOutputOverTheStoreAnInputOrAnotherOutputIsRefusedBeforeT
   EXPECT_EQ(ReadAll(recording), recordingBytes);
 
   // Outputs of their own are written as before.
-  ProgramRun fine = RunProgram(kRun + "--data-dir " + data + " --script " + script +
-                               " --dump-state " + out + " --screenshot " + dir.File("shot.png"));
+  ProgramRun fine = Oilpool(kRun + "--data-dir " + data + " --script " + script + " --dump-state " +
+                            out + " --screenshot " + dir.File("shot.png"));
   EXPECT_EQ(fine.exitCode, 0) << fine.output;
   EXPECT_TRUE(fs::is_regular_file(out));
 }
@@ -90,7 +86,7 @@ TEST(OutputFilesTest, AnEmptyDataFolderIsRefusedAndThePlayersOwnStoreIsNotTouche
   oil::test::TemporaryDirectory home;
   const std::string env = "XDG_DATA_HOME=" + home.Path();
   for (const char* given : {"--data-dir ''", "--data-dir="}) {
-    ProgramRun r = RunProgram(kRun + given, env);
+    ProgramRun r = Oilpool(kRun + given, env);
     EXPECT_EQ(r.exitCode, 2) << given << "\n" << r.output;
     EXPECT_NE(r.output.find("--data-dir: expected a directory, got \"\""), std::string::npos)
         << r.output;
