@@ -22,7 +22,8 @@ using oil::test::RunProgram;
 const char* kId = "org.oilpool.Oilpool";
 
 std::string ReadAll(const std::string& file) {
-  return oil::FileSystem::ReadText(file).value_or("");
+  auto bytes = oil::FileSystem::ReadBytes(file);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "";
 }
 
 // The prefix `make install` wrote into.

@@ -20,7 +20,8 @@ ProgramRun Oilpool(const std::string& args, const std::string& env = "") {
 }
 
 std::string ReadAll(const std::string& file) {
-  return oil::FileSystem::ReadText(file).value_or("");
+  auto bytes = oil::FileSystem::ReadBytes(file);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "";
 }
 
 const std::string kRun = "--headless --frames 3 --scene Scene/EngineDemo ";
