@@ -109,9 +109,11 @@ void ExpectTheProgramIsStrippedAndNamesNoFolderOfTheBuild(const Installed& insta
   EXPECT_EQ(sections.output.find(".debug_info"), std::string::npos);
   EXPECT_EQ(sections.output.find(".symtab"), std::string::npos);
   EXPECT_LT(fs::file_size(File("bin/oilpool")), fs::file_size(OILPOOL_BINARY) / 4);
+#ifndef OILPOOL_SANITIZED  // the sanitizers name every file they instrument, for their reports
   const std::string program = ReadAll(File("bin/oilpool"));
   EXPECT_EQ(program.find(OILPOOL_SOURCE_DIR), std::string::npos);
   EXPECT_EQ(program.find(OILPOOL_BUILD_DIR), std::string::npos);
+#endif
 }
 
 void ExpectTheInstalledProgramRunsOnItsInstalledAssets(const Installed& installed) {
