@@ -95,6 +95,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   Application::persistentDataPath = c.dataDir.empty() ? Application::DefaultDataPath() : c.dataDir;
   if (Status s = FileSystem::CreateDirectories(Application::persistentDataPath); !s)
     Log::Warning("cannot make the data folder: " + s.error());
+  Log::Info("data folder: " + Application::persistentDataPath);
   if (!c.language.empty()) {
     Application::systemLanguage = Application::ParseLanguage(c.language);
     // "Unknown" itself stands for an environment whose language the game does not know.

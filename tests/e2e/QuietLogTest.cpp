@@ -32,6 +32,8 @@ TEST(QuietLogTest, APlainStartPrintsNothingAndVerboseTellsWhatWentWell) {
   oil::test::ProgramRun verbose =
       oil::test::RunProgram(OILPOOL_BINARY, "--frames 200 --verbose", env);
   ASSERT_EQ(verbose.exitCode, 0) << verbose.output;
+  const std::string dataFolder = "[info] data folder: " + home.Path() + "/oilpool\n";
+  EXPECT_NE(verbose.output.find(dataFolder), std::string::npos) << verbose.output;
   for (const char* told :
        {"[info] sound output: ", "[info] PosLR(", "[info] Max Oil Size", "[info] AUTH = ",
         "[info] Leaderboard [oilpool.leaderboard.score] "
