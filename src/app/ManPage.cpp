@@ -94,5 +94,9 @@ std::string ManPage(const std::string& version) {
          ".SH EXIT STATUS\n"
          "0 when the game ended normally, 1 when the run went wrong (content that cannot be "
          "loaded, an output that cannot be written, a script error), 2 when the command line "
-         "asked for something wrong.\n";
+         "asked for something wrong.\n"
+         ".SH SEE ALSO\n"
+         "The README in the documentation folder (\\fIshare/doc/oilpool\\fR beside the "
+         "installed program's \\fIshare/oilpool\\fR) tells the input scripts, recordings and "
+         "the rest of the runner's ways.\n";
 }
