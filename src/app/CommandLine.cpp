@@ -42,9 +42,9 @@ std::string KnownLanguages() {
   return names;
 }
 
-template <bool CommandLine::*field, bool value = true>
+template <bool CommandLine::*field>
 Expected Switch(CommandLine& c, const std::string&) {
-  c.*field = value;
+  c.*field = true;
   return kTaken;
 }
 
