@@ -106,7 +106,7 @@ class Game : public oil::Behaviour {
   // here again, so a new field belongs there too.
   inline static std::string publishSite = "GOOGLE PLAY";
   // The store ids and short links are build configuration (assets/Config/Services.json).
-  inline static std::string version = "3.61";
+  inline static std::string version = OILPOOL_VERSION;  // the build's one version
   inline static oil::Ref<MyAdMob> advertise;
   inline static SCENE scene = SCENE::INIT;
   inline static float sceneCount = 0;

@@ -3,7 +3,7 @@
 
 void Game::ResetRecord() {
   publishSite = "GOOGLE PLAY";
-  version = "3.61";
+  version = OILPOOL_VERSION;
   advertise.Reset();
   scene = SCENE::INIT;
   sceneCount = 0;

@@ -113,7 +113,7 @@ TEST(MainLoop, DumpsTheRecordByName) {
   EXPECT_EQ(dump["scene"], "TITLE");
   EXPECT_EQ(dump["beforeScene"], "PLAY");
   EXPECT_EQ(dump["nowBGM"], "INST");
-  EXPECT_EQ(dump["version"], "3.61");
+  EXPECT_EQ(dump["version"], OILPOOL_VERSION);
   EXPECT_FLOAT_EQ(dump["wallWidth"].get<float>(), Game::wallWidth);
   EXPECT_FLOAT_EQ(dump["startLevel"].get<float>(), Game::startLevel);
   EXPECT_EQ(dump["flgHint"].size(), 12u);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/PixelEdges.h"
 #include "platform/device/Screen.h"
 #include "platform/render/PictureBlend.h"
 #include "platform/render/PictureStretch.h"
@@ -53,9 +54,11 @@ std::optional<CopyPlan> PlanCopy(Rect r, const Texture& texture, Rect uv, float 
                std::max(1, static_cast<int>(std::lround((u1 - u0) * w))),
                std::max(1, static_cast<int>(std::lround((v1 - v0) * h)))};
   bool flipX = (uv.width < 0) != (r.width < 0), flipY = (uv.height < 0) != (r.height < 0);
-  float left = std::min(r.x, r.x + r.width), bottom = std::min(r.y, r.y + r.height);
-  SDL_FRect dst{left, screenHeight - bottom - std::fabs(r.height), std::fabs(r.width),
-                std::fabs(r.height)};
+  // Whole pixels by the edges, so that SDL's cutting of the copy to whole pixels cuts nothing.
+  PixelSpan x = PixelEdges(r.x, r.x + r.width);
+  PixelSpan y = PixelEdges(screenHeight - r.y, screenHeight - r.y - r.height);
+  SDL_FRect dst{static_cast<float>(x.start), static_cast<float>(y.start),
+                static_cast<float>(x.size), static_cast<float>(y.size)};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   return CopyPlan{src, dst, static_cast<SDL_RendererFlip>(flip)};
 }
@@ -388,6 +391,7 @@ void RenderDevice::DrawRect(Rect r, Color c, const Texture* texture, BlendMode b
 bool RenderDevice::DrawCopy(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
   std::optional<CopyPlan> plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
   if (!plan) return false;
+  if (plan->dst.w <= 0 || plan->dst.h <= 0) return true;  // between two pixel boundaries
   SDL_Texture* tex = Upload(texture);
   if (!tex) return false;
   SettleClear();

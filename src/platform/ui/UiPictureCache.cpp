@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PixelEdges.h"
+
 namespace oil {
 namespace {
 
@@ -41,10 +43,11 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
         uv.height < 0)
       return nullptr;
     const Color c = quads[q].color;
-    // Whole pixels as the renderer's copies take them: corners cut towards the top left.
-    const int left = static_cast<int>(std::floor(at.x));
-    const int top = static_cast<int>(std::floor(static_cast<float>(height) - at.yMax()));
-    const int w = static_cast<int>(at.width), h = static_cast<int>(at.height);
+    // Whole pixels as the renderer's copies take them: by the edges.
+    const PixelSpan xs = PixelEdges(at.x, at.xMax());
+    const PixelSpan ys =
+        PixelEdges(static_cast<float>(height) - at.yMax(), static_cast<float>(height) - at.y);
+    const int left = xs.start, top = ys.start, w = xs.size, h = ys.size;
     const int su = static_cast<int>(std::lround(uv.x * tw)),
               sv = static_cast<int>(std::lround(uv.y * th));
     const int sw = std::max(1, static_cast<int>(std::lround(uv.width * tw))),
