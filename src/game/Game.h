@@ -212,6 +212,8 @@ class Game : public oil::Behaviour {
   // scrollCombo, menuButton and helpButton.
   static void MakeResourceCache();
   static void ToTitle();
+  // The title in the language now in force, without starting it over (ToTitle elsewhere).
+  static void RetitleInLanguage();
   void Update_Title();
   // flgNew: a new game (the saved one is reset); false continues the saved game.
   void ToGameStart(bool flgNew);

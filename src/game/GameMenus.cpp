@@ -79,7 +79,8 @@ void AnswerHelp(Game&, const std::string& answer) {
   if (Game::scene == Game::SCENE::TITLE && Game::advertise) Game::advertise->Show();
 }
 
-// Every text and picture follows the choice from the title on, the one already in force too.
+// Every text and picture follows the choice, the one already in force too; the title shows
+// it in place.
 // The kept help is in the old language, so it goes; a game in progress stays as last saved.
 void AnswerLanguage(Game&, const std::string& answer) {
   if (answer == "0" || answer == "1") {
@@ -90,7 +91,7 @@ void AnswerLanguage(Game&, const std::string& answer) {
     Localize::LoadLanguageFile(true);
     if (Game::menuHelp) oil::Destroy(Game::menuHelp.Get());
     Game::menuHelp.Reset();
-    Game::ToTitle();
+    Game::RetitleInLanguage();
   } else if (answer == "2" || answer == "ScreenCancel") {
     Sound::Play(Sound::SE::CANCEL);
   }

@@ -89,12 +89,19 @@ void ShowProgress(const oil::GameObject& canvas) {
   if (auto* ui = button ? button->GetComponent<oil::Button>() : nullptr) ui->interactable = saved;
 }
 
+void ShowLogoPicture(Signboard& logo) { logo.SetTexture("Title" + Localize::footer); }
+
+void ShowWelcomeTelop() {
+  MUI::TelopSetup(Localize::GetText(Game::level <= 0 ? "Welcome" : "WelcomeBack"), 0.68f, 0.05f,
+                  0.5f, true, "Telop/Telop");
+}
+
 // The logo turns upright as it rises and grows, flashes with the title call, then swells and
 // glows once every ten seconds over the instrumental.
 void PlayTitleLogo() {
   Signboard* logo = Game::scrSignboard[0].Get();
   if (!logo) return;
-  logo->SetTexture("Title" + Localize::footer);
+  ShowLogoPicture(*logo);
   logo->Init({0.5f, 0.7f, 0});
   logo->SetScaleFitX(0.9f);
   logo->AddFadeIn(0, 5);
@@ -104,8 +111,8 @@ void PlayTitleLogo() {
   logo->AddZoom(1, 3, 1);
   logo->AddRotate(1, 2, {0, 0, 0});
   logo->AddSound(2.5f, Game::SE::TITLE_CALL);
+  // The flash is heard only: the screen's one fade from white is ToTitle's.
   logo->AddSound(2.9f, Game::SE::TITLE_FLASH);
-  logo->AddScreenFadeIn(2.9f, 1.5f, oil::Color::white());
   logo->AddMusicPitch(3, Game::BGM::INST, 0.7f, 0.6f);
   logo->AddLabel(3, "Loop");
   logo->AddZoom(3, 3, 1.1f);
@@ -182,11 +189,30 @@ void Game::ToTitle() {
   PlayCompleteDecal();
 
   MUI::FadeIn(3, oil::Color::white());
-  MUI::TelopSetup(Localize::GetText(level <= 0 ? "Welcome" : "WelcomeBack"), 0.68f, 0.05f, 0.5f,
-                  true, "Telop/Telop");
-  MUI::FadeIn(3, oil::Color::white());
+  ShowWelcomeTelop();
   Ranking::ReportTitleBoards(score, level, recordSize, playTime);
   MIO::DispReviewDialog(false);
+  if (advertise) advertise->Show();
+}
+
+void Game::RetitleInLanguage() {
+  if (scene != SCENE::TITLE) {
+    ToTitle();
+    return;
+  }
+  // The fade, the logo's entrance and the music go on; what is written changes.
+  if (canvasTitle) {
+    canvasTitle->ReAwake();
+    canvasTitle->ReStart();
+    ShowProgress(canvasTitle->gameObject());
+  }
+  MIO::tweetText = GetTweetText();
+  if (Signboard* logo = scrSignboard[0].Get()) {
+    ShowLogoPicture(*logo);
+    logo->SetScaleFitX(0.9f);
+  }
+  PlayCompleteDecal();
+  ShowWelcomeTelop();
   if (advertise) advertise->Show();
 }
 

@@ -48,6 +48,18 @@ void ReturnFreedPages() {
 #endif
 }
 
+// A safe area given over the whole output, as it lies on the screen between the bars.
+Rect SafeAreaOnScreen(Rect safe, const RenderDevice& device) {
+  const ScreenViewport& v = device.viewport();
+  const float left = static_cast<float>(v.x);
+  const float bottom = static_cast<float>(device.outputHeight() - v.y - v.height);
+  const float x0 = std::clamp(safe.xMin() - left, 0.0f, static_cast<float>(v.width));
+  const float x1 = std::clamp(safe.xMax() - left, 0.0f, static_cast<float>(v.width));
+  const float y0 = std::clamp(safe.yMin() - bottom, 0.0f, static_cast<float>(v.height));
+  const float y1 = std::clamp(safe.yMax() - bottom, 0.0f, static_cast<float>(v.height));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
@@ -72,6 +84,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   desc.headless = c.headless;
   desc.width = c.width;
   desc.height = c.height;
+  desc.screenAspect = c.screenAspect;
   desc.vsync = c.fixedDt <= 0;
   desc.iconFile = Assets::root() + "/Texture/Icon/Icon.png";
   auto device = RenderDevice::Create(desc);
@@ -85,8 +98,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   e->startDpi_ = Screen::dpi;
   e->startScreenWidth_ = e->device_->width();
   e->startScreenHeight_ = e->device_->height();
-  Rect safe = c.safeArea.value_or(Rect(0, 0, static_cast<float>(e->device_->width()),
-                                       static_cast<float>(e->device_->height())));
+  Rect safe = c.safeArea ? SafeAreaOnScreen(*c.safeArea, *e->device_)
+                         : Rect(0, 0, static_cast<float>(e->device_->width()),
+                                static_cast<float>(e->device_->height()));
   Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
 
   Application::isHeadless = c.headless;

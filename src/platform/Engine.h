@@ -24,7 +24,10 @@ class AudioDevice;
 
 struct EngineConfig {
   bool headless = false;
-  int width = 0, height = 0;     // 0: from the display (window) or 480x800 (headless)
+  int width = 0, height = 0;  // 0: from the display (window) or 480x800 (headless)
+  // The game's screen inside the window or the headless output (width / height), with bars
+  // beside it on other shapes; 0: the whole output.
+  float screenAspect = 9.0f / 16.0f;
   float dpi = 0;                 // 0: from the display, else 150
   std::optional<Rect> safeArea;  // pixels from the bottom left; none: the whole screen
   std::string dataDir;           // "": the user's data directory

@@ -196,7 +196,7 @@ struct LanguageChoice {
 class ChoosingALanguage : public HelpMenuTest,
                           public ::testing::WithParamInterface<LanguageChoice> {};
 
-TEST_P(ChoosingALanguage, ReloadsTheTextsAndRebuildsTheTitle) {
+TEST_P(ChoosingALanguage, ReloadsTheTextsAndRewritesTheTitleInPlace) {
   const LanguageChoice& c = GetParam();
   TitleTestWorld world(PlayedBefore);  // in English
   Game::ToHelp(false);                 // a kept help in English
@@ -217,7 +217,8 @@ TEST_P(ChoosingALanguage, ReloadsTheTextsAndRebuildsTheTitle) {
   EXPECT_EQ(Localize::GetText("Stale"), "") << "the language files were read again";
   EXPECT_FALSE(Game::menuHelp) << "the help in the old language is gone";
   EXPECT_EQ(Game::scene, Game::SCENE::TITLE);
-  EXPECT_EQ(MIO::countForReview, titleScreens - 1) << "the title is shown again";
+  EXPECT_EQ(MIO::countForReview, titleScreens) << "the same title, not shown again";
+  EXPECT_FALSE(MUI::IsFade) << "no fade from white starts over";
   world.RunFor(1.2f);
   EXPECT_EQ(Game::scrSignboard[0]->gameObject().name, std::string("Signboard_") + c.logo);
   GameObject* label = MyObject::GetChildFromAll(Game::canvasTitle->gameObject(), "Text_New");

@@ -20,12 +20,27 @@ TEST(ScreenFade, StartsCoveredInWhiteAndTheTitleUncoversThePool) {
   GameTestWorld world(quarterSecondFrames);
   world.RunFrames(1);
   EXPECT_EQ(Centre(world), Color::white());
-  // The title's three-second fade and the logo's flash (from 2.9 s for 1.5 s) have ended.
-  world.RunFrames(GameTestWorld::kWarmUpFrames + 18);
+  // The title's three-second fade has ended.
+  world.RunFrames(GameTestWorld::kWarmUpFrames + 13);
   EXPECT_FALSE(MUI::IsFade);
   Color pool = Centre(world);
   EXPECT_LT(pool.r, 0.9f);
   EXPECT_GT(pool.g, pool.r) << "water is teal";
+}
+
+// One fade from white: the title only ever uncovers, through the logo's entrance and the
+// flash of its sound, and is clear from three seconds on.
+TEST(ScreenFade, TheTitleFadesInOnceWithoutAWhiteFlash) {
+  GameTestWorld world;
+  world.RunFrames(GameTestWorld::kWarmUpFrames);
+  float before = 2;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    world.RunFrames(1);
+    float white = MUI::IsFade ? 1 - MUI::fadeCount : 0;
+    ASSERT_LE(white, before) << "covered again at frame " << frame;
+    before = white;
+    if (frame >= 3 * 60 + 1) EXPECT_FALSE(MUI::IsFade) << "frame " << frame;
+  }
 }
 
 TEST(ScreenFade, FadeOutCoversTheScreenInItsColourAndStays) {

@@ -11,6 +11,7 @@ TestWorld::TestWorld(TestWorldOptions o) {
   config.headless = true;
   config.width = o.width;
   config.height = o.height;
+  config.screenAspect = o.screenAspect;
   config.dpi = o.dpi;
   config.fixedDt = o.fixedDt;
   config.seed = o.seed;

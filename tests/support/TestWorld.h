@@ -11,6 +11,7 @@ namespace oil::test {
 
 struct TestWorldOptions {
   int width = 480, height = 800;
+  float screenAspect = 0;  // the screen fills the surface; the program's 9:16 and bars on request
   float dpi = 150;
   float fixedDt = 1.0f / 60.0f;
   uint64_t seed = 1;

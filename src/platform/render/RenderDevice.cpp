@@ -72,11 +72,14 @@ RenderDevice::Tint RenderDevice::TintOf(Color c) {
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   if (desc.headless) {
-    // Headless, the surface is the phone's screen itself: no bars.
+    // Headless, the output is laid out as a window of its size is: the screen in the
+    // largest centred rectangle of its shape. The surface is that screen alone; the bars are
+    // only in what ReadWindow reads.
     d->outputWidth_ = desc.width > 0 ? desc.width : 480;
     d->outputHeight_ = desc.height > 0 ? desc.height : 800;
-    d->viewport_ = {0, 0, d->outputWidth_, d->outputHeight_};
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->outputWidth_, d->outputHeight_, 32,
+    d->screenAspect_ = desc.screenAspect;
+    d->viewport_ = ScreenViewport::Fit(d->outputWidth_, d->outputHeight_, desc.screenAspect);
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->viewport_.width, d->viewport_.height, 32,
                                                  SDL_PIXELFORMAT_ARGB8888);
     if (!d->surface_)
       return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
@@ -193,6 +196,10 @@ bool RenderDevice::HidesPendingClear(int left, int top, int right, int bottom) c
 }
 
 void RenderDevice::ClearWindow(Color c) {
+  if (surface_) {
+    Clear(c);  // the headless surface holds no bars
+    return;
+  }
   pendingClear_.reset();  // the window's clear covers it
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
@@ -581,10 +588,12 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadPixels(Rect r) const {
   int top = height() - static_cast<int>(r.y) - h;
   if (w <= 0 || h <= 0 || x < 0 || top < 0 || x + w > width() || top + h > height())
     return Error{"the rectangle to read lies outside the screen"};
+  if (surface_) return ReadArea(x, top, w, h);  // the surface is the screen alone
   return ReadArea(viewport_.x + x, viewport_.y + top, w, h);
 }
 
 Result<std::shared_ptr<Texture>> RenderDevice::ReadWindow() const {
+  if (surface_) return ReadHeadlessWindow();
   SettleClear();
   // SDL reads only inside the viewport: lift it for the read.
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -594,7 +603,23 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadWindow() const {
   return whole;
 }
 
-// `left` and `top` in window pixels from the top left.
+// The screen between black bars, as a window of the output's size shows it.
+Result<std::shared_ptr<Texture>> RenderDevice::ReadHeadlessWindow() const {
+  auto screen = ReadArea(0, 0, width(), height());
+  if (!screen || (outputWidth_ == width() && outputHeight_ == height())) return screen;
+  auto out = std::make_shared<Texture>(outputWidth_, outputHeight_, TextureFormat::RGB24);
+  std::vector<uint8_t>& px = out->rgbaMutable();
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  const std::vector<uint8_t>& from = screen.value()->rgba();
+  const size_t row = static_cast<size_t>(width()) * 4;
+  for (int y = 0; y < height(); ++y)
+    std::memcpy(&px[(static_cast<size_t>(viewport_.y + y) * outputWidth_ + viewport_.x) * 4],
+                &from[static_cast<size_t>(y) * row], row);
+  out->Apply();
+  return out;
+}
+
+// `left` and `top` in window pixels from the top left (headless: screen pixels).
 Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w, int h) const {
   SettleClear();
   auto out = std::make_shared<Texture>(w, h, TextureFormat::RGB24);

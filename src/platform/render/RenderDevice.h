@@ -1,8 +1,9 @@
 #pragma once
 // The drawing surface: a window with an accelerated renderer, or an offscreen software
 // surface for headless runs. Everything on screen is drawn as coloured, optionally textured
-// triangles in screen pixels (origin bottom left). In a window the screen is a portrait
-// rectangle of a fixed shape, centred, with black bars filling the rest of the window.
+// triangles in screen pixels (origin bottom left). The screen is a portrait rectangle of a
+// fixed shape, centred, with black bars filling the rest of the window; headless, the output
+// of the given size is laid out the same way.
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,7 +42,8 @@ struct RenderDeviceDesc {
   std::string title = "Oilpool";
   std::string iconFile;  // a PNG for the window's icon; "": the system's
   bool vsync = true;
-  float screenAspect = 9.0f / 16.0f;  // window: the screen's width / height
+  // The screen's width / height, in a window and headless alike; 0: all of the output.
+  float screenAspect = 9.0f / 16.0f;
 };
 
 // How many cells a side of a textured quad of this many pixels is cut into: the software
@@ -149,6 +151,7 @@ class RenderDevice {
   void LimitTo(const std::optional<Rect>& clip) const;
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
+  Result<std::shared_ptr<Texture>> ReadHeadlessWindow() const;
   // Fills plain triangles that make an upright rectangle as one rectangle; false, drawing
   // nothing, for any other triangles.
   bool FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);

@@ -14,6 +14,7 @@ inline std::unique_ptr<RenderDevice> OffscreenDevice(int width, int height) {
   desc.headless = true;
   desc.width = width;
   desc.height = height;
+  desc.screenAspect = 0;  // all of the surface
   auto device = RenderDevice::Create(desc);
   EXPECT_TRUE(device.ok()) << device.error();
   return device.ok() ? std::move(device.value()) : nullptr;
