@@ -28,6 +28,9 @@ void Ranking::Configure(const ServicesConfig::GameService& config) {
         &ids.leaderboardPlayTime, &ids.achievementWelcome, &ids.achievementTutorial,
         &ids.achievementBgmOff, &ids.achievementThankYou, &ids.achievementSingingVoice})
     if (!e->id.empty()) oil::GameService::SetTitle(e->id, e->title);
+  for (const ServicesConfig::Entry* e : {&ids.leaderboardScore, &ids.leaderboardLevel,
+                                         &ids.leaderboardRecord, &ids.leaderboardPlayTime})
+    if (!e->id.empty()) oil::GameService::SetScoreDisplay(e->id, e->display);
 }
 
 void Ranking::Auth() {

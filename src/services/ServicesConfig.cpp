@@ -34,6 +34,23 @@ class Reader {
     return entry;
   }
 
+  ServicesConfig::Entry Leaderboard(const std::string& place) {
+    ServicesConfig::Entry entry = Entry(place);
+    const oil::Json* display = FindIfThere(place + "/display");
+    if (!display) return entry;
+    using Kind = oil::GameService::ScoreDisplay::Kind;
+    const std::string type = String(place + "/display/type");
+    if (type == "time") entry.display.kind = Kind::Time;
+    else if (type != "number") Fail(place + "/display/type", "expected \"number\" or \"time\"");
+    const oil::Json* decimals = FindIfThere(place + "/display/decimals");
+    if (decimals &&
+        (!decimals->is_number_integer() || decimals->get<int>() < 0 || decimals->get<int>() > 6))
+      Fail(place + "/display/decimals", "expected a whole number from 0 to 6");
+    else if (decimals) entry.display.decimals = decimals->get<int>();
+    if (FindIfThere(place + "/display/unit")) entry.display.unit = String(place + "/display/unit");
+    return entry;
+  }
+
   const std::string& problem() const { return problem_; }
 
  private:
@@ -59,6 +76,19 @@ class Reader {
     return problem_.empty() ? at : nullptr;
   }
 
+  // The value at `place` when the file has one there; none, and no problem, when not.
+  const oil::Json* FindIfThere(const std::string& place) const {
+    const oil::Json* at = &root_;
+    std::istringstream steps(place.substr(1));
+    for (std::string key; std::getline(steps, key, '/');) {
+      if (!at->is_object()) return nullptr;
+      auto found = at->find(key);
+      if (found == at->end()) return nullptr;
+      at = &*found;
+    }
+    return at;
+  }
+
   void Fail(const std::string& place, const std::string& what) {
     if (problem_.empty()) problem_ = oil::ContentError(file_, place, what);
   }
@@ -77,10 +107,10 @@ oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
   Reader read(root, file);
   ServicesConfig config;
   GameService& game = config.gameService;
-  game.leaderboardScore = read.Entry("/gameService/leaderboards/score");
-  game.leaderboardLevel = read.Entry("/gameService/leaderboards/level");
-  game.leaderboardRecord = read.Entry("/gameService/leaderboards/record");
-  game.leaderboardPlayTime = read.Entry("/gameService/leaderboards/playTime");
+  game.leaderboardScore = read.Leaderboard("/gameService/leaderboards/score");
+  game.leaderboardLevel = read.Leaderboard("/gameService/leaderboards/level");
+  game.leaderboardRecord = read.Leaderboard("/gameService/leaderboards/record");
+  game.leaderboardPlayTime = read.Leaderboard("/gameService/leaderboards/playTime");
   game.achievementWelcome = read.Entry("/gameService/achievements/welcome");
   game.achievementTutorial = read.Entry("/gameService/achievements/tutorial");
   game.achievementBgmOff = read.Entry("/gameService/achievements/bgmOff");

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "platform/core/Result.h"
+#include "platform/standins/GameService.h"
 
 struct ServicesConfig {
   struct Entry {
     std::string id;
     std::string title;
+    // Leaderboards only, from the optional "display": {"type": "number" or "time",
+    // "decimals": 0 to 6, "unit": text}; a whole number without it.
+    oil::GameService::ScoreDisplay display;
   };
   struct GameService {
     Entry leaderboardScore, leaderboardLevel, leaderboardRecord, leaderboardPlayTime;

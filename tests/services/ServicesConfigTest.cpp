@@ -34,6 +34,11 @@ TEST_F(ServicesConfigTest, TheShippedFileHoldsEveryId) {
     EXPECT_FALSE(e->title.empty()) << e->id;
   }
   EXPECT_EQ(g.achievementSingingVoice.title, "Singing Voice");
+  // Scores in hundredths show as centimetres and as a time.
+  using Display = oil::GameService::ScoreDisplay;
+  EXPECT_EQ(g.leaderboardLevel.display, (Display{Display::Kind::Number, 2, "cm"}));
+  EXPECT_EQ(g.leaderboardPlayTime.display, (Display{Display::Kind::Time, 2, ""}));
+  EXPECT_EQ(g.leaderboardScore.display, Display{}) << "a whole number without a display";
   EXPECT_EQ(config->adverts.bannerAndroid.size(), 38u);
 }
 
@@ -55,6 +60,14 @@ TEST_F(ServicesConfigTest, AMalformedFileNamesTheKeyAndWhatIsWrong) {
        "/gameService/achievements/thankYou/title: missing"},
       {"/adverts/interstitialIPhone", nullptr, "/adverts/interstitialIPhone: missing"},
       {"/adverts/appIdAndroid", true, "/adverts/appIdAndroid: expected a string"},
+      {"/gameService/leaderboards/level/display/type", "metres",
+       "/gameService/leaderboards/level/display/type: expected \"number\" or \"time\""},
+      {"/gameService/leaderboards/level/display/type", nullptr,
+       "/gameService/leaderboards/level/display/type: missing"},
+      {"/gameService/leaderboards/playTime/display/decimals", 7,
+       "/gameService/leaderboards/playTime/display/decimals: expected a whole number from 0"},
+      {"/gameService/leaderboards/record/display/unit", 1,
+       "/gameService/leaderboards/record/display/unit: expected a string"},
   };
   for (const Case& c : cases) {
     oil::Json content = Shipped();

@@ -135,6 +135,42 @@ std::string GameService::Title(const std::string& id) {
   return found == titles_.end() ? id : found->second;
 }
 
+void GameService::SetScoreDisplay(const std::string& id, ScoreDisplay display) {
+  display.decimals = std::clamp(display.decimals, 0, 6);
+  displays_[id] = std::move(display);
+}
+
+std::string GameService::ShownScore(const std::string& id, std::int64_t score) {
+  auto found = displays_.find(id);
+  return ShownScore(found == displays_.end() ? ScoreDisplay{} : found->second, score);
+}
+
+std::string GameService::ShownScore(const ScoreDisplay& display, std::int64_t score) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < display.decimals; ++i) scale *= 10;
+  const std::string sign = score < 0 ? "-" : "";
+  const std::uint64_t magnitude =
+      score < 0 ? 0 - static_cast<std::uint64_t>(score) : static_cast<std::uint64_t>(score);
+  const std::uint64_t whole = magnitude / static_cast<std::uint64_t>(scale);
+  const std::uint64_t part = magnitude % static_cast<std::uint64_t>(scale);
+  auto padded = [](std::uint64_t v, int width) {
+    std::string digits = Format(v);
+    return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(digits.size()))),
+                       '0') +
+           digits;
+  };
+  std::string shown;
+  if (display.kind == ScoreDisplay::Kind::Time) {
+    // Whole seconds, as a clock.
+    shown = sign + Format(whole / 3600) + ":" + padded(whole / 60 % 60, 2) + ":" +
+            padded(whole % 60, 2);
+  } else {
+    shown = sign + Format(whole);
+    if (display.decimals > 0) shown += "." + padded(part, display.decimals);
+  }
+  return display.unit.empty() ? shown : shown + " " + display.unit;
+}
+
 std::string GameService::PlayerLine() {
   return signedIn_ ? "Signed in as " + userName() : "Not signed in";
 }
@@ -144,7 +180,7 @@ void GameService::ShowLeaderboards(const std::string& leaderboardId) {
   for (const std::string& id : leaderboardIds()) {
     if (!leaderboardId.empty() && id != leaderboardId) continue;
     if (std::optional<std::int64_t> best = BestScore(id))
-      listing.rows.push_back({Title(id), std::to_string(*best)});
+      listing.rows.push_back({Title(id), ShownScore(id, *best)});
   }
   GameServiceOverlay::Open(std::move(listing));
 }

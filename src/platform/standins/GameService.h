@@ -20,6 +20,17 @@ class GameService {
  public:
   using Completion = std::function<void(bool success)>;
 
+  // How a leaderboard shows its scores, as a service's console sets it: a number with
+  // `decimals` places (the score counts units of 10^-decimals) and a unit after it, or a
+  // time whose score counts 10^-decimals seconds, shown as hours, minutes and seconds.
+  struct ScoreDisplay {
+    enum class Kind { Number, Time };
+    Kind kind = Kind::Number;
+    int decimals = 0;  // 0 to 6
+    std::string unit;  // "": none
+    bool operator==(const ScoreDisplay&) const = default;
+  };
+
   // The local player: the user's login name, or "Player".
   static const std::string& userName();
   static std::string userId() { return "local:" + userName(); }
@@ -48,6 +59,10 @@ class GameService {
   // A name to show for an id in the overlays (default: the id itself).
   static void SetTitle(const std::string& id, std::string title);
   static std::string Title(const std::string& id);
+  // How the leaderboard `id` shows its scores (default: a whole number).
+  static void SetScoreDisplay(const std::string& id, ScoreDisplay display);
+  static std::string ShownScore(const std::string& id, std::int64_t score);
+  static std::string ShownScore(const ScoreDisplay& display, std::int64_t score);
 
   // The in-game lists, over everything; a tap or Escape closes them. "" shows every board.
   static void ShowLeaderboards(const std::string& leaderboardId = "");
@@ -66,6 +81,7 @@ class GameService {
   inline static bool signedIn_ = false;
   inline static int signingIn_ = 0;
   inline static std::map<std::string, std::string> titles_;
+  inline static std::map<std::string, ScoreDisplay> displays_;
 };
 
 }  // namespace oil

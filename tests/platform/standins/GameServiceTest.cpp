@@ -124,6 +124,10 @@ TEST_F(GameServiceTest, OverlaysListTheEntries) {
   GameService::ShowLeaderboards("record");
   ASSERT_EQ(GameServiceOverlay::current()->rows().size(), 1u);
   EXPECT_EQ(GameServiceOverlay::current()->rows()[0].value, "560");
+  GameService::SetScoreDisplay("record", {GameService::ScoreDisplay::Kind::Number, 2, "cm"});
+  GameService::ShowLeaderboards("record");
+  EXPECT_EQ(GameServiceOverlay::current()->rows()[0].value, "5.60 cm");
+  GameService::SetScoreDisplay("record", {});
 
   GameService::ShowAchievements();
   overlay = GameServiceOverlay::current();
@@ -134,6 +138,28 @@ TEST_F(GameServiceTest, OverlaysListTheEntries) {
   EXPECT_FLOAT_EQ(overlay->rows()[1].fill, 0.427f);
   world.RunFrames(1);
   EXPECT_EQ(world.scene().FindObjectsOfType<GameServiceOverlay>().size(), 1u);  // the others went
+}
+
+TEST(GameServiceScores, AreShownAsTheirLeaderboardSays) {
+  using Display = GameService::ScoreDisplay;
+  const Display cm{Display::Kind::Number, 2, "cm"}, clock{Display::Kind::Time, 2, ""};
+  struct Case {
+    Display display;
+    std::int64_t score;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{}, 12840, "12840"},
+      {{}, -100, "-100"},
+      {cm, 730, "7.30 cm"},
+      {cm, 5, "0.05 cm"},
+      {cm, -100, "-1.00 cm"},  // the level board before any game
+      {clock, 372550, "1:02:05"},
+      {clock, 99, "0:00:00"},
+      {clock, 360000 * 30 + 5900, "30:00:59"},
+      {{Display::Kind::Number, 0, "pt"}, 3, "3 pt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameService::ShownScore(c.display, c.score), c.shown);
 }
 
 TEST_F(GameServiceTest, OverlayClosesOnATapOrEscape) {
