@@ -72,18 +72,19 @@ void SetText(const oil::GameObject& canvas, const char* name, const std::string&
   if (oil::Text* text = o ? o->GetComponent<oil::Text>() : nullptr) text->text = value;
 }
 
-// The saved game's play time, level, score and record, or dashes without one; "Continue"
-// only with a saved game.
+// The saved game's play time, level, score and record, or dashes without one, each line
+// spaced alike ("Level: 2.7 cm", "Level: -- cm"); "Continue" only with a saved game.
 void ShowProgress(const oil::GameObject& canvas) {
-  auto label = [](const char* key) { return Localize::GetText(key) + ":"; };
+  auto label = [](const char* key) { return Localize::GetText(key) + ": "; };
+  auto size = [](const std::string& number) { return number + " cm"; };
   bool saved = Game::HasSavedGame();
   SetText(canvas, "Text_PlayTime",
           label("PlayTime") + (saved ? MyText::GetTimeString(Game::playTime) : "--:--:--"));
   SetText(canvas, "Text_Level",
-          label("Level") + (saved ? FormatNumber(Game::level, "#0.0") + "cm" : "-- cm"));
+          label("Level") + size(saved ? FormatNumber(Game::level, "#0.0") : "--"));
   SetText(canvas, "Text_Score", label("Score") + (saved ? FormatNumber(Game::score, "#0") : "--"));
   SetText(canvas, "Text_Record",
-          label("Record") + (saved ? FormatNumber(Game::recordSize, "#0.00") + "cm" : "-- cm"));
+          label("Record") + size(saved ? FormatNumber(Game::recordSize, "#0.00") : "--"));
   SetText(canvas, "Text_Continue", Localize::GetText(saved ? "StartContinue" : "NoSaveData"));
   oil::GameObject* button = MyObject::GetChildFromAll(canvas, "Button_Continue");
   if (auto* ui = button ? button->GetComponent<oil::Button>() : nullptr) ui->interactable = saved;

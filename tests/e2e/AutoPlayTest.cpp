@@ -160,8 +160,8 @@ TEST_P(AttractModeTest, ADemoGameOnTheIdleTitleLeavesThePlayersStoreAsItWas) {
   EXPECT_FLOAT_EQ(state["Game"]["level"].get<float>(), 2.5f);
   EXPECT_EQ(state["Game"]["score"], 1234);
   std::string title = state["canvases"].dump();
-  EXPECT_NE(title.find("Score:1234"), std::string::npos) << title;
-  EXPECT_NE(title.find("Record:3.21cm"), std::string::npos) << title;
+  EXPECT_NE(title.find("Score: 1234"), std::string::npos) << title;
+  EXPECT_NE(title.find("Record: 3.21 cm"), std::string::npos) << title;
   EXPECT_EQ(ReadAll(dir.File("demo/settings.db")), ReadAll(dir.File("plain/settings.db")));
 }
 

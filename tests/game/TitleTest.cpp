@@ -55,10 +55,10 @@ TEST(TitleTest, TheFifthFrameShowsTheTitleOverAPoolWithoutWalls) {
 
 TEST(TitleTest, WithoutASavedGameTheProgressIsDashedAndContinueUnusable) {
   TitleTestWorld world;
-  EXPECT_EQ(TitleText("Text_PlayTime"), "Play time:--:--:--");
-  EXPECT_EQ(TitleText("Text_Level"), "Level:-- cm");
-  EXPECT_EQ(TitleText("Text_Score"), "Score:--");
-  EXPECT_EQ(TitleText("Text_Record"), "Record:-- cm");
+  EXPECT_EQ(TitleText("Text_PlayTime"), "Play time: --:--:--");
+  EXPECT_EQ(TitleText("Text_Level"), "Level: -- cm");
+  EXPECT_EQ(TitleText("Text_Score"), "Score: --");
+  EXPECT_EQ(TitleText("Text_Record"), "Record: -- cm");
   EXPECT_EQ(TitleText("Text_Continue"), "No save");
   EXPECT_FALSE(ContinueUsable());
   EXPECT_EQ(MIO::tweetText, Localize::GetText("TweetText1st"));
@@ -66,10 +66,10 @@ TEST(TitleTest, WithoutASavedGameTheProgressIsDashedAndContinueUnusable) {
 
 TEST(TitleTest, ASavedGameShowsItsProgressAndCanBeContinued) {
   TitleTestWorld world(SaveAGame);
-  EXPECT_EQ(TitleText("Text_PlayTime"), "Play time:00:10:40.0");
-  EXPECT_EQ(TitleText("Text_Level"), "Level:2.7cm");
-  EXPECT_EQ(TitleText("Text_Score"), "Score:4200");
-  EXPECT_EQ(TitleText("Text_Record"), "Record:3.25cm");
+  EXPECT_EQ(TitleText("Text_PlayTime"), "Play time: 00:10:40.0");
+  EXPECT_EQ(TitleText("Text_Level"), "Level: 2.7 cm");
+  EXPECT_EQ(TitleText("Text_Score"), "Score: 4200");
+  EXPECT_EQ(TitleText("Text_Record"), "Record: 3.25 cm");
   EXPECT_EQ(TitleText("Text_Continue"), "Continue");
   EXPECT_TRUE(ContinueUsable());
   world.Tap("Button_Continue");
