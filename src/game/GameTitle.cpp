@@ -214,7 +214,10 @@ void Game::RetitleInLanguage() {
   }
   PlayCompleteDecal();
   ShowWelcomeTelop();
-  if (advertise) advertise->Show();
+  if (advertise) {
+    advertise->DestroyBanner();  // our own banner, in the new language
+    advertise->Show();
+  }
 }
 
 void Game::Update_Title() {

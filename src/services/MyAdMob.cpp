@@ -5,6 +5,7 @@
 #include "platform/standins/AdBanner.h"
 #include "platform/standins/AdInterstitial.h"
 #include "platform/standins/AdService.h"
+#include "services/Localize.h"
 
 OIL_REGISTER_COMPONENT(MyAdMob)
 
@@ -80,6 +81,7 @@ void MyAdMob::RequestBanner() {
   if (bannerView_ && !MayRequest(statusB_)) return;
   // A failed banner is replaced, not left behind on the screen's objects.
   if (bannerView_) bannerView_->Destroy();
+  oil::AdService::pictureSuffix = Localize::footer;  // our own adverts speak the game's language
   bannerView_ = oil::AdBanner::Create(adBnId_);
   if (!bannerView_) return;
   bannerView_->listener = Follow(&MyAdMob::statusB_);
@@ -93,6 +95,7 @@ void MyAdMob::RequestInterstitial() {
   if (interstitial_ && !MayRequest(statusI_) && statusI_ != STATUS::CLOSED) return;
   // A shown interstitial is used up; the new one takes its place.
   if (interstitial_) interstitial_->Destroy();
+  oil::AdService::pictureSuffix = Localize::footer;
   interstitial_ = oil::AdInterstitial::Create(adIsId_);
   if (!interstitial_) return;
   interstitial_->listener = Follow(&MyAdMob::statusI_);

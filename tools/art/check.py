@@ -33,6 +33,7 @@ SIZES = {
     'Texture/UI/Checkmark': (96, 96), 'Texture/UI/ScrollBar': (32, 128),
     'Texture/UI/Gauge': (256, 32),
     'Texture/Ads/Banner': (1280, 200), 'Texture/Ads/Interstitial': (1080, 1920),
+    'Texture/Ads/Banner(Eng)': (1280, 200), 'Texture/Ads/Interstitial(Eng)': (1080, 1920),
     'Texture/Demo/Checker': (256, 256),
     'Texture/Icon/Icon': (256, 256),
     'Texture/Demo/Cursor': (128, 128),
@@ -65,7 +66,7 @@ for footer in captions.FOOTERS:
 # one picture per language for every picture that shows words
 PER_LANGUAGE = ['Texture/' + name for name in CAPTION_SIZES] + [
     'Texture/Signboard/Balloon/Hint_' + name for name in tutorial.HINTS] + [
-    'Texture/Help/' + name for name in tutorial.HELP]
+    'Texture/Help/' + name for name in tutorial.HELP] + ['Texture/Ads/Banner', 'Texture/Ads/Interstitial']
 
 
 def png_header(path):

@@ -9,7 +9,9 @@ BUTTON_TOP = (0.200, 0.690, 0.690)
 BUTTON_BOTTOM = (0.055, 0.450, 0.490)
 ENAMEL = (0.945, 0.925, 0.880)
 WARN = (1.000, 0.420, 0.250)          # the goal line
-PINK = (1.000, 0.560, 0.720)          # the burstable tint, for house adverts only
-RED = (0.930, 0.180, 0.200)           # the almighty tint, for house adverts only
+# The tints the pool puts on its white drop (Oil::colorExtra, Oil::ALMIGHTY_COLOR): drawn
+# drops wear the same, so a burstable or almighty drop looks alike in the pool and on paper.
+PINK = (1.000, 0.850, 1.000)          # the burstable tint
+RED = (1.000, 0.500, 0.500)           # the almighty tint
 GOLD = (1.000, 0.820, 0.420)
 WHITE = (1.0, 1.0, 1.0)

@@ -20,6 +20,7 @@ void AdService::Reset() {
   initialized_ = false;
   appId_.clear();
   houseUrl.clear();
+  pictureSuffix.clear();
 }
 
 }  // namespace oil

@@ -15,6 +15,9 @@ class AdService {
   static std::string LoadRefusal(const std::string& adUnitId);
   // Where a tap on a house advert leads ("": nowhere, the tap is ignored).
   inline static std::string houseUrl;
+  // The house pictures' language, as a suffix of their names ("(Eng)"): an advert loaded
+  // later shows the picture of that name where there is one, else the plain one.
+  inline static std::string pictureSuffix;
   // Forgets the initialisation (tests, a new run).
   static void Reset();
 

@@ -24,7 +24,10 @@ void HouseAdvert::Load() {
     Post(Event::FailedToLoad, refusal);
     return;
   }
-  auto loaded = Assets::Load<Texture>(picturePath_);
+  auto loaded = AdService::pictureSuffix.empty()
+                    ? Assets::Load<Texture>(picturePath_)
+                    : Assets::Load<Texture>(picturePath_ + AdService::pictureSuffix);
+  if (!loaded && !AdService::pictureSuffix.empty()) loaded = Assets::Load<Texture>(picturePath_);
   if (!loaded) {
     Post(Event::FailedToLoad,
          "the house advert " + picturePath_ + " cannot be loaded: " + loaded.error());
