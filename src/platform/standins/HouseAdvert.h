@@ -30,6 +30,8 @@ class HouseAdvert : public Behaviour {
   // Takes it off the screen now and its object away at the end of the frame; events not yet
   // delivered are dropped.
   void Destroy();
+  // The picture once a load has succeeded (before the loaded event arrives).
+  const std::shared_ptr<Texture>& picture() const { return picture_; }
 
  protected:
   // `sortingOrder`: of the canvas that takes the pointer where the advert is drawn.
@@ -40,8 +42,6 @@ class HouseAdvert : public Behaviour {
   State state() const { return state_; }
   void SetUsed() { state_ = State::Used; }
   bool destroyed() const { return destroyed_; }
-  // The picture once a load has succeeded (before the loaded event arrives).
-  const std::shared_ptr<Texture>& picture() const { return picture_; }
   void Post(Event event, std::string reason = "");
   // Opens the house address, when there is one, and reports leaving the application.
   void FollowTap();

@@ -79,6 +79,25 @@ TEST_F(AdvertTest, BannerLoadsOnALaterFrameAndIsDrawnAcrossTheBottom) {
   EXPECT_LT(Distance(Mean(*Screenshot(), 0, 0, 480, 75), expected), 0.02f);
 }
 
+// The house pictures follow the game's language where a picture of it exists.
+TEST_F(AdvertTest, HousePicturesOfTheLanguageInForceElseThePlainOne) {
+  struct Case {
+    const char* suffix;
+    const char* picture;
+  };
+  for (const Case& c : {Case{"", "Texture/Ads/Banner"}, Case{"(Eng)", "Texture/Ads/Banner(Eng)"},
+                        Case{"(KR)", "Texture/Ads/Banner"}}) {
+    AdService::pictureSuffix = c.suffix;
+    AdBanner* banner = AdBanner::Create("banner-unit");
+    banner->Load();
+    world.RunFrames(1);
+    ASSERT_TRUE(banner->picture()) << c.suffix;
+    EXPECT_EQ(banner->picture()->path(), c.picture) << c.suffix;
+    banner->Destroy();
+    world.RunFrames(1);
+  }
+}
+
 TEST_F(AdvertTest, InterstitialEventsArriveInOrderOnLaterFrames) {
   AdInterstitial* ad = AdInterstitial::Create("interstitial-unit");
   ad->listener = log.Listener();
