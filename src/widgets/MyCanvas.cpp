@@ -28,6 +28,7 @@ void MyCanvas::Describe(oil::TypeBuilder<MyCanvas>& t) {
       .Field("localizeFolder", &MyCanvas::localizeFolder)
       .Field("ScaleFadeIn", &MyCanvas::ScaleFadeIn)
       .Field("ScaleFadeOut", &MyCanvas::ScaleFadeOut)
+      .Field("backdropAlpha", &MyCanvas::backdropAlpha)
       .Field("withDestroy", &MyCanvas::withDestroy)
       .Method("OnCLick", &MyCanvas::OnCLick)
       .Method("OnValueChanged", &MyCanvas::OnValueChangedFromContent);

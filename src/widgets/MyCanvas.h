@@ -108,6 +108,9 @@ class MyCanvas : public oil::Behaviour {
   std::vector<std::string> localizeFolder;             // asset folder of each picture
   float ScaleFadeIn = 1;
   float ScaleFadeOut = 1.2f;
+  // The backdrop's alpha once faded in: a dialog without a panel of its own (the help
+  // pages) dims more, so that no text behind it reads beside its own.
+  float backdropAlpha = 0.5f;
   bool withDestroy = false;  // destroy the canvas object at the end of its fade-out
 
   MODE mode = MODE::STANDBY;
@@ -194,7 +197,7 @@ class MyCanvas : public oil::Behaviour {
   void StartTransform(TRANS bit, float trm);
   void TransformStep();
   void PanelEffects();
-  void SetFadeLook(float backdropAlpha, float groupAlpha, float scale);
+  void SetFadeLook(float backdropShown, float groupAlpha, float scale);
   void SetGroupAlpha(float alpha);
 
   bool isReady_ = false;

@@ -28,9 +28,10 @@ void MyCanvas::SetGroupAlpha(float alpha) {
   if (canGrp) canGrp->alpha = alpha;
 }
 
-// The backdrop dims to half its designed alpha.
-void MyCanvas::SetFadeLook(float backdropAlpha, float groupAlpha, float scale) {
-  if (imgFade) imgFade->color = {fadeColor.r, fadeColor.g, fadeColor.b, 0.5f * backdropAlpha};
+// The backdrop dims to `backdropAlpha` at most.
+void MyCanvas::SetFadeLook(float backdropShown, float groupAlpha, float scale) {
+  if (imgFade)
+    imgFade->color = {fadeColor.r, fadeColor.g, fadeColor.b, backdropAlpha * backdropShown};
   SetGroupAlpha(groupAlpha);
   defaultScale = {scale, scale, 1};
   if (objPanel) objPanel->transform().SetLocalScale(defaultScale);
