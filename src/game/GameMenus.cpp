@@ -19,6 +19,7 @@
 #include "util/MyText.h"
 #include "util/NumberFormat.h"
 #include "widgets/MyButton.h"
+#include "widgets/MyCanvas.h"
 
 namespace {
 
@@ -181,6 +182,12 @@ void Game::ToLanguageChange() {
   Sound::Play(Sound::SE::PAUSE);
   MUI::DialogSetup("Language", menuLanguageChange, "", "MyDialog",
                    {"English", "日本語(80)|", "-", "@Cancel(80)|"});
+  // The language in force is checked: "English" for every language but Japanese.
+  if (MyCanvas* choice = MUI::scrDialog.Get()) {
+    const bool japanese = Localize::language == oil::SystemLanguage::Japanese;
+    choice->MarkButton(0, !japanese);
+    choice->MarkButton(1, japanese);
+  }
 }
 
 void Game::ToSystemMenu() {

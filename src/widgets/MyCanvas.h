@@ -58,6 +58,8 @@ class MyCanvas : public oil::Behaviour {
   static constexpr int MAX_ROWS = 10;               // "PanelLine_00" to "PanelLine_09"
   static constexpr int MAX_REPORTING_BUTTONS = 20;  // "0" to "19"; later buttons report nothing
   static constexpr float SEPARATOR_HEIGHT = 10;
+  // A row of captions only, right under the icons it names, unless the definition sets one.
+  static constexpr float CAPTION_ROW_HEIGHT = 34;
 
   // One button entry of a definition: prefix, key, optional "_", optional "(" height ")",
   // optional "|". Prefixes: "{" icon at the left, "}" at the right, "#" both, "@" icon only.
@@ -81,6 +83,8 @@ class MyCanvas : public oil::Behaviour {
     static Definition Parse(const std::vector<std::string>& btn);
     int CountOf(int row) const;
     int HeightOf(int row) const;
+    // The row holds captions only (the texts under a row of icon buttons).
+    bool CaptionsOnly(int row) const;
   };
   // The picture of an icon: "Texture/Button/" + IconName(key).
   static std::string IconName(const std::string& key);
@@ -123,6 +127,9 @@ class MyCanvas : public oil::Behaviour {
   // show the first build again.
   void Setup(const std::string& mes, const std::vector<std::string>& btn);
   void SetupPosition(oil::Vector2 pos);
+  // Shows the check mark at the left of built button n (the choice in force), or takes it
+  // away; nothing when there is no such button.
+  void MarkButton(int n, bool on);
 
   void FadeIn();
   // Shown at once: the fade-in completes on the next frame.

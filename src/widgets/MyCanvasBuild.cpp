@@ -19,7 +19,25 @@
 namespace {
 
 constexpr const char* TEXTURE_MESSAGE = "Texture:";
-constexpr float ICON_SIDE_OFFSET = 27.5f;  // from the button's edge to the side icon's centre
+// From the button's edge to the side icon's centre: inside the pill's round end, clear of
+// its rim; the label is centred in what the icon leaves (LABEL_BESIDE_ICON from that edge).
+constexpr float ICON_SIDE_OFFSET = 42;
+constexpr float LABEL_BESIDE_ICON = 70;
+constexpr float LABEL_INSET = 12;  // the button template's label, each side
+
+// The label keeps to the part of the button that its side icons leave free (all of it but
+// the template's inset without icons).
+void MakeRoomForIcons(oil::GameObject& label, MyCanvas::ICON icon) {
+  using ICON = MyCanvas::ICON;
+  auto* rect = dynamic_cast<oil::RectTransform*>(&label.transform());
+  if (!rect) return;
+  const bool left = icon == ICON::LEFT || icon == ICON::LEFT_RIGHT;
+  const bool right = icon == ICON::RIGHT || icon == ICON::LEFT_RIGHT;
+  const float from = left ? LABEL_BESIDE_ICON : LABEL_INSET;
+  const float to = right ? LABEL_BESIDE_ICON : LABEL_INSET;
+  rect->SetSizeDelta({-(from + to), rect->sizeDelta().y});
+  rect->SetAnchoredPosition({(from - to) / 2, rect->anchoredPosition().y});
+}
 
 std::string TwoDigits(const char* prefix, int n) {
   char digits[16];
@@ -102,6 +120,7 @@ void MyCanvas::BuildButtons(const Definition& def) {
     oil::GameObject& model = row->transform().GetChild(0)->gameObject();
     if (c == 0) {
       if (def.HeightOf(r) > 0) SetPreferredHeight(*row, static_cast<float>(def.HeightOf(r)));
+      else if (def.CaptionsOnly(r)) SetPreferredHeight(*row, CAPTION_ROW_HEIGHT);
       for (int k = 1; k < def.CountOf(r); ++k) {
         auto copy = oil::Instantiate(model, &row->transform(), false);
         if (!copy) {
@@ -147,6 +166,7 @@ void MyCanvas::BuildButtons(const Definition& def) {
         AddIcon(*button, "IconL", {ICON_SIDE_OFFSET, 0, 0}, tex);
       if (e.icon == ICON::RIGHT || e.icon == ICON::LEFT_RIGHT)
         AddIcon(*button, "IconR", {-ICON_SIDE_OFFSET, 0, 0}, tex);
+      if (e.icon != ICON::CENTER) MakeRoomForIcons(*label, e.icon);
     }
     if (e.rowEnd) {
       c = 0;
@@ -168,6 +188,20 @@ void MyCanvas::RemoveNeedlessRows(const Definition& def) {
     row->SetActive(false);
     oil::Destroy(row);
   }
+}
+
+void MyCanvas::MarkButton(int n, bool on) {
+  oil::GameObject* button = MyObject::GetChildFromAll(gameObject(), ButtonName(n));
+  if (!button) return;
+  oil::GameObject* mark = DirectChild(*button, "Mark");
+  if (!mark && on) {
+    AddIcon(*button, "IconL", {ICON_SIDE_OFFSET, 0, 0}, LoadTexture("Texture/Button/Yes"));
+    mark = DirectChild(*button, "IconL");
+    if (mark) mark->name = "Mark";
+  }
+  if (mark) mark->SetActive(on);
+  if (oil::GameObject* label = DirectChild(*button, "Text"))
+    MakeRoomForIcons(*label, on ? ICON::LEFT : ICON::NON);
 }
 
 // The icon sits behind the button's other parts. Its position is an offset from the edge

@@ -1,4 +1,5 @@
 // The button definition grammar of menus and dialogs.
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -92,6 +93,16 @@ int MyCanvas::Definition::CountOf(int row) const {
 
 int MyCanvas::Definition::HeightOf(int row) const {
   return row >= 0 && static_cast<size_t>(row) < rowHeight.size() ? rowHeight[row] : 0;
+}
+
+bool MyCanvas::Definition::CaptionsOnly(int row) const {
+  size_t first = 0;
+  for (int r = 0; r < row; ++r) first += static_cast<size_t>(CountOf(r));
+  const size_t end = first + static_cast<size_t>(CountOf(row));
+  if (end == first || end > entries.size()) return false;
+  return std::all_of(entries.begin() + static_cast<ptrdiff_t>(first),
+                     entries.begin() + static_cast<ptrdiff_t>(end),
+                     [](const Entry& e) { return e.caption; });
 }
 
 std::string MyCanvas::IconName(const std::string& key) {

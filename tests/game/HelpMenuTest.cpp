@@ -250,6 +250,28 @@ TEST_F(HelpMenuTest, ChoosingALanguageInAGameLeavesItUnsavedForTheTitle) {
   EXPECT_EQ(SettingsStore::GetInt("Score", -1), savedScore) << "nothing was saved";
 }
 
+// The choice shows which language is in force, after a change too.
+TEST_F(HelpMenuTest, TheLanguageInForceIsCheckedInTheChoice) {
+  TitleTestWorld world(PlayedBefore);  // in English
+  auto checked = [] {
+    std::string on;
+    for (const char* name : {"Button_00", "Button_01"}) {
+      GameObject* button = MyObject::GetChildFromAll(MUI::scrDialog->gameObject(), name);
+      GameObject* mark = button ? MyObject::GetChildFromAll(*button, "Mark") : nullptr;
+      if (mark && mark->activeSelf()) on += name;
+    }
+    return on;
+  };
+  world.Tap("Language");
+  world.RunFor(TitleTestWorld::kFade);
+  EXPECT_EQ(checked(), "Button_00");
+  world.Tap("Button_01");  // Japanese
+  world.RunFor(TitleTestWorld::kFade);
+  world.Tap("Language");
+  world.RunFor(TitleTestWorld::kFade);
+  EXPECT_EQ(checked(), "Button_01");
+}
+
 // Back and touching beside the choice change nothing.
 class DecliningALanguage : public HelpMenuTest, public ::testing::WithParamInterface<bool> {};
 

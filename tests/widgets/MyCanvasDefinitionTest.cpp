@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {1, "Yes", {}, true},
                                  {1, "Share", {}, true},
                                  {1, "No", {}, true}},
-                                {{0, 120}, {1, 80}}},
+                                {{0, 120}, {1, MyCanvas::CAPTION_ROW_HEIGHT}}},
                       BuildCase{"SeparatorTakesNoNumber",
                                 {"English", "日本語(80)|", "-", "@Cancel(80)|"},
                                 {{0, "English", {}}, {0, "日本語", {}}, {2, nullptr, {"Icon"}}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -30,11 +31,16 @@ void UiDrawList::Build(Scene& scene) {
   for (Canvas* canvas : canvases) {
     GameObject& root = canvas->gameObject();
     canvas->FitToScreen();
-    // Widths first, so that texts know their width when heights are asked for.
+    // Widths first, so that texts know their width when heights are asked for; fitted
+    // heights follow from those widths.
     auto groups = root.GetComponentsInChildren<LayoutGroup>();
-    for (int axis = 0; axis < 2; ++axis)
+    for (int axis = 0; axis < 2; ++axis) {
+      if (axis == 1)
+        for (ContentSizeFitter* f : root.GetComponentsInChildren<ContentSizeFitter>())
+          if (f->isActiveAndEnabled()) f->Fit();
       for (LayoutGroup* g : groups)
         if (g->isActiveAndEnabled()) g->SetLayout(axis);
+    }
     for (Selectable* s : root.GetComponentsInChildren<Selectable>()) s->ApplyState();
     clipViews_.clear();
     for (ScrollRect* s : root.GetComponentsInChildren<ScrollRect>())
