@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/Game.h"
+#include "game/HintLevelLabel.h"
 #include "game/Indicator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -86,6 +87,7 @@ bool Game::ToHint(Hint hnt, oil::Vector3 pos) {
     balloon->Init();
     MUI::BalloonSetup(*balloon, std::string("Hint_") + PICTURE_NAME[static_cast<size_t>(hnt)], pos,
                       BALLOON_HEIGHT);
+    HintLevelLabel::Show(*balloon, hnt, level);
   }
   Sound::Play(Sound::SE::TIPS);
   if (hnt == Hint::PAUSE) Ranking::ReportProgress(ACHIEVEMENT_TUTORIAL, 100);  // the tutorial ends
@@ -96,6 +98,7 @@ bool Game::ToHint(Hint hnt, oil::Vector3 pos) {
 
 void Game::Update_Hint() {
   sceneCount += oil::Time::deltaTime;
+  if (scrSignboard[1]) HintLevelLabel::Follow(*scrSignboard[1]);
   if (sceneCount <= TERM_HINT_LOCK) return;
   if (indicatorTap && !indicatorTap->enabled()) indicatorTap->SetActive(true);
   if (!oil::Input::GetMouseButtonUp(0)) return;
@@ -103,7 +106,10 @@ void Game::Update_Hint() {
   IsPause = false;
   touchLock = TOUCH_LOCK;
   scene = beforeScene;
-  if (scrSignboard[1]) scrSignboard[1]->Init();
+  if (scrSignboard[1]) {
+    HintLevelLabel::Hide(*scrSignboard[1]);
+    scrSignboard[1]->Init();
+  }
   if (indicatorTap) indicatorTap->SetActive(false);
   Sound::Play(Sound::SE::CLICK);
   MUI::FadeIn(1, oil::Color::white());

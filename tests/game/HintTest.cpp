@@ -11,7 +11,9 @@
 #include "platform/io/SettingsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/Text.h"
 #include "presentation/Signboard.h"
+#include "util/MyObject.h"
 
 namespace oil::test {
 namespace {
@@ -256,6 +258,33 @@ TEST(Hint, ThePointHintShowsInTheFirstFrameOfPlayAfterThePointsLand) {
   world.RunFrames(1);
   EXPECT_TRUE(Showing(Hint::POINT));
   EXPECT_NEAR(world.BalloonViewportY(), 0.25f, 1e-4f);
+}
+
+// The level hints write the player's own level on their picture; the others write nothing.
+TEST(Hint, TheLevelHintsShowThePlayersLevel) {
+  HintWorld world;
+  auto label = [&world]() -> Text* {
+    GameObject* o = MyObject::GetChildFromAll(world.Balloon().gameObject(), "LevelLabel");
+    return o && o->activeInHierarchy() ? o->GetComponent<Text>() : nullptr;
+  };
+  Game::level = 1.5f;
+  ASSERT_TRUE(Game::ToHint(Hint::LEVEL, {}));
+  world.RunFrames(2);
+  ASSERT_NE(label(), nullptr);
+  EXPECT_EQ(label()->text, "1.5cm");
+  EXPECT_GT(label()->color.a, 0.5f) << "shown with the balloon";
+  world.Dismiss();
+  EXPECT_EQ(label(), nullptr) << "gone with its balloon";
+
+  Game::level = 2.3f;
+  ASSERT_TRUE(Game::ToHint(Hint::LEVEL_UP, {}));
+  world.RunFrames(2);
+  ASSERT_NE(label(), nullptr);
+  EXPECT_EQ(label()->text, "2.3cm");
+  world.Dismiss();
+  ASSERT_TRUE(Game::ToHint(Hint::RECORD, {}));
+  world.RunFrames(2);
+  EXPECT_EQ(label(), nullptr) << "no number on another hint";
 }
 
 TEST(Hint, ABalloonSitsInTheHalfOfTheScreenAwayFromItsTarget) {

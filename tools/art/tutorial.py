@@ -81,10 +81,13 @@ def stir(win, w, h, u):
     sketch.finger(win, w * 0.86, h * 0.64, u * 0.26)
 
 
-def ruler(win, w, h, u, level_up=False):
+def ruler(win, w, h, u, level_up=False, number=True):
+    """Without number the place of the level's number stays free: the game writes the
+    player's own level there (HintLevelLabel, centred at (w * 0.32, h * 0.52) of the window)."""
     cm = w * 0.24
     sketch.ruler(win, w * 0.08, h * 0.18, cm, 3, h * 0.14, level=1.7 if level_up else 1.6)
-    sketch.label(win, '1.7cm' if level_up else '1.6cm', w * 0.32, h * 0.52, u * 0.12, GOLD)
+    if number:
+        sketch.label(win, '1.7cm' if level_up else '1.6cm', w * 0.32, h * 0.52, u * 0.12, GOLD)
     if level_up:
         sketch.arrow(win, [(w * 0.54, h * 0.42), (w * 0.72, h * 0.42)], u * 0.04)
         sketch.label(win, '+0.1', w * 0.8, h * 0.56, u * 0.1, WHITE)
@@ -122,8 +125,10 @@ def record(win, w, h, u):
 
 SCENES = {
     'Banish': goal_line, 'Burst': burst, 'Damage': damage, 'Combo': chain,
-    'DifferentSize': different_size, 'Help': button('Help'), 'Level': ruler,
-    'LevelUp': lambda *a: ruler(*a, level_up=True), 'Pause': button('Menu'), 'Point': point,
+    'DifferentSize': different_size, 'Help': button('Help'),
+    'Level': lambda *a: ruler(*a, number=False),
+    'LevelUp': lambda *a: ruler(*a, level_up=True, number=False), 'Pause': button('Menu'),
+    'Point': point,
     'Record': record, 'RedBubble': almighty,
     'Stir': stir, 'Merge': merge, 'Almighty': almighty, 'Chain': chain, 'Ruler': ruler,
     'GoalLine': goal_line,
