@@ -36,7 +36,8 @@ def panel(size=256, margin=14, radius=36, fill=palette.PANEL, rim=0.22):
 STATES = {
     'normal': dict(press=0, shade=1.0, gloss=0.30, alpha=1.0, grey=0.0),
     'pressed': dict(press=5, shade=0.80, gloss=0.12, alpha=1.0, grey=0.0),
-    'disabled': dict(press=0, shade=0.95, gloss=0.08, alpha=0.55, grey=0.85),
+    # opaque: what drifts behind a disabled button stays behind it
+    'disabled': dict(press=0, shade=0.75, gloss=0.08, alpha=1.0, grey=0.85),
 }
 LIP = 6
 
