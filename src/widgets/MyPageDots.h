@@ -16,8 +16,9 @@ class MyPageDots : public oil::Behaviour {
  public:
   oil::Ref<MyScrollRect> scroll;
   oil::Ref<oil::GameObject> previousArrow, nextArrow;  // optional
-  oil::Color colorOn{1, 0.56f, 0.76f, 1};
-  oil::Color colorOff{1, 1, 1, 0.5f};
+  // The dots are drops: the page shown wears the pool's burstable tint, the others are pale.
+  oil::Color colorOn{1, 0.85f, 1, 1};
+  oil::Color colorOff{1, 1, 1, 0.35f};
   float scaleOn = 1.3f, scaleOff = 0.8f;
 
   static void Describe(oil::TypeBuilder<MyPageDots>& t);

@@ -31,7 +31,7 @@ constexpr float kFooter = 70, kHintBottom = 34, kHintHeight = 22;
 constexpr float kRowHeight = 46, kBarRowHeight = 64, kEmptyHeight = 72, kRowInset = 12;
 
 // Dark enough that nothing behind (the title logo) reads through beside the panel's text.
-const Color kDim(0.02f, 0.08f, 0.1f, 0.82f);
+const Color kDim(0.02f, 0.08f, 0.1f, 0.9f);
 const Color kSoft(1, 1, 1, 0.72f);
 
 // An element whose corners lie offsetMin and offsetMax from its anchor corners.
