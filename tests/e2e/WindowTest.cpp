@@ -101,6 +101,36 @@ TEST_F(WindowTest, WindowsOfOtherShapesShowThePortraitScreenBetweenBars) {
   }
 }
 
+// The same size lays the game out alike in a window and headless: the same play field in
+// the same centimetres, the same bars.
+TEST_F(WindowTest, HeadlessLaysOutEveryShapeAsAWindowOfItsSizeDoes) {
+  struct Case {
+    const char* size;
+    bool columns;
+    int from, to;
+  } cases[] = {{"400x980", false, 135, 846}, {"1000x600", true, 331, 669}};
+  auto layout = [](const std::string& output) {
+    size_t at = output.find("PosLR(");
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    ProgramRun window = Play(c.size, 40);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    std::string args = std::string("--headless --screen ") + c.size +
+                       " --start play --hints off --fixed-dt 0.0166667 --seed 1 --frames 40" +
+                       " --data-dir " + dir_.File("headless") + " --screenshot " +
+                       dir_.File("headless.png");
+    ProgramRun headless = oil::test::RunProgram(OILPOOL_BINARY, args, "");
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_FALSE(layout(headless.output).empty()) << headless.output;
+    EXPECT_EQ(layout(headless.output), layout(window.output));
+    auto shot = oil::Texture::LoadFile(dir_.File("headless.png"));
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    ExpectBarsOutside(*shot.value(), c.columns, c.from, c.to);
+  }
+}
+
 TEST_F(WindowTest, F11GoesFullscreenAndTheLayoutFollowsOnceTheSizeSettles) {
   ProgramRun r = Play("400x980", 70, "f10 key F11\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
