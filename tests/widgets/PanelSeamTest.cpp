@@ -15,6 +15,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/standins/GameServiceOverlay.h"
 #include "platform/ui/Image.h"
+#include "presentation/MyToast.h"
 #include "widgets/CanvasTestWorld.h"
 
 namespace oil::test {
@@ -207,6 +208,14 @@ const Panel kPanels[] = {
     {"pause", [](CanvasTestWorld& w) { return OpenCanvas(w, "Menu/Pause"); }},
     {"level", [](CanvasTestWorld& w) { return OpenCanvas(w, "Menu/Level"); }},
     {"title", [](CanvasTestWorld& w) { return OpenCanvas(w, "Menu/Title"); }},
+    {"toast",
+     [](CanvasTestWorld&) -> GameObject* {
+       auto pf = Assets::Load<Template>("Menu/Toast");
+       auto made = pf ? Instantiate(*pf.value()) : Result<GameObject*>(Error{pf.error()});
+       if (!made) return nullptr;
+       if (auto* toast = made.value()->GetComponent<MyToast>()) toast->message = "Saved";
+       return made.value();
+     }},
     {"leaderboard",
      [](CanvasTestWorld&) -> GameObject* {
        GameServiceOverlay::Open({"Leaderboards",
