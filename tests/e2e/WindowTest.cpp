@@ -117,7 +117,7 @@ TEST_F(WindowTest, HeadlessLaysOutEveryShapeAsAWindowOfItsSizeDoes) {
     SCOPED_TRACE(c.size);
     ProgramRun window = Play(c.size, 40);
     ASSERT_EQ(window.exitCode, 0) << window.output;
-    std::string args = std::string("--headless --screen ") + c.size +
+    std::string args = std::string("--verbose --headless --screen ") + c.size +
                        " --start play --hints off --fixed-dt 0.0166667 --seed 1 --frames 40" +
                        " --data-dir " + dir_.File("headless") + " --screenshot " +
                        dir_.File("headless.png");
