@@ -5,7 +5,7 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean
+.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean web serve
 
 setup:
 	@scripts/setup-deps.sh
@@ -77,6 +77,19 @@ fuzz: setup
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
+# The browser version in build-web/site: the libraries are built once from Debian's sources
+# into ~/.cache/oilpool-web, then the game with emscripten.
+WEB_DIR ?= build-web
+web:
+	@scripts/setup-deps.sh web
+	@scripts/build-web.sh $(WEB_DIR) $(JOBS)
+
+# Serves the browser version on HOST:PORT (HOST=0.0.0.0 for a phone on the same network).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve: web
+	@/usr/bin/python3 tools/web/serve.py $(WEB_DIR)/site --host $(HOST) --port $(PORT)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
 
@@ -85,4 +98,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz $(WEB_DIR)
