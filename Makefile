@@ -5,7 +5,7 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean web serve
+.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean web serve bench-web
 
 setup:
 	@scripts/setup-deps.sh
@@ -46,7 +46,9 @@ play: game
 		echo "Screenshot written to $(SHOT)"; \
 	fi
 
-test: build
+# The suite includes the browser build's test in headless Chromium (make web).
+test: build web
+	@cmake -S . -B $(BUILD_DIR) -DOILPOOL_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site >/dev/null
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The whole suite again under the address, leak and undefined-behaviour sanitizers.
@@ -92,6 +94,10 @@ serve: web
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+# The browser build's transfer size and time to the title, in headless Chromium.
+bench-web: web
+	@node bench/web/WebBench.js $(WEB_DIR)/site
 
 # Formats every C++ file in place with the house style of .clang-format.
 format:

@@ -57,6 +57,7 @@
 
   // The store lives in the browser's database; writes are queued one at a time.
   var syncing = false, again = false;
+  window.oilpoolPersistIdle = function () { return !syncing && !again; };
   window.oilpoolPersist = function () {
     if (syncing) { again = true; return; }
     syncing = true;
@@ -115,8 +116,9 @@
     status.addEventListener("click", function () { location.reload(); });
   };
   // The state dump of --dump-state, for tests and the curious.
+  var running = false;
   window.oilpoolState = function () {
-    return JSON.parse(Module.ccall("oilpool_dump_state", "string", [], []));
+    return running ? JSON.parse(Module.ccall("oilpool_dump_state", "string", [], [])) : null;
   };
 
   function pageHidden() {
@@ -137,6 +139,7 @@
       });
     }],
     postRun: [function () {
+      running = true;
       status.classList.add("gone");
       // After the game's own listeners, so that the frame run here already sees the page
       // hidden.

@@ -5,7 +5,8 @@
 
 Files go out gzip-compressed to browsers that accept it (compressed once and kept), with the
 types the page needs (application/wasm for the module, the manifest's own type) and asking
-the browser to check back before reusing a copy, so a new build is seen at once.
+the browser to check back before reusing a copy, so a new build is seen at once. With
+OILPOOL_SERVE_COUNT set, each file sent is printed with its size on the wire.
 """
 import argparse
 import gzip
@@ -58,7 +59,12 @@ def handler_for(site):
                 self.send_header("Content-Encoding", "gzip")
             self.end_headers()
             if with_body:
-                self.wfile.write(body)
+                try:
+                    self.wfile.write(body)
+                except (BrokenPipeError, ConnectionResetError):
+                    return  # the page went away (a reload) before the file was sent
+                if os.environ.get("OILPOOL_SERVE_COUNT"):
+                    print(f"sent {path} {len(body)}", flush=True)
 
         def log_message(self, fmt, *args):
             if os.environ.get("OILPOOL_SERVE_LOG"):
