@@ -33,6 +33,8 @@
     TrackedContext.prototype = BaseContext.prototype;
     window.AudioContext = window.webkitAudioContext = TrackedContext;
   }
+  // For tests: the state of each audio context ("suspended", "running").
+  window.oilpoolSoundStates = function () { return contexts.map(function (c) { return c.state; }); };
   function resumeSound() {
     contexts.forEach(function (c) { if (c.state === "suspended") c.resume(); });
   }

@@ -1,5 +1,6 @@
 // The browser build played in Debian's headless Chromium through real touch events: the page
-// loads without a console error and reaches the title; title -> New -> game start -> Next ->
+// loads without a console error and reaches the title, the sound runs after the first tap;
+// title -> New -> game start -> Next ->
 // play; a stir brings drops in, a tap merges two, a tap bursts a drop into a chain that
 // scores; the game is saved from the pause screen, a reload continues it, and a reload with
 // the network cut starts from the service worker. The state dump (the page's oilpoolState())
@@ -42,7 +43,9 @@ async function main() {
     await browser.screenshot(path.join(artefacts, "web-title-1080x1920.png"));
 
     step("title -> New -> game start -> Next -> play");
+    // Headless Chromium lets sound start without a gesture, so only the after is checked.
     await pool.tapButton("New");
+    await browser.until("oilpoolSoundStates().includes('running')", 5000, "the sound started by the first tap");
     await pool.untilButton("Next", 20000);
     await pool.tapButton("Next");
     await pool.untilScene("PLAY", 20000);
