@@ -70,19 +70,23 @@
     });
   };
 
+  // The clipboard API where the page may use it, else the older copy command.
   function copyText(text) {
+    var byCommand = function () {
+      var area = document.createElement("textarea");
+      area.value = text;
+      area.style.position = "fixed";
+      area.style.opacity = "0";
+      document.body.appendChild(area);
+      area.select();
+      var copied = false;
+      try { copied = document.execCommand("copy"); } catch (e) { copied = false; }
+      area.remove();
+      return copied;
+    };
     if (navigator.clipboard && window.isSecureContext)
-      return navigator.clipboard.writeText(text).then(function () { return true; }, function () { return false; });
-    var area = document.createElement("textarea");
-    area.value = text;
-    area.style.position = "fixed";
-    area.style.opacity = "0";
-    document.body.appendChild(area);
-    area.select();
-    var copied = false;
-    try { copied = document.execCommand("copy"); } catch (e) { copied = false; }
-    area.remove();
-    return Promise.resolve(copied);
+      return navigator.clipboard.writeText(text).then(function () { return true; }, byCommand);
+    return Promise.resolve(byCommand());
   }
   function download(file) {
     var link = document.createElement("a");

@@ -1,10 +1,10 @@
 // The browser build played in Debian's headless Chromium through real touch events: the page
-// loads without a console error and reaches the title, the sound runs after the first tap;
-// title -> New -> game start -> Next ->
-// play; a stir brings drops in, a tap merges two, a tap bursts a drop into a chain that
-// scores; the game is saved from the pause screen, a reload continues it, and a reload with
-// the network cut starts from the service worker. The state dump (the page's oilpoolState())
-// tells where things are and what happened; screenshots of 1080x1920 are kept.
+// loads without a console error and reaches the title, and the sound runs after the first
+// tap; title -> New -> game start -> Next -> play; a stir brings drops in, a tap merges two,
+// a tap bursts a drop into a chain that scores; the game is saved and shared from the pause
+// screen (the message copied, as the page confirms); a reload continues the saved game, and a
+// reload with the network cut starts from the service worker. The state dump (the page's
+// oilpoolState()) tells where things are and what happened; 1080x1920 screenshots are kept.
 //
 //   node PlayTest.js SITE_DIR ARTEFACT_DIR
 "use strict";
@@ -71,8 +71,12 @@ async function main() {
     await browser.screenshot(path.join(artefacts, "web-play-1080x1920.png"));
     assert.deepStrictEqual(problems, [], "play logged errors");
 
-    step("save from the pause screen");
-    const saved = await pool.saveFromPause();
+    step("save and share from the pause screen");
+    const saved = await pool.saveFromPause(1);
+    // Headless Chromium has no share sheet: the message is copied, and the page says so.
+    const toast = await browser.until("document.getElementById('toast').classList.contains('shown') && " +
+      "document.getElementById('toast').textContent", 15000, "the share confirmation");
+    assert.strictEqual(toast, "Message copied");
     await browser.until("window.oilpoolPersistIdle && oilpoolPersistIdle()", 10000, "the store written through");
 
     step("a reload continues the saved game");
@@ -97,6 +101,9 @@ async function main() {
     await pool.untilButton("Button_Continue", 60000);
     assert.deepStrictEqual(problems, [], "the page logged errors");
     step("passed");
+  } catch (e) {
+    for (const p of problems) console.error(`PlayTest: ${p}`);
+    throw e;
   } finally {
     await browser.close();
     await server.close();

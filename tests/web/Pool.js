@@ -205,14 +205,17 @@ class Pool {
     throw new Error("no burst scored");
   }
 
-  // Back to play from a screen a tap dismisses (a new record).
+  // Back to play from a screen a tap dismisses (a new record) or that goes on with Next (a
+  // level-up).
   async backToPlay(timeoutMs) {
     const start = Date.now();
     for (;;) {
       const s = await this.state();
       if (s.Game.scene === "PLAY") return s;
       if (Date.now() - start > timeoutMs) throw new Error(`still in ${s.Game.scene}, not PLAY`);
-      if (s.Game.scene === "RECORD") {
+      if (Pool.button(s, "Next")) {
+        await this.tapButton("Next");
+      } else if (s.Game.scene === "RECORD") {
         const [x, z, w, h] = s.Game.rectSpawn;
         await this.tapWorld(s, x + w / 2, z + h / 4);
       }
@@ -220,22 +223,24 @@ class Pool {
     }
   }
 
-  // Pause, Save, Yes: the game is saved and the title shown. Returns the saved record.
-  async saveFromPause() {
+  // Pause, Save, then the dialog's `answer` (0 "Yes", 1 "Share"): the game is saved and the
+  // title shown (then shared). Returns the saved record.
+  async saveFromPause(answer = 0) {
     await this.backToPlay(15000);
     await this.tapButton("MenuDL");
     await this.untilScene("PAUSE", 10000);
     await this.tapButton("Save");
-    const dialog = await this.until((s) => Pool.yesButton(s), 10000, "the save dialog");
-    await this.tapButton(Pool.yesButton(dialog).name);
+    const dialog = await this.until((s) => Pool.dialogButton(s, answer), 10000, "the save dialog");
+    await this.tapButton(Pool.dialogButton(dialog, answer).name);
     const title = await this.untilScene("TITLE", 15000);
     return { score: title.Game.score, level: title.Game.level };
   }
 
-  // The first button of the save dialog ("Yes").
-  static yesButton(s) {
+  // A button of the shown dialog, in the order the dialog lists them.
+  static dialogButton(s, index) {
     const dialog = s.canvases.find((c) => /Dialog/.test(c.name) && c.buttons.length >= 3);
-    return dialog ? dialog.buttons.find((b) => b.interactable && Pool.button(s, b.name)) : null;
+    const ready = dialog ? dialog.buttons.filter((b) => /^Button_\d+$/.test(b.name) && Pool.button(s, b.name)) : [];
+    return ready.length >= 3 ? ready[index] : null;
   }
 }
 
