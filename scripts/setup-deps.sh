@@ -19,7 +19,7 @@ packages=(
   desktop-file-utils appstream man-db
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
-[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev tcl webp fonttools
+[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev tcl webp fonttools python3-cairo
   libwebp-dev libogg-dev libvorbis-dev libflac-dev libopus-dev chromium)
 
 missing=()

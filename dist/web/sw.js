@@ -5,9 +5,13 @@ const CACHE = "@CACHE@";
 const FILES = @FILES@;
 
 self.addEventListener("install", (event) => {
-  // The first visit has just downloaded these: taken from the browser's cache where it can.
-  const requests = FILES.map((f) => new Request(f, { cache: "force-cache" }));
-  event.waitUntil(caches.open(CACHE).then((c) => c.addAll(requests)).then(() => self.skipWaiting()));
+  // The first visit has just downloaded these: the server only confirms the browser's copies.
+  const requests = FILES.map((f) => new Request(f, { cache: "no-cache" }));
+  event.waitUntil(caches.open(CACHE).then((c) => c.addAll(requests)).then(() => {
+    // The first copy takes over at once; a newer build waits until no page runs the older
+    // one, so that no page mixes the files of two builds.
+    if (!self.registration.active) return self.skipWaiting();
+  }));
 });
 
 self.addEventListener("activate", (event) => {

@@ -5,7 +5,8 @@
 
 Files go out gzip-compressed to browsers that accept it (compressed once and kept), with the
 types the page needs (application/wasm for the module, the manifest's own type) and asking
-the browser to check back before reusing a copy, so a new build is seen at once. With
+the browser to check back before reusing a copy (an unchanged file is answered "not
+modified"), so a new build is seen at once. With
 OILPOOL_SERVE_COUNT set, each file sent is printed with its size on the wire.
 """
 import argparse
@@ -42,8 +43,15 @@ def handler_for(site):
             if site not in file.parents or not file.is_file():
                 self.send_error(404)
                 return
-            body = file.read_bytes()
             stamp = file.stat().st_mtime_ns
+            tag = f'"{stamp:x}-{file.stat().st_size:x}"'
+            if self.headers.get("If-None-Match") == tag:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            body = file.read_bytes()
             gzip_ok = "gzip" in self.headers.get("Accept-Encoding", "")
             if gzip_ok:
                 key = (file, stamp)
@@ -54,6 +62,7 @@ def handler_for(site):
             self.send_header("Content-Type", TYPES.get(file.suffix, "application/octet-stream"))
             self.send_header("Content-Length", str(len(body)))
             self.send_header("Cache-Control", "no-cache")
+            self.send_header("ETag", tag)
             self.send_header("Last-Modified", self.date_time_string(int(stamp / 1e9)))
             if gzip_ok:
                 self.send_header("Content-Encoding", "gzip")
