@@ -33,9 +33,13 @@ target_link_options(oilpool PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0
   "--preload-file=${content}@/assets" "--preload-file=${font}@/assets/Font/Interface.otf")
 
-# The page's files and the service worker's list, after every link.
-add_custom_command(TARGET oilpool POST_BUILD
+# The page's files and the service worker's list, again whenever the module or a page file
+# changes.
+file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/dist/web/*")
+set(icon "${CMAKE_SOURCE_DIR}/assets/Texture/Icon/Icon.png")
+add_custom_command(OUTPUT "${OILPOOL_SITE}/sw.js"
   COMMAND "${OILPOOL_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/site.py"
-    "${CMAKE_SOURCE_DIR}/dist/web" "${CMAKE_SOURCE_DIR}/assets/Texture/Icon/Icon.png"
-    "${OILPOOL_SITE}"
+    "${CMAKE_SOURCE_DIR}/dist/web" "${icon}" "${OILPOOL_SITE}"
+  DEPENDS oilpool ${page_files} "${icon}" "${CMAKE_SOURCE_DIR}/tools/web/site.py"
   COMMENT "Writing the page, its manifest and its service worker" VERBATIM)
+add_custom_target(web_site ALL DEPENDS "${OILPOOL_SITE}/sw.js")
