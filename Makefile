@@ -5,7 +5,7 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean
+.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean web serve bench-web
 
 setup:
 	@scripts/setup-deps.sh
@@ -46,7 +46,9 @@ play: game
 		echo "Screenshot written to $(SHOT)"; \
 	fi
 
-test: build
+# The suite includes the browser build's test in headless Chromium (make web).
+test: build web
+	@cmake -S . -B $(BUILD_DIR) -DOILPOOL_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site >/dev/null
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The whole suite again under the address, leak and undefined-behaviour sanitizers.
@@ -77,12 +79,29 @@ fuzz: setup
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
+# The browser version in build-web/site: the libraries are built once from Debian's sources
+# into ~/.cache/oilpool-web, then the game with emscripten.
+WEB_DIR ?= build-web
+web:
+	@scripts/setup-deps.sh web
+	@scripts/build-web.sh $(WEB_DIR) $(JOBS)
+
+# Serves the browser version on HOST:PORT (HOST=0.0.0.0 for a phone on the same network).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve: web
+	@/usr/bin/python3 tools/web/serve.py $(WEB_DIR)/site --host $(HOST) --port $(PORT)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+# The browser build's transfer size and time to the title, in headless Chromium.
+bench-web: web
+	@node bench/web/WebBench.js $(WEB_DIR)/site
 
 # Formats every C++ file in place with the house style of .clang-format.
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz $(WEB_DIR)

@@ -2,6 +2,9 @@
 # Installs the Debian packages that building, playing and testing need.
 # Does nothing (in about a second) when everything is already there.
 # `setup-deps.sh fuzz` adds what the fuzz build needs (clang and its libFuzzer runtime).
+# `setup-deps.sh web` adds what the browser build needs: emscripten, the tools that fetch and
+# build the libraries' Debian sources (scripts/build-web-deps.sh), the picture and font
+# packers, and Chromium with Node for the browser test.
 set -euo pipefail
 
 packages=(
@@ -16,6 +19,8 @@ packages=(
   desktop-file-utils appstream man-db
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev tcl webp fonttools python3-cairo
+  libwebp-dev libogg-dev libvorbis-dev libflac-dev libopus-dev chromium)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -117,9 +117,14 @@ std::string Where(const Include& inc) {
 std::string LayerOf(const std::string& path) { return path.substr(0, path.find('/')); }
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 // The engine folder of "platform/audio/AudioDevice.h" is "audio"; of "platform/Engine.h", "".
+// A backend's folder (io/desktop, io/web) ranks as its subsystem's.
 std::string PlatformFolderOf(const std::string& path) {
   std::string folder = FolderOf(path);
-  return folder == "platform" ? "" : folder.substr(std::string("platform/").size());
+  if (folder == "platform") return "";
+  folder = folder.substr(std::string("platform/").size());
+  for (const char* backend : {"/desktop", "/web"})
+    if (folder.ends_with(backend)) folder.resize(folder.size() - std::string(backend).size());
+  return folder;
 }
 int PlatformRank(const std::string& path) {
   auto at = std::find(kPlatformOrder.begin(), kPlatformOrder.end(), PlatformFolderOf(path));
@@ -234,6 +239,8 @@ TEST(LayerRulesTest, EachRuleCatchesItsBreach) {
       {{{"services/Music.h", 1, "game/Game.h"}}, ""},
       {{{"platform/render/Camera.cpp", 1, "platform/scene/Scene.h"}}, ""},
       {{{"platform/core/Log.cpp", 1, "platform/io/FileSystem.h"}}, "core comes before io"},
+      {{{"platform/ui/web/FontLibraryFind.cpp", 1, "platform/scene/Assets.h"}}, ""},
+      {{{"platform/io/desktop/WebRequest.cpp", 1, "platform/ui/Text.h"}}, "io comes before ui"},
       {{{"platform/ui/Gui.cpp", 1, "platform/Engine.h"}}, "only src/app makes the engine"},
       {{{"game/GameLoop.cpp", 1, "platform/Engine.h"}}, "only src/app makes the engine"},
       {{{"app/Runner.cpp", 1, "platform/Engine.h"}}, ""},

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EndOfFrame.h"
@@ -20,6 +19,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/BackKey.h"
 #include "platform/device/Culture.h"
+#include "platform/device/FramePace.h"
 #include "platform/device/FullscreenKeys.h"
 #include "platform/device/Input.h"
 #include "platform/device/InputQueue.h"
@@ -394,7 +394,7 @@ void Engine::RunFrame() {
     double budget = 1.0 / Application::targetFrameRate;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    if (spent < budget) FramePace::WaitRest(budget - spent);
   }
 }
 

@@ -48,7 +48,7 @@ class Application {
 
   // Opens an http(s) or store address in the user's browser (never through a shell): with
   // the opener command when one is configured, else with xdg-open; headless runs without a
-  // configured command only log it.
+  // configured command only log it. In the browser the address opens in a new tab.
   static void OpenURL(const std::string& url);
   // The environment variable OILPOOL_OPEN_COMMAND: a program and fixed arguments separated by
   // white space, the address following as one more argument. Empty when unset.
@@ -66,13 +66,17 @@ class Application {
   using EnvironmentLookup = const char* (*)(const char* variable);
   // The language of the user's environment: the first known one of LANGUAGE's list, else the
   // messages locale (LC_ALL, else LC_MESSAGES, else LANG); English in the C locale, where
-  // LANGUAGE is not read either (as gettext does).
+  // LANGUAGE is not read either (as gettext does). In the browser: the browser's language.
   static SystemLanguage DetectSystemLanguage(EnvironmentLookup lookup = nullptr);
   // $XDG_DATA_HOME/oilpool, or ~/.local/share/oilpool, with the home folder from HOME or,
-  // without it, the user's passwd entry.
+  // without it, the user's passwd entry. In the browser: the persistent folder the page
+  // mounts.
   static std::string DefaultDataPath(EnvironmentLookup lookup = nullptr);
 
  private:
+  // Hands a checked address to the device's browser.
+  static void Launch(const std::string& url);
+
   inline static bool quitRequested_ = false;
   inline static std::vector<std::string> openedUrls_;
 };

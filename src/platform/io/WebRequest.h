@@ -33,6 +33,11 @@ class WebRequest {
   // A PEM file of further certificate authorities to trust besides the system's (a local test
   // server's, a company proxy's); "" for none. Checking itself is never switched off.
   inline static std::string extraCaFile;
+
+ private:
+  // The address's scheme in lower case ("http" or "https"), or why the request cannot be
+  // made: shared by the backends, which differ only in how they fetch.
+  static Result<std::string> CheckRequest(const std::string& url, float timeoutSeconds);
 };
 
 }  // namespace oil

@@ -75,11 +75,46 @@ Result<Size> JpegSize(std::span<const std::uint8_t> bytes, const std::string& na
   }
 }
 
+std::uint32_t LittleEndian(std::span<const std::uint8_t> bytes, size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+// RIFF, the file's length, WEBP, then the first chunk: a lossy frame ("VP8 "), a lossless one
+// ("VP8L") or the extended header ("VP8X"), each keeping the size its own way.
+Result<Size> WebpSize(std::span<const std::uint8_t> bytes, const std::string& name) {
+  Error cut{name + ": WebP picture without its frame header"};
+  if (bytes.size() < 30) return cut;
+  auto chunk = [&](const char* type) { return std::equal(type, type + 4, bytes.begin() + 12); };
+  if (chunk("VP8 ")) {
+    // A frame tag of three bytes, then the key frame's start code 9D 01 2A.
+    if (bytes[23] != 0x9d || bytes[24] != 0x01 || bytes[25] != 0x2a) return cut;
+    return Size{LittleEndian(bytes, 26, 2) & 0x3fff, LittleEndian(bytes, 28, 2) & 0x3fff};
+  }
+  if (chunk("VP8L")) {
+    // The signature byte 2F, then 14 bits of width - 1 and 14 bits of height - 1.
+    if (bytes[20] != 0x2f) return cut;
+    std::uint32_t bits = LittleEndian(bytes, 21, 4);
+    return Size{(bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1};
+  }
+  if (chunk("VP8X"))  // flags, three reserved bytes, then 24 bits each of width - 1, height - 1
+    return Size{LittleEndian(bytes, 24, 3) + 1, LittleEndian(bytes, 27, 3) + 1};
+  return cut;
+}
+
+// The RIFF header says how long the file is; a file shorter than that was cut.
+bool WebpFits(std::span<const std::uint8_t> bytes) {
+  return LittleEndian(bytes, 4, 4) <= bytes.size() - 8;
+}
+
 }  // namespace
 
 Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,
                                         const std::string& name, int maxSide) {
   static constexpr std::array<std::uint8_t, 3> JPEG_SIGNATURE = {0xff, 0xd8, 0xff};
+  static constexpr std::array<std::uint8_t, 4> WEBP_RIFF = {'R', 'I', 'F', 'F'};
+  static constexpr std::array<std::uint8_t, 4> WEBP_FORM = {'W', 'E', 'B', 'P'};
   PictureFormat format;
   Result<Size> size = Error{};
   if (StartsWith(bytes, PNG_SIGNATURE)) {
@@ -88,8 +123,12 @@ Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,
   } else if (StartsWith(bytes, JPEG_SIGNATURE)) {
     format = PictureFormat::JPEG;
     size = JpegSize(bytes, name);
+  } else if (bytes.size() >= 12 && StartsWith(bytes, WEBP_RIFF) &&
+             std::equal(WEBP_FORM.begin(), WEBP_FORM.end(), bytes.begin() + 8)) {
+    format = PictureFormat::WEBP;
+    size = WebpSize(bytes, name);
   } else {
-    return Error{name + ": not a PNG or JPEG picture"};
+    return Error{name + ": not a PNG, JPEG or WebP picture"};
   }
   if (!size) return Error{size.error()};
   std::string dimensions = std::to_string(size->width) + "x" + std::to_string(size->height);
@@ -101,6 +140,8 @@ Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,
                  std::to_string(maxSide)};
   if (format == PictureFormat::PNG && !PngChunksFit(bytes))
     return Error{name + ": PNG picture cut short"};
+  if (format == PictureFormat::WEBP && !WebpFits(bytes))
+    return Error{name + ": WebP picture cut short"};
   return PictureHeader{format, static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 

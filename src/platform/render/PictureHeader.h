@@ -9,7 +9,7 @@
 
 namespace oil {
 
-enum class PictureFormat { PNG, JPEG };
+enum class PictureFormat { PNG, JPEG, WEBP };
 
 struct PictureHeader {
   PictureFormat format;
@@ -17,7 +17,8 @@ struct PictureHeader {
   int height;
 };
 
-// The format by its signature, the size from the PNG IHDR chunk or the JPEG frame header.
+// The format by its signature, the size from the PNG IHDR chunk, the JPEG frame header or
+// the WebP frame header.
 // Fails, naming `name`, for anything else, for a cut-short header or PNG file, and for an
 // empty picture or one larger than `maxSide` a side.
 Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes,

@@ -119,14 +119,6 @@ RenderDevice::~RenderDevice() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-float RenderDevice::DisplayDpi() const {
-  if (!window_) return 0;
-  float ddpi = 0;
-  int index = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetDisplayDPI(index < 0 ? 0 : index, &ddpi, nullptr, nullptr) != 0) return 0;
-  return ddpi;
-}
-
 void RenderDevice::SetIcon(const std::string& pngFile) {
   SDL_Surface* icon = IMG_Load(pngFile.c_str());
   if (!icon) {

@@ -65,8 +65,9 @@ Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes
   if (header->format == PictureFormat::PNG && IsPlainPng(bytes)) return DecodePlainPng(bytes, name);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Error{name + ": " + SDL_GetError()};
-  SDL_Surface* loaded =
-      header->format == PictureFormat::PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_Surface* loaded = header->format == PictureFormat::PNG    ? IMG_LoadPNG_RW(rw)
+                        : header->format == PictureFormat::WEBP ? IMG_LoadWEBP_RW(rw)
+                                                                : IMG_LoadJPG_RW(rw);
   SDL_RWclose(rw);
   if (!loaded) return Error{name + ": cannot decode picture: " + IMG_GetError()};
   // Most pictures decode as RGBA already; others are converted.
@@ -96,7 +97,8 @@ SDL_Surface* SurfaceFor(const Texture& t, std::vector<uint8_t>& scratch) {
                                             t.width() * 3, SDL_PIXELFORMAT_RGB24);
 }
 
-const bool registered = Assets::RegisterLoader<Texture>({".png", ".jpg"}, &Texture::LoadAsset);
+const bool registered =
+    Assets::RegisterLoader<Texture>({".png", ".jpg", ".webp"}, &Texture::LoadAsset);
 
 }  // namespace
 

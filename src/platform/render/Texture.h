@@ -27,7 +27,7 @@ class Texture : public Asset {
   // The largest picture decoded, in either direction.
   static constexpr int MAX_SIDE = 8192;
 
-  // Pictures are PNG or JPEG, told by their first bytes whatever the file is called, and at
+  // Pictures are PNG, JPEG or WebP, told by their first bytes whatever the file is called, and at
   // most MAX_SIDE a side, read from the header before anything is decoded. Errors begin with
   // the file (or `name`) and say what was wrong.
   static Result<std::shared_ptr<Texture>> LoadFile(const std::string& file);

@@ -1,5 +1,9 @@
 #pragma once
-// The desktop's stand-in for a phone's share sheet. Sharing copies the message to the
+// The stand-in for a phone's share sheet. In the browser, sharing goes to the browser's own
+// share sheet with the picture where it can share files, and otherwise downloads the picture
+// and copies the message, saying so on the page.
+//
+// On the desktop, sharing copies the message to the
 // clipboard, saves the picture (when there is one) where the user keeps pictures, and, when
 // the user has configured a share command, runs it with the message and the saved picture's
 // path as two separate arguments. Nothing goes through a shell. One info line tells what

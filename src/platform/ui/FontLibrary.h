@@ -1,7 +1,8 @@
 #pragma once
-// The interface font: one family that covers Latin and Japanese, found through fontconfig
-// when first needed (the engine asks at start-up, so that a missing font stops it with a
-// clear message), opened with SDL_ttf once and set to each pixel size as it is used.
+// The interface font: one family that covers Latin and Japanese, found when first needed
+// (through fontconfig on the desktop; in the browser it is the font the game ships), so that
+// a missing font stops the engine at start-up with a clear message; opened with SDL_ttf once
+// and set to each pixel size as it is used.
 #include <cstdint>
 #include <map>
 #include <memory>

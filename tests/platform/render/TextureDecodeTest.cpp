@@ -1,8 +1,9 @@
-// Pictures are PNG or JPEG told by their first bytes, at most 8192 a side by their header,
+// Pictures are PNG, JPEG or WebP told by their first bytes, at most 8192 a side by their header,
 // and decoded by the loader of that format only; anything else is refused by name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +74,45 @@ Bytes LayeredImage() {
   return b;
 }
 
+void PutLittleEndian(Bytes& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// The RIFF header (its length saying exactly the bytes there), then a first chunk of 18 bytes.
+Bytes WebpFile(const std::string& chunk, const Bytes& body, std::uint32_t extraLength = 0) {
+  Bytes b = {'R', 'I', 'F', 'F'};
+  PutLittleEndian(b, 4 + 8 + 18 + extraLength, 4);
+  b.insert(b.end(), {'W', 'E', 'B', 'P'});
+  b.insert(b.end(), chunk.begin(), chunk.end());
+  PutLittleEndian(b, 18, 4);
+  b.insert(b.end(), body.begin(), body.end());
+  b.resize(12 + 8 + 18, 0);
+  return b;
+}
+
+// A lossy key frame: frame tag, start code, 14-bit width and height.
+Bytes WebpLossy(std::uint32_t width, std::uint32_t height) {
+  Bytes body = {0x50, 0x01, 0x00, 0x9d, 0x01, 0x2a};
+  PutLittleEndian(body, width, 2);
+  PutLittleEndian(body, height, 2);
+  return WebpFile("VP8 ", body);
+}
+
+// A lossless frame: signature, then width - 1 and height - 1 in 14 bits each.
+Bytes WebpLossless(std::uint32_t width, std::uint32_t height) {
+  Bytes body = {0x2f};
+  PutLittleEndian(body, (width - 1) | (height - 1) << 14, 4);
+  return WebpFile("VP8L", body);
+}
+
+// The extended header: flags, reserved bytes, then the canvas's width - 1 and height - 1.
+Bytes WebpExtended(std::uint32_t width, std::uint32_t height, std::uint32_t extraLength = 0) {
+  Bytes body = {0x10, 0, 0, 0};
+  PutLittleEndian(body, width - 1, 3);
+  PutLittleEndian(body, height - 1, 3);
+  return WebpFile("VP8X", body, extraLength);
+}
+
 Bytes CutShort(Bytes bytes, size_t size) {
   bytes.resize(size);
   return bytes;
@@ -95,8 +135,19 @@ TEST_P(RefusedPicture, IsRefusedByNameBeforeDecoding) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RefusedPicture,
     ::testing::Values(
-        RefusedCase{"LayeredImageNamedPng", LayeredImage(), "not a PNG or JPEG picture"},
-        RefusedCase{"Empty", {}, "not a PNG or JPEG picture"},
+        RefusedCase{"LayeredImageNamedPng", LayeredImage(), "not a PNG, JPEG or WebP picture"},
+        RefusedCase{"Empty", {}, "not a PNG, JPEG or WebP picture"},
+        RefusedCase{"RiffThatIsNoPicture", CutShort(WebpLossy(1, 1), 8),
+                    "not a PNG, JPEG or WebP picture"},
+        RefusedCase{"WebpTooLarge", WebpExtended(9000, 9000), "9000x9000 is larger than 8192x8192"},
+        RefusedCase{"WebpOfUnknownChunk", WebpFile("ALPH", {}),
+                    "WebP picture without its frame header"},
+        RefusedCase{"WebpLossyWithoutStartCode", WebpFile("VP8 ", {0x50, 0x01, 0x00, 0x9d}),
+                    "WebP picture without its frame header"},
+        RefusedCase{"WebpHeaderCutShort", CutShort(WebpLossless(4, 4), 24),
+                    "WebP picture without its frame header"},
+        RefusedCase{"WebpClaimingMoreThanThere", WebpExtended(4, 4, 1000),
+                    "WebP picture cut short"},
         RefusedCase{"PngTooLarge", PngHeader(9000, 9000), "9000x9000 is larger than 8192x8192"},
         RefusedCase{"PngTooWide", PngHeader(8193, 1), "8193x1 is larger than 8192x8192"},
         RefusedCase{"PngSideBeyond31Bits", PngHeader(0x80000000u, 1),
@@ -127,6 +178,45 @@ TEST(PictureHeader, GivesFormatAndSizeOfTheLargestAllowed) {
   EXPECT_EQ(jpeg->format, PictureFormat::JPEG);
   EXPECT_EQ(jpeg->width, 640);
   EXPECT_EQ(jpeg->height, 480);
+  // Each of WebP's three kinds of first chunk keeps the size its own way.
+  for (const Bytes& webp :
+       {WebpLossy(8192, 8192), WebpLossless(8192, 8192), WebpExtended(8192, 8192)}) {
+    auto header = ReadPictureHeader(webp, "a.webp", Texture::MAX_SIDE);
+    ASSERT_TRUE(header) << header.error();
+    EXPECT_EQ(header->format, PictureFormat::WEBP);
+    EXPECT_EQ(header->width, 8192);
+    EXPECT_EQ(header->height, 8192);
+  }
+  auto odd = ReadPictureHeader(WebpLossless(3, 5), "a.webp", Texture::MAX_SIDE);
+  ASSERT_TRUE(odd) << odd.error();
+  EXPECT_EQ(odd->width, 3);
+  EXPECT_EQ(odd->height, 5);
+}
+
+// The browser build ships its pictures as WebP: a lossless one decodes to the very pixels
+// drawn, a lossy one with see-through pixels to the same size with its alpha exact.
+TEST(TextureDecode, WebpDecodesLosslessExactlyAndLossyWithItsAlpha) {
+  auto pixelOf = [](int x, int y) {
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 60),
+                                       static_cast<std::uint8_t>(y * 100), 200,
+                                       static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 128)};
+  };
+  for (const char* file : {"Drop4x3Lossless.webp", "Drop4x3.webp"}) {
+    SCOPED_TRACE(file);
+    auto picture = Texture::LoadFile(std::string(OILPOOL_TEST_DATA_DIR "/pictures/") + file);
+    ASSERT_TRUE(picture) << picture.error();
+    ASSERT_EQ(picture.value()->width(), 4);
+    ASSERT_EQ(picture.value()->height(), 3);
+    const bool exact = std::string(file).find("Lossless") != std::string::npos;
+    const std::vector<std::uint8_t>& rgba = picture.value()->rgba();
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const std::uint8_t* got = &rgba[(y * 4 + x) * 4];
+        auto want = pixelOf(x, y);
+        EXPECT_EQ(got[3], want[3]) << x << "," << y;
+        for (int c = 0; c < 3 && exact; ++c) EXPECT_EQ(got[c], want[c]) << x << "," << y;
+      }
+  }
 }
 
 TEST(TextureDecode, PngAndJpegDecodeWhateverTheFileIsCalled) {
