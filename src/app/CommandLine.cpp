@@ -70,6 +70,13 @@ Expected Frames(CommandLine& c, const std::string& v) {
   return kTaken;
 }
 
+Expected DumpEvery(CommandLine& c, const std::string& v) {
+  long long n;
+  if (!ParseInt(v, n) || n < 1 || n > std::numeric_limits<int>::max()) return kAsTheFlagSays;
+  c.dumpEvery = static_cast<int>(n);
+  return kTaken;
+}
+
 Expected FixedDt(CommandLine& c, const std::string& v) {
   if (!ParseFloat(v, c.fixedDt) || c.fixedDt <= 0 || c.fixedDt > 1) return kAsTheFlagSays;
   return kTaken;
@@ -165,6 +172,10 @@ const C::Flag kFlags[] = {
      Name<&C::script>},
     {"--dump-state", "", "FILE", "a file name",
      "write a JSON snapshot of the game state and scene at exit", Name<&C::dumpState>},
+    {"--dump-every", "", "N", "a whole number of frames from 1 to 2147483647",
+     "with --dump-state: also keep the state (without the scene) every N frames, listed in the "
+     "snapshot under \"every\"",
+     DumpEvery},
     {"--scene", "", "ASSET", "a scene asset path", "the scene to load (default Scene/Game)",
      Name<&C::scene>},
     {"--start", "", "MODE", "play",
@@ -268,6 +279,8 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
                         (wrong->empty() ? std::string(flag->expects) : *wrong) + ", got \"" +
                         value.value_or("") + "\""};
   }
+  if (c.dumpEvery > 0 && c.dumpState.empty())
+    return oil::Error{"--dump-every needs --dump-state FILE to write its snapshots to"};
   // Given in any order, the safe area and the screen are checked together.
   if (c.width > 0)
     if (oil::Status s = c.CheckSafeArea(c.width, c.height); !s) return oil::Error{s.error()};

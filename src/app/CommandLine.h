@@ -22,6 +22,7 @@ struct CommandLine {
   std::string language;
   std::string script;
   std::string dumpState;
+  int dumpEvery = 0;  // with dumpState: also a light snapshot every this many frames
   std::string scene = "Scene/Game";
   std::string start;
   bool noAds = false;

@@ -84,9 +84,11 @@ oil::Status StartGame(oil::Engine& e, const CommandLine& cmd) {
 }
 
 // Runs frames until --frames or --seconds is reached or the game ends; returns how many ran.
-// With --screenshot, the last frame is kept in `lastFrame`.
+// With --screenshot, the last frame is kept in `lastFrame`; with --dump-every, the state
+// every so many frames in `every`.
 int PlayFrames(oil::Engine& e, const CommandLine& cmd, bool replaying,
-               std::optional<RunRecorder>& recorder, std::shared_ptr<oil::Texture>& lastFrame) {
+               std::optional<RunRecorder>& recorder, std::shared_ptr<oil::Texture>& lastFrame,
+               oil::Json& every) {
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(cmd.seconds.value_or(0)));
@@ -98,10 +100,13 @@ int PlayFrames(oil::Engine& e, const CommandLine& cmd, bool replaying,
     });
   };
   int frame = 0;
+  if (cmd.dumpEvery > 0) every = oil::Json::array();
   auto runFrame = [&] {
     e.RunFrame();
     ++frame;
     if (recorder) recorder->Write(e.frameInput());
+    if (cmd.dumpEvery > 0 && frame % cmd.dumpEvery == 0)
+      every.push_back(oil::StateDump::MakeSections());
   };
   while (true) {
     bool last = (cmd.frames && frame + 1 >= *cmd.frames) ||
@@ -124,7 +129,7 @@ int PlayFrames(oil::Engine& e, const CommandLine& cmd, bool replaying,
 
 // The recording's end, the screenshot and the state dump; false if any could not be written.
 bool WriteOutputs(oil::Engine& e, const CommandLine& cmd, std::optional<RunRecorder>& recorder,
-                  int frames, const std::shared_ptr<oil::Texture>& lastFrame) {
+                  int frames, const std::shared_ptr<oil::Texture>& lastFrame, oil::Json every) {
   bool written = true;
   auto failed = [&](const std::string& message) {
     Report(message, kFailed);
@@ -139,7 +144,7 @@ bool WriteOutputs(oil::Engine& e, const CommandLine& cmd, std::optional<RunRecor
     else std::printf("screenshot: %s\n", cmd.screenshot.c_str());
   }
   if (!cmd.dumpState.empty())
-    if (oil::Status s = oil::StateDump::Write(cmd.dumpState, e.scene()); !s)
+    if (oil::Status s = oil::StateDump::Write(cmd.dumpState, e.scene(), std::move(every)); !s)
       failed("cannot write the state: " + s.error());
   return written;
 }
@@ -172,7 +177,8 @@ int RunGame(const CommandLine& given) {
     recorder = std::move(opened.value());
   }
   std::shared_ptr<oil::Texture> lastFrame;
-  int frames = PlayFrames(e, cmd, replaying, recorder, lastFrame);
-  bool written = WriteOutputs(e, cmd, recorder, frames, lastFrame);
+  oil::Json every;
+  int frames = PlayFrames(e, cmd, replaying, recorder, lastFrame, every);
+  bool written = WriteOutputs(e, cmd, recorder, frames, lastFrame, std::move(every));
   return e.scriptStatus() && written ? 0 : kFailed;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/MUI.h"
+#include "presentation/PopupSpace.h"
 #include "presentation/Signboard.h"
 #include "services/Localize.h"
 #include "services/MIO.h"
@@ -166,6 +167,7 @@ void Game::MakeResourceCache() {
   PfWave = MyAsset::LoadOrLog<oil::Template>("PreFab/Wave");
   PfScoreEffect = MyAsset::LoadOrLog<oil::Template>("PreFab/ScoreEffect");
   PfPopup = MyAsset::LoadOrLog<oil::Template>("PreFab/Popup/Popup");
+  PopupSpace::keepClear = &Game::PopupKeepClear;
   PfMatOil = MyAsset::LoadOrLog<oil::Material>("Material/Oil");
   PfMatWave = MyAsset::LoadOrLog<oil::Material>("Material/Wave");
   LoadLevelLogos();

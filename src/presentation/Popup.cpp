@@ -113,7 +113,10 @@ Popup* Popup::Set(oil::Vector2 pos, const std::string& txt, std::shared_ptr<oil:
   gameObject().name = id == -1 ? "Popup" : "Popup_" + std::to_string(id);
   if (tex && cmpRaw) cmpRaw->texture = std::move(tex);
   if (!txt.empty() && cmpTxt) cmpTxt->text = txt;
-  transform().SetLocalPosition({startPos.x, startPos.y, 0});
+  order_ = ++lastOrder_;
+  isSet_ = true;
+  FindPlace(true);
+  transform().SetLocalPosition({startPos.x + shift_.x, startPos.y + shift_.y, 0});
   return this;
 }
 
@@ -158,7 +161,13 @@ void Popup::FitBoxToScreen() {
   rect->SetSizeDelta(box);
   if (!cmpTxt || designBoxHeight <= 0) return;
   // The text keeps its proportion to the box, so that it reads the same on every screen.
-  float grow = box.y / designBoxHeight;
+  textGrow_ = box.y / designBoxHeight;
+  SizeText();
+}
+
+void Popup::SizeText() {
+  if (!cmpTxt || designBoxHeight <= 0) return;
+  float grow = textGrow_ * textFit_;
   cmpTxt->fontSize = std::max(1, static_cast<int>(std::lround(designFontSize * grow)));
   std::vector<oil::Shadow*> rims = cmpTxt->gameObject().GetComponents<oil::Shadow>();
   for (size_t i = 0; i < rims.size() && i < designRims.size(); ++i)
@@ -182,6 +191,7 @@ void Popup::SetDistance(oil::Vector2 vec, MOVE mx, MOVE my) {
   moveModeX = mx;
   moveModeY = my;
   finalPos = startPos + oil::Vector2(vec.x * ScreenW(), vec.y * ScreenH());
+  if (isSet_ && count == 0) FindPlace(true);  // a new path before it shows: placed anew
 }
 
 void Popup::SetEffect(EFFECT start, EFFECT move, EFFECT final, oil::Vector2 par0, oil::Vector2 par1,
@@ -191,6 +201,7 @@ void Popup::SetEffect(EFFECT start, EFFECT move, EFFECT final, oil::Vector2 par0
   effectFinal = final;
   effectParam = {par0, par1, par2};
   HideForStart();
+  if (isSet_ && count == 0) FindPlace(true);  // the wobble sets how much room it needs
 }
 
 void Popup::HideForStart() {

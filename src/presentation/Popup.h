@@ -7,6 +7,12 @@
 // Positions are GUI pixels from the screen centre. The box is sized from the screen width,
 // and the text's font and rims grow with it, so a popup looks the same on every screen.
 // Popups with an id are unique by it (their object is named "Popup_" + id).
+//
+// A popup reads whole: the box of what it shows, over the rest of its path, stands inside the
+// screen and clear of what PopupSpace keeps clear and of the popups shown before it. Where the
+// given point does not allow that, the whole path is shifted the least distance that does;
+// where no place is free at all (a long chain under a sign), its text is set smaller until
+// one is.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +21,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vector.h"
 #include "platform/device/ScreenFollow.h"
 #include "platform/render/Texture.h"
@@ -115,6 +122,11 @@ class Popup : public oil::Behaviour {
   // The life is over: the popup only waits for its clock's next whole second, keeping its
   // final look, and holds no id.
   bool IsSpent() const { return count >= limitTime; }
+  // Where the popup stands over the rest of its life at its fullest wobble, at the place it
+  // keeps: screen pixels; none before it is set or without a canvas to stand on.
+  std::optional<oil::Rect> Footprint() const;
+  // The shift from the caller's path that keeps the popup readable (GUI pixels).
+  oil::Vector2 shift() const { return shift_; }
 
  protected:
   void Awake() override;
@@ -127,6 +139,8 @@ class Popup : public oil::Behaviour {
   // Takes the id, or yields it: false when this popup must go.
   bool ClaimId(int32_t id, bool flgFrc);
   void FitBoxToScreen();
+  // The font and rims at the screen's size times the share the popup's place leaves it.
+  void SizeText();
   // The box and the path carried over by the factors k (none: nothing to do).
   void CarryOver(std::optional<oil::Vector2> k);
   float MovedCoordinate(MOVE mode, float from, float to, float b) const;
@@ -134,12 +148,35 @@ class Popup : public oil::Behaviour {
   void HideForStart();
   void SetScale(oil::Vector2 scale);
   void SetAlpha(float alpha);
+  oil::Vector2 PathPoint(float c) const;
+  float TimeLeft() const;
+  // What shows, in the popup's own units: its text's lines, or else its box.
+  oil::Rect ContentBox() const;
+  // Screen pixels of one unit of the canvas it stands on; 0 without one.
+  float PixelsPerUnit() const;
+  // Its box now at its fullest wobble, shifted (screen pixels).
+  std::optional<oil::Rect> BoxAt(oil::Vector2 shift) const;
+  // How far it moves on its path in the next `ahead` seconds (screen pixels).
+  oil::Vector2 DriftPixels(float ahead) const;
+  // What to keep clear of, each widened by how it moves against this popup while both show.
+  std::vector<oil::Rect> Avoid() const;
+  // The shift that frees its place: from scratch (`now`, when its path is set), or only when
+  // the place it holds is no longer free.
+  void FindPlace(bool now);
+  void SetTextFit(float fit);
 
   // The template's box height, font size and rim offsets, which Set scales together.
   float designBoxHeight = 0;
   int designFontSize = 0;
   std::vector<oil::Vector2> designRims;
   oil::ScreenFollow screenFollow_;
+  oil::Vector2 shift_;
+  float textGrow_ = 1;  // the screen's size against the template's
+  float textFit_ = 1;   // below 1 where the screen is too full for the popup at its size
+  oil::Rect contentBox_;
+  uint64_t order_ = 0;  // when it was set: earlier popups keep their place
+  bool isSet_ = false;
+  inline static uint64_t lastOrder_ = 0;
 };
 
 OIL_ENUM_NAMES(Popup::MOVE, {"STRAIGHT", Popup::MOVE::STRAIGHT}, {"SMOOTH", Popup::MOVE::SMOOTH});

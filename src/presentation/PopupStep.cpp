@@ -34,11 +34,9 @@ float Popup::MovedCoordinate(MOVE mode, float from, float to, float b) const {
 void Popup::Update() {
   CarryOver(screenFollow_.Take());  // once the screen has settled at another size
   float c = count;
-  float moveTime = limitTime - holdTime;
-  // No time to move in: the popup stands at its end point at once.
-  float b = moveTime > 0 ? c / moveTime : 1;
-  transform().SetLocalPosition({MovedCoordinate(moveModeX, startPos.x, finalPos.x, b),
-                                MovedCoordinate(moveModeY, startPos.y, finalPos.y, b), zOrder});
+  if (isSet_) FindPlace(false);
+  oil::Vector2 p = PathPoint(c) + shift_;
+  transform().SetLocalPosition({p.x, p.y, zOrder});
   StepEffects(c);
   if (Has(effectMove, EFFECT::BLINK)) {
     if (oil::Graphic* g = graphic.Get()) {

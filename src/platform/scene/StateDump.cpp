@@ -49,15 +49,22 @@ Json StateDump::SceneGraph(const Scene& scene) {
   return roots;
 }
 
-Json StateDump::Make(const Scene& scene) {
+Json StateDump::MakeSections() {
   Json j = {{"frame", Time::frameCount}, {"time", Time::time}};
   for (auto& [name, make] : Sections()) j[name] = make();
+  return j;
+}
+
+Json StateDump::Make(const Scene& scene) {
+  Json j = MakeSections();
   j["scene"] = SceneGraph(scene);
   return j;
 }
 
-Status StateDump::Write(const std::string& file, const Scene& scene) {
-  return FileSystem::WriteText(file, Make(scene).dump(2) + "\n");
+Status StateDump::Write(const std::string& file, const Scene& scene, Json every) {
+  Json j = Make(scene);
+  if (!every.is_null()) j["every"] = std::move(every);
+  return FileSystem::WriteText(file, j.dump(2) + "\n");
 }
 
 }  // namespace oil

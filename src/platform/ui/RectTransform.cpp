@@ -111,10 +111,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
           m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
 }
 
-Rect RectTransform::WorldBounds() {
-  auto c = GetWorldCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector3& p : c) {
+Rect RectTransform::WorldBounds() { return WorldBoundsOf(rect()); }
+
+Rect RectTransform::WorldBoundsOf(const Rect& r) {
+  ApplyAnchoringUpwards();
+  Matrix4x4 m = localToWorldMatrix();
+  float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+  for (Vector3 local : {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
+                        Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.yMin(), 0}}) {
+    Vector3 p = m.MultiplyPoint3x4(local);
     x0 = std::min(x0, p.x);
     x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y);

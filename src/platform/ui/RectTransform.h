@@ -40,6 +40,8 @@ class RectTransform : public Transform {
   std::array<Vector3, 4> GetWorldCorners();
   // The screen rectangle that bounds the world corners.
   Rect WorldBounds();
+  // The same for a rectangle given in this element's local units.
+  Rect WorldBoundsOf(const Rect& local);
   // A screen point lies inside the rectangle as drawn (its world corners, depth ignored).
   bool ContainsWorldPoint(Vector2 screenPoint);
 

@@ -14,6 +14,23 @@ Json RectJson(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height})
 
 RectTransform* RectOf(const GameObject& o) { return o.GetComponent<RectTransform>(); }
 
+// A text as it is set: its lines' box on the screen, how many lines show and whether any of
+// it was left out or runs past its rectangle.
+Json TextJson(const Text& t) {
+  Json j = {{"name", t.gameObject().name}, {"text", t.text}};
+  RectTransform* rt = RectOf(t.gameObject());
+  if (!rt) return j;
+  Text::Setting s = t.Arranged();
+  j["box"] = RectJson(rt->WorldBoundsOf(s.box));
+  j["rect"] = RectJson(rt->WorldBounds());
+  j["lines"] = s.lines;
+  j["cut"] = s.cut;
+  j["fits"] = s.fits;
+  j["fontSize"] = s.fontSize;
+  j["alpha"] = t.color.a * CanvasGroup::On(t.gameObject()).alpha;
+  return j;
+}
+
 }  // namespace
 
 bool IsShown(const GameObject& element) {
@@ -47,8 +64,7 @@ Json ShownCanvases(const Scene& scene) {
                          {"interactable", s->IsInteractable()}});
     }
     for (Text* t : root.GetComponentsInChildren<Text>(false))
-      if (IsShown(t->gameObject()) && !t->text.empty())
-        texts.push_back({{"name", t->gameObject().name}, {"text", t->text}});
+      if (IsShown(t->gameObject()) && !t->text.empty()) texts.push_back(TextJson(*t));
     canvases.push_back({{"name", root.name},
                         {"sortingOrder", canvas->sortingOrder},
                         {"buttons", buttons},

@@ -19,7 +19,9 @@ bool IsShown(const GameObject& element);
 // a button of that name wins over any other element.
 std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name);
 // Every shown canvas: its name, sort order, its usable buttons (name, screen rectangle,
-// interactable) and the strings its texts show.
+// interactable) and its texts: the string, the screen box of its lines and its rectangle,
+// the number of lines, whether lines were left out or a word cut ("cut"), whether the lines
+// stand inside the rectangle ("fits"), the font size drawn and the alpha it shows with.
 Json ShownCanvases(const Scene& scene);
 
 }  // namespace oil

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -18,6 +19,8 @@ void Text::Describe(TypeBuilder<Text>& t) {
       .Field("horizontalOverflow", &Text::horizontalOverflow)
       .Field("verticalOverflow", &Text::verticalOverflow)
       .Field("lineSpacing", &Text::lineSpacing)
+      .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+      .Field("resizeTextMinSize", &Text::resizeTextMinSize)
       .Method("SetText", &Text::SetText);
 }
 OIL_REGISTER_COMPONENT(Text)
@@ -46,8 +49,61 @@ float Text::CanvasScale() const {
   return c ? c->scaleFactor() : 1.0f;
 }
 
-FontFace* Text::Face() const {
-  return fontSize > 0 ? FaceAt(PixelSize(fontSize, CanvasScale())) : nullptr;
+FontFace* Text::Face() const { return FaceOfSize(fontSize); }
+
+FontFace* Text::FaceOfSize(int size) const {
+  return size > 0 ? FaceAt(PixelSize(size, CanvasScale())) : nullptr;
+}
+
+TextSettings Text::Settings(const FontFace& face, int size) const {
+  TextSettings s;
+  RectTransform* rt = rectTransform();
+  if (rt) s.rect = rt->rect();
+  s.pixelsPerUnit = static_cast<float>(face.pixelSize()) / static_cast<float>(size);
+  s.alignment = alignment;
+  s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+  s.lineSpacing = lineSpacing;
+  s.color = color;
+  return s;
+}
+
+int Text::DrawnSize() const {
+  RectTransform* rt = rectTransform();
+  if (!resizeTextForBestFit || !rt || fontSize <= 0 || text.empty()) return fontSize;
+  const Vector2 size{rt->rect().width, rt->rect().height};
+  const int pixelSize = PixelSize(fontSize, CanvasScale());
+  auto& c = fitCache_;
+  if (c.fitted > 0 && c.text == text && c.size == size && c.pixelSize == pixelSize &&
+      c.fontSize == fontSize)
+    return c.fitted;
+  const std::u32string decoded = TextLayout::Decode(text);
+  auto fits = [&](int s) {
+    FontFace* face = FaceOfSize(s);
+    return face && TextLayout::Arrange(*face, decoded, Settings(*face, s)).fits;
+  };
+  // The largest size that fits, found by halving; the smallest allowed when none does.
+  int low = std::clamp(resizeTextMinSize, 1, fontSize), high = fontSize;
+  if (!fits(high)) {
+    while (low < high) {
+      int mid = (low + high + 1) / 2;
+      if (fits(mid)) low = mid;
+      else high = mid - 1;
+    }
+  }
+  c = {text, size, pixelSize, fontSize, high};
+  return high;
+}
+
+Text::Setting Text::Arranged() const {
+  const int size = DrawnSize();
+  FontFace* face = FaceOfSize(size);
+  if (!face || text.empty()) return {{}, 0, false, true, size};
+  TextSettings s = Settings(*face, size);
+  TextArrangement a = TextLayout::Arrange(*face, TextLayout::Decode(text), s);
+  const float ppu = s.pixelsPerUnit;
+  Rect box{a.block.x / ppu, a.block.y / ppu, a.block.width / ppu, a.block.height / ppu};
+  return {box, a.lines.size(), a.cut, a.fits, size};
 }
 
 float Text::preferredWidth() const {
@@ -81,18 +137,10 @@ Status Text::PrepareGlyphs(const std::vector<std::string>& texts, int fontSize, 
 }
 
 void Text::PopulateMesh(UiMesh& mesh) {
-  RectTransform* rt = rectTransform();
-  FontFace* face = Face();
-  if (!rt || !face || text.empty()) return;
-  TextSettings s;
-  s.rect = rt->rect();
-  s.pixelsPerUnit = static_cast<float>(face->pixelSize()) / static_cast<float>(fontSize);
-  s.alignment = alignment;
-  s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
-  s.lineSpacing = lineSpacing;
-  s.color = color;
-  TextLayout::Build(*face, text, s, mesh);
+  const int size = DrawnSize();
+  FontFace* face = FaceOfSize(size);
+  if (!rectTransform() || !face || text.empty()) return;
+  TextLayout::Build(*face, text, Settings(*face, size), mesh);
   atlas_ = face->atlasTexture();
 }
 

@@ -4,23 +4,79 @@
 #include <cmath>
 
 #include "platform/core/Utf8Decode.h"
+#include "platform/ui/LineBreakRules.h"
 
 namespace oil {
 namespace {
 
-bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
-bool IsWide(char32_t c) {
-  return c >= 0x2E80 && !(c >= 0xFF61 && c <= 0xFF9F);
-}  // not half-width kana
-// Marks that may not begin a line.
-bool IsClosing(char32_t c) {
-  static constexpr std::u32string_view marks =
-      U"、。，．・：；？！ー…）」』】〕〉》｝ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?;:)]}";
-  return marks.find(c) != std::u32string_view::npos;
+using Rules = LineBreakRules;
+
+// Advances of one paragraph's characters, with the kerning against the one before kept apart
+// so that a line can start anywhere.
+struct Advances {
+  std::vector<float> sum;      // sum[i]: width of [from, from + i) as one line
+  std::vector<float> kerning;  // kerning[i]: the part of character i's advance that is kerning
+  size_t from = 0;
+  float Width(const std::u32string& text, size_t begin, size_t end) const {
+    while (end > begin && Rules::IsBlank(text[end - 1])) --end;
+    if (end <= begin) return 0;
+    return sum[end - from] - sum[begin - from] - kerning[begin - from];
+  }
+};
+
+Advances MeasureAdvances(FontFace& face, const std::u32string& text, size_t from, size_t to) {
+  Advances a;
+  a.from = from;
+  a.sum.assign(to - from + 1, 0);
+  a.kerning.assign(to - from + 1, 0);
+  for (size_t i = from; i < to; ++i) {
+    float kern = i > from ? face.Kerning(text[i - 1], text[i]) : 0;
+    a.kerning[i - from] = kern;
+    a.sum[i - from + 1] = a.sum[i - from] + face.GetGlyph(text[i]).advance + kern;
+  }
+  return a;
 }
-bool BreakBefore(char32_t prev, char32_t c) {
-  if (IsClosing(c)) return false;
-  return IsBlank(prev) || IsWide(c) || IsWide(prev);
+
+size_t SkipBlanks(const std::u32string& text, size_t i, size_t end) {
+  while (i < end && Rules::IsBlank(text[i])) ++i;
+  return i;
+}
+
+// One paragraph [from, to) broken into lines no wider than maxWidth: each line ends at the
+// best break that fits, weighing how good a place it is against how full the line gets.
+void BreakParagraph(const std::u32string& text, const Advances& a, size_t from, size_t to,
+                    float maxWidth, std::vector<TextLine>& out) {
+  size_t lineStart = from;
+  while (true) {
+    size_t fitEnd = lineStart;
+    while (fitEnd < to && (fitEnd == lineStart || Rules::IsBlank(text[fitEnd]) ||
+                           a.Width(text, lineStart, fitEnd + 1) <= maxWidth))
+      ++fitEnd;
+    if (fitEnd >= to) {
+      out.push_back({lineStart, to, a.Width(text, lineStart, to), false});
+      return;
+    }
+    size_t cut = 0;
+    float best = -1;
+    for (size_t i = fitEnd; i > lineStart; --i) {
+      BreakQuality q = Rules::Between(text[i - 1], text[i]);
+      if (q == BreakQuality::Never) continue;
+      float fill = maxWidth > 0 ? a.Width(text, lineStart, i) / maxWidth : 1;
+      float score = fill + Rules::Bonus(q);
+      if (score > best) best = score, cut = i;
+    }
+    bool forced = cut == 0;  // no place to break: a word longer than the line is cut
+    if (forced) cut = fitEnd;
+    out.push_back({lineStart, cut, a.Width(text, lineStart, cut), forced});
+    lineStart = SkipBlanks(text, cut, to);
+    if (lineStart >= to) return;
+  }
+}
+
+size_t VisibleLength(const std::u32string& text, const TextLine& line) {
+  size_t n = 0;
+  for (size_t i = line.begin; i < line.end; ++i) n += Rules::IsBlank(text[i]) ? 0 : 1;
+  return n;
 }
 
 }  // namespace
@@ -30,40 +86,28 @@ std::u32string TextLayout::Decode(std::string_view s) { return DecodeUtf8(s); }
 std::vector<TextLine> TextLayout::BreakLines(FontFace& face, const std::u32string& text,
                                              float maxWidth) {
   std::vector<TextLine> lines;
-  auto finish = [&](size_t begin, size_t end) {
-    TextLine line{begin, end, 0};
-    size_t visibleEnd = end;
-    while (visibleEnd > begin && IsBlank(text[visibleEnd - 1])) --visibleEnd;
-    for (size_t i = begin; i < visibleEnd; ++i) {
-      line.width += face.GetGlyph(text[i]).advance;
-      if (i > begin) line.width += face.Kerning(text[i - 1], text[i]);
-    }
-    lines.push_back(line);
-  };
   size_t start = 0;
   while (true) {
     size_t stop = text.find(U'\n', start);
-    size_t paragraphEnd = stop == std::u32string::npos ? text.size() : stop;
-    size_t lineStart = start, lastBreak = start;
-    float width = 0;
-    for (size_t i = start; i < paragraphEnd; ++i) {
-      char32_t c = text[i];
-      if (i > lineStart && BreakBefore(text[i - 1], c)) lastBreak = i;
-      float add = face.GetGlyph(c).advance + (i > lineStart ? face.Kerning(text[i - 1], c) : 0);
-      if (maxWidth >= 0 && i > lineStart && !IsBlank(c) && width + add > maxWidth) {
-        size_t cut = lastBreak > lineStart ? lastBreak : i;  // a word longer than the line is cut
-        finish(lineStart, cut);
-        lineStart = lastBreak = cut;
-        while (lineStart < paragraphEnd && IsBlank(text[lineStart]) && lineStart < i) ++lineStart;
-        width = 0;
-        for (size_t k = lineStart; k < i; ++k)
-          width += face.GetGlyph(text[k]).advance +
-                   (k > lineStart ? face.Kerning(text[k - 1], text[k]) : 0);
-        add = face.GetGlyph(c).advance + (i > lineStart ? face.Kerning(text[i - 1], c) : 0);
+    size_t end = stop == std::u32string::npos ? text.size() : stop;
+    Advances a = MeasureAdvances(face, text, start, end);
+    if (maxWidth < 0) {
+      lines.push_back({start, end, a.Width(text, start, end), false});
+    } else {
+      std::vector<TextLine> paragraph;
+      BreakParagraph(text, a, start, end, maxWidth, paragraph);
+      // A last line of a character or two reads as cut off: narrower lines that keep the
+      // count and end with a fuller line are better.
+      auto orphaned = [&](const std::vector<TextLine>& p) {
+        return p.size() > 1 && VisibleLength(text, p.back()) <= Rules::ORPHAN_LENGTH;
+      };
+      for (float narrower = 0.95f; orphaned(paragraph) && narrower > 0.55f; narrower -= 0.05f) {
+        std::vector<TextLine> retry;
+        BreakParagraph(text, a, start, end, maxWidth * narrower, retry);
+        if (retry.size() == paragraph.size() && !orphaned(retry)) paragraph = std::move(retry);
       }
-      width += add;
+      lines.insert(lines.end(), paragraph.begin(), paragraph.end());
     }
-    finish(lineStart, paragraphEnd);
     if (stop == std::u32string::npos) break;
     start = stop + 1;
   }
@@ -83,6 +127,32 @@ Vector2 TextLayout::Measure(FontFace& face, const std::u32string& text, float ma
   return {width, BlockHeight(face, lines.size(), lineSpacing)};
 }
 
+TextArrangement TextLayout::Arrange(FontFace& face, const std::u32string& text,
+                                    const TextSettings& s) {
+  TextArrangement out;
+  const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
+  Rect r{s.rect.x * ppu, s.rect.y * ppu, s.rect.width * ppu, s.rect.height * ppu};
+  out.lines = BreakLines(face, text, s.wrap ? std::max(r.width, 0.0f) + 0.5f : -1);
+  while (s.truncate && out.lines.size() > 1 &&
+         BlockHeight(face, out.lines.size(), s.lineSpacing) > r.height + 0.5f) {
+    out.lines.pop_back();
+    out.cut = true;
+  }
+  float width = 0;
+  for (const TextLine& l : out.lines) {
+    width = std::max(width, l.width);
+    out.cut = out.cut || l.forced;
+  }
+  float height = BlockHeight(face, out.lines.size(), s.lineSpacing);
+  float v = VerticalFraction(s.alignment), h = HorizontalFraction(s.alignment);
+  float bottom = r.yMin() + (r.height - height) * v;
+  out.block = {r.xMin() + (r.width - width) * h, bottom, width, height};
+  // The leading under the last line is no part of the letters.
+  float letters = height - std::max(0, face.lineHeight() - face.pixelSize());
+  out.fits = !out.cut && width <= r.width + 0.5f && letters <= r.height + 0.5f;
+  return out;
+}
+
 void TextLayout::Build(FontFace& face, std::string_view utf8, const TextSettings& s, UiMesh& mesh) {
   std::u32string text = Decode(utf8);
   const size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
@@ -92,14 +162,11 @@ void TextLayout::Build(FontFace& face, std::string_view utf8, const TextSettings
     mesh.indices.resize(firstIndex);
     const int generation = face.atlasGeneration();
     const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
+    TextArrangement arranged = Arrange(face, text, s);
+    const std::vector<TextLine>& lines = arranged.lines;
     Rect r{s.rect.x * ppu, s.rect.y * ppu, s.rect.width * ppu, s.rect.height * ppu};
-    auto lines = BreakLines(face, text, s.wrap ? std::max(r.width, 0.0f) + 0.5f : -1);
-    while (s.truncate && lines.size() > 1 &&
-           BlockHeight(face, lines.size(), s.lineSpacing) > r.height + 0.5f)
-      lines.pop_back();
-    float blockHeight = BlockHeight(face, lines.size(), s.lineSpacing);
-    float v = VerticalFraction(s.alignment), h = HorizontalFraction(s.alignment);
-    float blockTop = r.yMin() + blockHeight + (r.height - blockHeight) * v;
+    float h = HorizontalFraction(s.alignment);
+    float blockTop = arranged.block.yMax();
     float advance = static_cast<float>(face.lineHeight()) * s.lineSpacing;
     for (size_t li = 0; li < lines.size(); ++li) {
       const TextLine& line = lines[li];

@@ -1,7 +1,8 @@
 #pragma once
-// Sets a UTF-8 text in a font face: line breaks at "\n" and, when wrapping, between words
-// (after spaces, and around Japanese and Chinese characters, never before closing marks),
-// measured in the face's pixels; and the glyph quads of the result inside a rectangle.
+// Sets a UTF-8 text in a font face: line breaks at "\n" and, when wrapping, at the places
+// LineBreakRules allows (after spaces; in Japanese by its usual rules, preferring phrase
+// boundaries and never leaving a last line of one or two characters where a better break
+// exists), measured in the face's pixels; and the glyph quads of the result inside a rectangle.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace oil {
 struct TextLine {
   size_t begin = 0, end = 0;  // code point range, without the break
   float width = 0;            // pixels, trailing blanks left out
+  bool forced = false;        // no place to break fitted: a word too long for the line was cut
 };
 
 struct TextSettings {
@@ -27,6 +29,15 @@ struct TextSettings {
   bool truncate = false;  // leave out lines below the rectangle (the first always shows)
   float lineSpacing = 1;
   Color color = Color::white();
+};
+
+// A text set in its rectangle: the lines shown and where their block lies.
+struct TextArrangement {
+  std::vector<TextLine> lines;
+  Rect block;        // pixels, in the rectangle's frame: the widest line by the lines' height
+  bool cut = false;  // lines were left out below the rectangle, or a word was cut
+  // The lines stand inside the rectangle without a word cut (0.5 pixel of slack).
+  bool fits = true;
 };
 
 class TextLayout {
@@ -40,6 +51,9 @@ class TextLayout {
   static Vector2 Measure(FontFace& face, const std::u32string& text, float maxWidth,
                          float lineSpacing);
   static float BlockHeight(const FontFace& face, size_t lines, float lineSpacing);
+  // Breaks and places the lines of `text` as Build draws them.
+  static TextArrangement Arrange(FontFace& face, const std::u32string& text,
+                                 const TextSettings& settings);
   // Appends the glyph quads; uv refers to the face's atlas texture as it is afterwards.
   static void Build(FontFace& face, std::string_view text, const TextSettings& settings,
                     UiMesh& mesh);
