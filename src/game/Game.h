@@ -231,12 +231,14 @@ class Game : public oil::Behaviour {
   // NowBurst and hintDamageCount.
   void OilCombine();
 
-  // GamePopup.cpp: size labels over the pool, and what popups keep clear of. Writes no
-  // record field.
+  // GamePopup.cpp: size labels over the pool, what popups keep clear of, and the combo log
+  // under the level panel. Writes no record field.
   static void DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id);
   // Screen rectangles of the HUD (texts, ruler, combo-log lines, corner buttons) and of the
   // signs and the telop that show.
   static std::vector<oil::Rect> PopupKeepClear();
+  // The combo log fades out while the level panel shows over it.
+  static void FadeComboLogUnderPanels();
 
   // GameScore.cpp: score, level and record. Writes score, level, recordSize, scene, IsPause,
   // sceneCount, touchLock, clearMessage, objScale, objGauge and PfTexLevel.

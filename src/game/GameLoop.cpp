@@ -126,6 +126,7 @@ void Game::Update() {
   }
 
   MUI::TelopUpdate();
+  FadeComboLogUnderPanels();
   if (MUI::IsDialog) {
     Update_GUI();
     return;

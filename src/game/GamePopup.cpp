@@ -1,8 +1,10 @@
-// Floating size labels over the pool, and what popups keep clear of.
+// Floating size labels over the pool, what popups keep clear of, and the combo log under
+// the level panel.
 #include <algorithm>
 
 #include "game/Game.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShownElements.h"
@@ -10,7 +12,9 @@
 #include "presentation/MUI.h"
 #include "presentation/Popup.h"
 #include "presentation/Signboard.h"
+#include "util/MyObject.h"
 #include "widgets/MyButton.h"
+#include "widgets/MyCanvas.h"
 #include "widgets/MyScroll.h"
 
 void Game::DispPopup(oil::Vector3 pos, const std::string& mes, int32_t id) {
@@ -59,6 +63,17 @@ void AddComboLog(std::vector<oil::Rect>& out, MyScroll& log) {
 }
 
 }  // namespace
+
+void Game::FadeComboLogUnderPanels() {
+  if (!scrollCombo || !canvasLevel) return;
+  auto* group = scrollCombo->gameObject().GetComponent<oil::CanvasGroup>();
+  if (!group) return;
+  // The level panel is see-through: the log fades out as the panel fades in.
+  float cover = 0;
+  if (oil::GameObject* panel = MyObject::GetChildFromAll(canvasLevel->gameObject(), "Panel"))
+    if (oil::IsShown(*panel)) cover = oil::CanvasGroup::On(*panel).alpha;
+  group->alpha = 1 - cover;
+}
 
 std::vector<oil::Rect> Game::PopupKeepClear() {
   std::vector<oil::Rect> out;

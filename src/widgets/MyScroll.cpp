@@ -41,6 +41,7 @@ void MyScroll::AddLine(const std::string& mes) {
     from = end + 1;
   }
   countScroll = -stopTime;
+  PlaceLines();
 }
 
 void MyScroll::AddOneLine(const std::string& text) {
@@ -76,8 +77,15 @@ oil::GameObject* MyScroll::MakeLine() {
 }
 
 void MyScroll::ScrollLine() {
+  bool any = false;
   for (Line& l : line)
-    if (l.obj) l.row -= 1;
+    if (l.obj) {
+      l.row -= 1;
+      any = true;
+    }
+  // The rows rise together: they start where they were and glide up one row height, and a
+  // newer line never starts more than a row below the box.
+  if (any) lift_ = std::min(lift_ + rowHeight_, rowHeight_);
   countScroll = 0;
 }
 
@@ -86,13 +94,14 @@ void MyScroll::Reset() {
     if (l.obj) oil::Destroy(l.obj);
     Empty(l);
   }
+  lift_ = 0;
+  liftVelocity_ = 0;
 }
 
 void MyScroll::Empty(Line& l) {
   l.obj.Reset();
   l.rct.Reset();
   l.row = 0;
-  l.vel = {};
 }
 
 std::vector<std::string> MyScroll::Texts() const {
@@ -115,16 +124,20 @@ void MyScroll::Update() {
     countScroll += dt;
     if (countScroll >= scrollTerm) ScrollLine();
   }
-  float boxHeight = cmpRct ? cmpRct->rect().height : 0;
-  for (Line& l : line)
-    if (l.obj && l.rct) MoveLine(l, dt, boxHeight);
+  lift_ = oil::Mathf::SmoothDamp(lift_, 0.0f, liftVelocity_, smoothTime, maxSpeed, dt);
+  PlaceLines();
 }
 
-void MyScroll::MoveLine(Line& l, float dt, float boxHeight) {
+void MyScroll::PlaceLines() {
+  float boxHeight = cmpRct ? cmpRct->rect().height : 0;
+  for (Line& l : line)
+    if (l.obj && l.rct) MoveLine(l, boxHeight);
+}
+
+void MyScroll::MoveLine(Line& l, float boxHeight) {
   float slots = static_cast<float>(line.size());
-  oil::Vector2 target{0, rowHeight_ * (slots - static_cast<float>(l.row) - 2)};
-  oil::Vector2 p =
-      oil::Mathf::SmoothDamp(l.rct->anchoredPosition(), target, l.vel, smoothTime, maxSpeed, dt);
+  // Each line stands in its own row, all rows on one moving offset: lines never overlap.
+  oil::Vector2 p{0, rowHeight_ * (slots - static_cast<float>(l.row) - 2) - lift_};
   l.rct->SetAnchoredPosition(p);
   if (p.y > boxHeight) {
     oil::Destroy(l.obj);

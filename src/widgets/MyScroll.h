@@ -2,6 +2,8 @@
 // A log of text lines rising from the bottom of its box (the combo log). Each new line slides
 // in from below; older lines move up one row on every new line (and, with autoScroll, by
 // themselves every scrollTerm seconds), squash at the top edge and are removed above it.
+// Every line keeps a row of its own: the rows move together, as the content of a scroll view,
+// so that lines added in quick succession never overlap.
 // The line template is a rectangle anchored at the box's bottom, with a text in it; its height
 // is the row height.
 #include <cstdint>
@@ -25,8 +27,7 @@ class MyScroll : public oil::Behaviour {
   struct Line {
     oil::Ref<oil::GameObject> obj;
     oil::Ref<oil::RectTransform> rct;
-    int32_t row = 0;   // smaller is higher
-    oil::Vector2 vel;  // smoothing velocity
+    int32_t row = 0;  // smaller is higher
   };
 
   std::shared_ptr<oil::Template> PfLin;
@@ -58,12 +59,15 @@ class MyScroll : public oil::Behaviour {
  private:
   void AddOneLine(const std::string& text);
   oil::GameObject* MakeLine();
-  void MoveLine(Line& l, float dt, float boxHeight);
+  void PlaceLines();
+  void MoveLine(Line& l, float boxHeight);
   static void Empty(Line& l);
 
   float countScroll = 0;
   std::vector<Line> line;
   int32_t index = 0;
   float rowHeight_ = 0;
+  float lift_ = 0;  // how far below their rows the lines stand now, gliding to 0
+  float liftVelocity_ = 0;
   oil::Ref<oil::RectTransform> cmpRct;
 };

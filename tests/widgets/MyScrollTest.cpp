@@ -74,6 +74,37 @@ TEST_F(MyScrollTest, ANewLineSlidesInFromBelowTheBox) {
   EXPECT_NEAR(SettledHeights()[0], 0, 0.01f);
 }
 
+// A chain writes several lines in one frame, or a frame apart: on every frame each line
+// stands a whole row above the next newer one, and the newest never more than a row below.
+TEST_F(MyScrollTest, LinesWrittenTogetherNeverShareARow) {
+  struct Case {
+    const char* name;
+    std::vector<int> gaps;  // frames before each further line
+  } cases[] = {{"in one frame", {0, 0, 0, 0}},
+               {"a frame apart", {1, 1, 1, 1}},
+               {"as a chain bursts", {6, 3, 9, 2}}};
+  for (const Case& c : cases) {
+    log->Reset();
+    log->AddLine("first");
+    for (int gap : c.gaps) {
+      world.RunFrames(gap);
+      log->AddLine("next");
+    }
+    for (int f = 0; f < 2 * kFps; ++f) {
+      std::vector<std::pair<int, float>> rows;
+      for (const MyScroll::Line& l : log->lines())
+        if (l.obj && !l.obj->IsMarkedForDestroy())
+          rows.push_back({l.row, l.rct->anchoredPosition().y});
+      std::sort(rows.begin(), rows.end());
+      for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i - 1].second - rows[i].second, 24, 1e-3f) << c.name << " frame " << f;
+      ASSERT_FALSE(rows.empty());
+      EXPECT_GE(rows.back().second, -24 - 1e-3f) << c.name;
+      world.RunFrames(1);
+    }
+  }
+}
+
 TEST_F(MyScrollTest, AnEmptyMessageOnlyScrollsUp) {
   log->AddLine("a");
   log->AddLine("");
@@ -108,6 +139,8 @@ TEST_F(MyScrollTest, LinesSquashAtTheTopAndLeaveAboveIt) {
 
 TEST_F(MyScrollTest, TheEleventhLineTakesTheOldestSlot) {
   log->maxLine = 10;
+  // Ten rows high, so that all ten lines stay in the box.
+  dynamic_cast<RectTransform&>(log->transform()).SetSizeDelta({300, 240});
   for (int i = 0; i < 10; ++i) log->AddLine(std::to_string(i));
   GameObject* oldest = log->lines()[0].obj.Get();
   ASSERT_NE(oldest, nullptr) << "all ten still in their slots: none has risen away yet";
