@@ -44,8 +44,8 @@ BreakQuality LineBreakRules::Between(char32_t before, char32_t after) {
 
 float LineBreakRules::Bonus(BreakQuality q) {
   switch (q) {
-    case BreakQuality::Clause: return 0.6f;
-    case BreakQuality::Phrase: return 0.45f;
+    case BreakQuality::Clause: return 0.7f;
+    case BreakQuality::Phrase: return 0.6f;
     default: return 0;
   }
 }

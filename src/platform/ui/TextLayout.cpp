@@ -79,6 +79,23 @@ size_t VisibleLength(const std::u32string& text, const TextLine& line) {
   return n;
 }
 
+// Gives the last line characters from the one before: the latest break there that still
+// fits the last line and leaves it more than an orphan.
+void PullDown(const std::u32string& text, const Advances& a, float maxWidth,
+              std::vector<TextLine>& lines) {
+  TextLine& before = lines[lines.size() - 2];
+  TextLine& last = lines.back();
+  for (size_t i = before.end; i > before.begin + 1; --i) {
+    if (i == before.end || Rules::Between(text[i - 1], text[i]) == BreakQuality::Never) continue;
+    TextLine moved{i, last.end, a.Width(text, i, last.end), false};
+    if (moved.width > maxWidth) return;
+    if (VisibleLength(text, moved) <= Rules::ORPHAN_LENGTH) continue;
+    before = {before.begin, i, a.Width(text, before.begin, i), false};
+    last = moved;
+    return;
+  }
+}
+
 }  // namespace
 
 std::u32string TextLayout::Decode(std::string_view s) { return DecodeUtf8(s); }
@@ -101,6 +118,7 @@ std::vector<TextLine> TextLayout::BreakLines(FontFace& face, const std::u32strin
       auto orphaned = [&](const std::vector<TextLine>& p) {
         return p.size() > 1 && VisibleLength(text, p.back()) <= Rules::ORPHAN_LENGTH;
       };
+      if (orphaned(paragraph)) PullDown(text, a, maxWidth, paragraph);
       for (float narrower = 0.95f; orphaned(paragraph) && narrower > 0.55f; narrower -= 0.05f) {
         std::vector<TextLine> retry;
         BreakParagraph(text, a, start, end, maxWidth * narrower, retry);

@@ -55,6 +55,38 @@ TEST_F(TextTest, LineBreaksAndWrapping) {
   }
 }
 
+// A message too long for its rectangle: truncated it is cut; with best fit it shrinks until
+// every line stands inside, and no smaller than it must.
+TEST_F(TextTest, BestFitShrinksATextUntilItStandsWholeInItsRectangle) {
+  const std::string message =
+      "Oilpool - enjoying it? Please take a moment to rate it. Thank you for your support!";
+  for (const std::string& s : {message, std::string("オイルプールを楽しんでいただけましたか？"
+                                                    "よろしければ評価をお願いします！")}) {
+    Text* t = MakeText(s, {200, 60});
+    t->fontSize = 26;
+    Text::Setting cut = t->Arranged();
+    EXPECT_TRUE(cut.cut) << s;
+    EXPECT_FALSE(cut.fits) << s;
+
+    t->resizeTextForBestFit = true;
+    Text::Setting fitted = t->Arranged();
+    EXPECT_FALSE(fitted.cut) << s;
+    EXPECT_TRUE(fitted.fits) << s;
+    EXPECT_LT(fitted.fontSize, 26) << s;
+    EXPECT_GE(fitted.fontSize, t->resizeTextMinSize) << s;
+    EXPECT_LE(fitted.box.width, 200.5f) << s;
+    // One size larger would not fit.
+    t->fontSize = fitted.fontSize + 1;
+    t->resizeTextForBestFit = false;
+    EXPECT_FALSE(t->Arranged().fits) << s;
+  }
+  // A text that fits keeps its size.
+  Text* small = MakeText("Rate", {200, 60});
+  small->resizeTextForBestFit = true;
+  EXPECT_EQ(small->Arranged().fontSize, small->fontSize);
+  EXPECT_EQ(small->Arranged().lines, 1u);
+}
+
 TEST(TextLayoutTest, BreakLinesNeverStartsALineWithAClosingMark) {
   auto library = FontLibrary::Get();
   ASSERT_TRUE(library.ok()) << library.error();
@@ -65,6 +97,51 @@ TEST(TextLayoutTest, BreakLinesNeverStartsALineWithAClosingMark) {
   auto lines = TextLayout::BreakLines(face, text, upToThird + 1);  // room for three
   ASSERT_GE(lines.size(), 2u);
   EXPECT_NE(text[lines[1].begin], U'。');
+}
+
+// The lines of `text` broken at a width of `columns` full-width characters.
+std::vector<std::u32string> JapaneseLines(const std::string& utf8, float columns) {
+  auto library = FontLibrary::Get();
+  EXPECT_TRUE(library.ok()) << library.error();
+  FontFace& face = *library.value()->Face(20);
+  std::u32string text = TextLayout::Decode(utf8);
+  float em = face.GetGlyph(U'あ').advance;
+  std::vector<std::u32string> out;
+  for (const TextLine& l : TextLayout::BreakLines(face, text, em * columns + 1))
+    out.push_back(text.substr(l.begin, l.end - l.begin));
+  return out;
+}
+
+// Japanese breaks where a reader expects: at punctuation or the start of a phrase when the
+// line has room for it, never inside 新しい or 大きく, and never with a last line of one or
+// two characters; no line starts with a closing mark, small kana or the long-vowel mark.
+TEST(TextLayoutTest, JapaneseBreaksByTheUsualRules) {
+  struct Case {
+    const char* text;
+    float columns;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {"プールを指でなぞると水がかき混ざり、新しい粒が生まれます。",
+       22,
+       {U"プールを指でなぞると水がかき混ざり、新しい", U"粒が生まれます。"}},
+      {"連鎖するほどサイズが掛け算になり、大きく得点！",
+       19,
+       {U"連鎖するほどサイズが掛け算になり、", U"大きく得点！"}},
+      {"オイルプールを楽しんでいただけましたか？",
+       16,
+       {U"オイルプールを", U"楽しんでいただけましたか？"}},
+      // No phrase fits: any place but before small kana and the long-vowel mark, and the
+      // last line takes a character from the one before rather than stand as ター.
+      {"ショッピングセンター", 4, {U"ショッピ", U"ングセ", U"ンター"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JapaneseLines(c.text, c.columns), c.lines) << c.text;
+}
+
+TEST(TextLayoutTest, NoLastLineOfOneOrTwoCharactersWhereABetterBreakExists) {
+  // Eleven to the line would leave 得点 alone.
+  std::vector<std::u32string> lines = JapaneseLines("スタートレベルより大きな粒で得点", 15);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_GT(lines.back().size(), 2u);
 }
 
 TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
