@@ -39,7 +39,8 @@ void MIO::ToVelkarisMenu(bool flgHlp) {
   std::vector<std::string> buttons;
   velkarisMenuWithHelp = flgHlp;
   if (flgHlp) buttons = {"{Back", "{Help(120)|", "-"};
+  // Every button names what it does beside its icon: a star or a shield alone says little.
   buttons.insert(buttons.end(),
-                 {"@VelkarisReview", "@PrivacyPolicy(120)|", "-", "{" + catalog + "(120)|"});
+                 {"{VelkarisReview", "{PrivacyPolicy(120)|", "-", "{" + catalog + "(120)|"});
   MUI::DialogSetup("VelkarisMenu", message, "MyDialog", buttons);
 }

@@ -82,9 +82,12 @@ TEST(Popups, ATappedBurstShowsItsPraiseWordSwellingInOverThePool) {
   EXPECT_EQ(popup->effectStart, Popup::EFFECT::FADE_SWELL);
   EXPECT_EQ(popup->effectMove, Popup::EFFECT::BUBBLE);
   EXPECT_EQ(popup->effectFinal, Popup::EFFECT::FADE);
-  float y = praise->transform().localPosition().y;
+  // It rises along its path; the whole path may step aside, clear of the record sign and
+  // telop that this first record brings up.
+  auto alongPath = [&] { return praise->transform().localPosition().y - popup->shift().y; };
+  float y = alongPath();
   world.RunFrames(120);
-  EXPECT_GT(praise->transform().localPosition().y, y) << "rises";
+  EXPECT_GT(alongPath(), y) << "rises";
   EXPECT_FLOAT_EQ(popup->cmpTxt->color.a, 1) << "fully shown in the middle of its life";
   world.RunFrames(200);
   EXPECT_EQ(world.scene().Find("Popup"), nullptr) << "gone after five seconds";
@@ -101,9 +104,10 @@ TEST(Popups, ScoringBurstShowsItsPointsRisingOverThePool) {
   Popup* popup = object->GetComponent<Popup>();
   EXPECT_EQ(popup->cmpTxt->text, "good!\n0.40" + Localize::GetText("Unit") + "\n+9p");
   EXPECT_EQ(popup->cmpTxt->color.a, 0) << "fades in";
-  float y = object->transform().position().y;
+  auto alongPath = [&] { return object->transform().localPosition().y - popup->shift().y; };
+  float y = alongPath();
   world.RunFrames(280);  // into the last tenth of five seconds
-  EXPECT_GT(object->transform().position().y, y) << "rises";
+  EXPECT_GT(alongPath(), y) << "rises";
   EXPECT_LT(popup->cmpTxt->color.a, 1) << "fades at the end";
 }
 

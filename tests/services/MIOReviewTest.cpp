@@ -114,15 +114,23 @@ TEST_F(MIOReviewTest, QuitConfirmationAsksToQuitTheGame) {
 
 TEST_F(MIOReviewTest, MakersMenuShowsTheVersionAndItsButtons) {
   MIO::ToVelkarisMenu(true);
+  world.RunFrames(1);  // the separator rows' templates are gone
   EXPECT_EQ(MUI::dialogKey, "VelkarisMenu");
   EXPECT_EQ(Message(), "Oilpool ver " + Game::version);
   EXPECT_EQ(Label(0), "Back");
   EXPECT_EQ(Label(1), "Help");
+  // The star and the shield say what they are.
+  EXPECT_EQ(Label(2), Localize::GetText("VelkarisReview"));
+  EXPECT_EQ(Label(3), Localize::GetText("PrivacyPolicy"));
+  EXPECT_EQ(Label(4), Localize::GetText("VelkarisCatalog"));
   EXPECT_NE(CanvasTestWorld::BuiltButton(*MUI::scrDialog, 4), nullptr);
   EXPECT_EQ(CanvasTestWorld::BuiltButton(*MUI::scrDialog, 5), nullptr);
   MUI::DialogDestroy();
 
   MIO::ToVelkarisMenu(false);
+  world.RunFrames(1);
+  EXPECT_EQ(Label(0), Localize::GetText("VelkarisReview"));
+  EXPECT_EQ(Label(1), Localize::GetText("PrivacyPolicy"));
   EXPECT_NE(CanvasTestWorld::BuiltButton(*MUI::scrDialog, 2), nullptr);
   EXPECT_EQ(CanvasTestWorld::BuiltButton(*MUI::scrDialog, 3), nullptr);
 }

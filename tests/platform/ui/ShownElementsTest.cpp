@@ -83,9 +83,33 @@ TEST(ShownElementsTest, DumpListsShownCanvasesWithTheirButtonsAndTexts) {
   ASSERT_EQ(canvases[0]["buttons"].size(), 1u);
   EXPECT_EQ(canvases[0]["buttons"][0]["name"], "Next");
   EXPECT_EQ(canvases[0]["buttons"][0]["rect"], Json::array({290, 150, 100, 100}));
-  EXPECT_EQ(canvases[0]["texts"], Json::array({{{"name", "Caption"}, {"text", "Level 1.6cm"}}}));
+  ASSERT_EQ(canvases[0]["texts"].size(), 1u);
+  const Json& caption = canvases[0]["texts"][0];
+  EXPECT_EQ(caption["name"], "Caption");
+  EXPECT_EQ(caption["text"], "Level 1.6cm");
+  EXPECT_EQ(caption["rect"], Json::array({190, 350, 100, 100}));
+  EXPECT_EQ(caption["lines"], 1);
+  EXPECT_EQ(caption["cut"], false);
+  EXPECT_EQ(caption["fits"], true);
+  EXPECT_EQ(caption["alpha"], 1.0);
+  // Its lines' box: at the rectangle's top left, as wide as the words.
+  std::vector<float> box = caption["box"].get<std::vector<float>>();
+  EXPECT_FLOAT_EQ(box[0], 190);
+  EXPECT_FLOAT_EQ(box[1] + box[3], 450);
+  EXPECT_GT(box[2], 10);
+  EXPECT_LT(box[2], 100);
   menu.next->gameObject().SetActive(false);
   EXPECT_TRUE(StateDump::Make(world.scene())["canvases"][0]["buttons"].empty());
+
+  // Too long for its rectangle: the lines below it are left out, and the dump says so.
+  menu.caption->text = "Level 1.6cm, the record 3.21cm, and a score of 12345 points so far";
+  RectTransform* rect = menu.caption->rectTransform();
+  rect->SetSizeDelta({100, 20});
+  world.RunFrames(1);
+  const Json cut = StateDump::Make(world.scene())["canvases"][0]["texts"][0];
+  EXPECT_EQ(cut["cut"], true);
+  EXPECT_EQ(cut["fits"], false);
+  EXPECT_EQ(cut["lines"], 1);
 }
 
 }  // namespace
