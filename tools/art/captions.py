@@ -24,7 +24,7 @@ WORDS = {
 
 def title(lang):
     """The title logo: the name above a row of drops; in Japanese the katakana name with the
-    Latin name under it."""
+    Latin name under its left half."""
     w, h = 1120, 460
     pic = raster.blank(w, h)
     for d, x, y, tint in ((120, 150, 392, palette.WHITE), (78, 262, 408, palette.PINK),
@@ -35,7 +35,8 @@ def title(lang):
         text = lettering.caption(w, h, 'Oilpool', 250, w / 2, 190, width=1000)
     else:
         text = lettering.caption(w, h, 'オイルプール', 190, w / 2, 150, width=1040)
-        text = raster.over(lettering.caption(w, h, 'Oilpool', 92, w / 2, 300), text)
+        # The Latin name stands to the left, leaving the right free for the "complete" badge.
+        text = raster.over(lettering.caption(w, h, 'Oilpool', 92, w * 0.3, 300), text)
     return raster.over(text, pic)
 
 
