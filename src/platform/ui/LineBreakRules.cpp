@@ -30,6 +30,8 @@ bool EndsAClause(char32_t c) { return In(U"、。，．？！…）」』】〕�
 
 }  // namespace
 
+bool LineBreakRules::IsPunctuation(char32_t c) { return EndsAClause(c); }
+
 BreakQuality LineBreakRules::Between(char32_t before, char32_t after) {
   if (IsBlank(after) || MayNotStartALine(after) || MayNotEndALine(before))
     return BreakQuality::Never;
@@ -38,6 +40,10 @@ BreakQuality LineBreakRules::Between(char32_t before, char32_t after) {
   if (EndsAClause(before)) return BreakQuality::Clause;
   if (IsHiragana(before) &&
       (IsKanji(after) || IsKatakana(after) || IsLetterOrDigit(after) || MayNotEndALine(after)))
+    return BreakQuality::Phrase;
+  // After a particle or the te-form a new phrase starts, also in hiragana (して|くっつける),
+  // unless a second particle follows (には, でも).
+  if (In(U"をにがはへてでも", before) && IsHiragana(after) && !In(U"はもの", after))
     return BreakQuality::Phrase;
   return BreakQuality::Possible;
 }

@@ -73,27 +73,34 @@ void BreakParagraph(const std::u32string& text, const Advances& a, size_t from, 
   }
 }
 
+// The characters that count towards a line's length: no blanks, no punctuation.
 size_t VisibleLength(const std::u32string& text, const TextLine& line) {
   size_t n = 0;
-  for (size_t i = line.begin; i < line.end; ++i) n += Rules::IsBlank(text[i]) ? 0 : 1;
+  for (size_t i = line.begin; i < line.end; ++i)
+    n += Rules::IsBlank(text[i]) || Rules::IsPunctuation(text[i]) ? 0 : 1;
   return n;
 }
 
-// Gives the last line characters from the one before: the latest break there that still
-// fits the last line and leaves it more than an orphan.
+// Gives the last line characters from the one before: at the best break there (the latest
+// of the best kind) that still fits the last line and leaves it more than an orphan.
 void PullDown(const std::u32string& text, const Advances& a, float maxWidth,
               std::vector<TextLine>& lines) {
   TextLine& before = lines[lines.size() - 2];
   TextLine& last = lines.back();
-  for (size_t i = before.end; i > before.begin + 1; --i) {
-    if (i == before.end || Rules::Between(text[i - 1], text[i]) == BreakQuality::Never) continue;
-    TextLine moved{i, last.end, a.Width(text, i, last.end), false};
-    if (moved.width > maxWidth) return;
-    if (VisibleLength(text, moved) <= Rules::ORPHAN_LENGTH) continue;
-    before = {before.begin, i, a.Width(text, before.begin, i), false};
-    last = moved;
-    return;
+  size_t best = 0;
+  BreakQuality bestQuality = BreakQuality::Never;
+  for (size_t i = before.end - 1; i > before.begin + 1; --i) {
+    BreakQuality q = Rules::Between(text[i - 1], text[i]);
+    if (q == BreakQuality::Never) continue;
+    if (a.Width(text, i, last.end) > maxWidth) break;
+    if (q > bestQuality && VisibleLength(text, {i, last.end, 0, false}) > Rules::ORPHAN_LENGTH) {
+      best = i;
+      bestQuality = q;
+    }
   }
+  if (best == 0) return;
+  last = {best, last.end, a.Width(text, best, last.end), false};
+  before = {before.begin, best, a.Width(text, before.begin, best), false};
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(TextLayoutTest, JapaneseBreaksByTheUsualRules) {
        {U"連鎖するほどサイズが掛け算になり、", U"大きく得点！"}},
       {"オイルプールを楽しんでいただけましたか？",
        16,
-       {U"オイルプールを", U"楽しんでいただけましたか？"}},
+       {U"オイルプールを楽しんで", U"いただけましたか？"}},
       // No phrase fits: any place but before small kana and the long-vowel mark, and the
       // last line takes a character from the one before rather than stand as ター.
       {"ショッピングセンター", 4, {U"ショッピ", U"ングセ", U"ンター"}},
