@@ -157,6 +157,7 @@ void MyCanvas::BuildButtons(const Definition& def) {
       oil::Destroy(label);
     } else if (auto* text = label->GetComponent<oil::Text>()) {
       text->text = e.label;
+      text->resizeTextForBestFit = true;  // a long label in a narrow button shrinks to fit
       RememberText(*text, e.key);
     }
     if (e.icon != ICON::NON) {

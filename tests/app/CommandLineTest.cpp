@@ -41,6 +41,8 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
       {{"--replay"}, "--replay: expected a file name"},
       {{"--scipt", "a.txt"}, "unknown option \"--scipt\""},
       {{"--data-dir", ""}, "--data-dir: expected a directory, got \"\""},
+      {{"--dump-every", "0", "--dump-state", "s.json"}, "--dump-every: expected a whole number"},
+      {{"--dump-every", "30"}, "--dump-every needs --dump-state FILE"},
   };
   for (const Case& c : cases) {
     auto cmd = CommandLine::Parse(c.args);
@@ -50,10 +52,12 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
 }
 
 TEST(CommandLineTest, GoodValuesAreKept) {
-  auto cmd = CommandLine::Parse({"--headless", "--frames", "2147483647", "--fixed-dt", "0.5",
-                                 "--dpi", "432", "--screen", "1080x1920", "--safe-area",
-                                 "0,80,1080,1760", "--start", "play", "--hints", "off", "--lang",
-                                 "ja", "--record", "run.rec"});
+  auto cmd = CommandLine::Parse(
+      {"--headless",     "--frames",     "2147483647", "--fixed-dt", "0.5",
+       "--dpi",          "432",          "--screen",   "1080x1920",  "--safe-area",
+       "0,80,1080,1760", "--start",      "play",       "--hints",    "off",
+       "--lang",         "ja",           "--record",   "run.rec",    "--dump-state",
+       "s.json",         "--dump-every", "30"});
   ASSERT_TRUE(cmd.ok()) << cmd.error();
   EXPECT_EQ(cmd->frames, 2147483647);
   EXPECT_EQ(cmd->fixedDt, 0.5f);
@@ -63,10 +67,12 @@ TEST(CommandLineTest, GoodValuesAreKept) {
   EXPECT_FALSE(cmd->hints);
   EXPECT_EQ(cmd->language, "ja");
   EXPECT_EQ(cmd->record, "run.rec");
+  EXPECT_EQ(cmd->dumpEvery, 30);
   EXPECT_TRUE(cmd->warnings.empty());
   EXPECT_EQ(cmd->given,
             (std::vector<std::string>{"--headless", "--frames", "--fixed-dt", "--dpi", "--screen",
-                                      "--safe-area", "--start", "--hints", "--lang", "--record"}));
+                                      "--safe-area", "--start", "--hints", "--lang", "--record",
+                                      "--dump-state", "--dump-every"}));
 }
 
 TEST(CommandLineTest, AnUnknownLanguageFallsBackWithAWarningNamingTheKnownOnes) {

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/Popup.h"
+#include "presentation/PopupSpace.h"
 #include "support/TestWorld.h"
 
 namespace oil::test {
@@ -353,6 +354,132 @@ TEST_F(PopupTest, MistakesInContentAreNamed) {
   world_->RunFrames(2);  // runs without a graphic
   Log::StopRecording();
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Popup Blank: needs a Text or a RawImage"));
+}
+
+// The least move that frees a box: none when it is free, out over the nearest edge of the
+// screen or of what it must keep clear of, the least overlap when nothing is free.
+TEST(PopupSpaceTest, TheNearestFreeMove) {
+  const Rect screen{0, 0, 100, 200};
+  struct Case {
+    const char* name;
+    Rect box;
+    std::vector<Rect> avoid;
+    Vector2 move;
+  } cases[] = {
+      {"free where it is", {10, 10, 20, 10}, {}, {0, 0}},
+      {"past the right edge", {90, 50, 20, 10}, {}, {-10, 0}},
+      {"past the top and the left", {-5, 195, 20, 10}, {}, {5, -5}},
+      {"just over a rectangle's top", {40, 48, 20, 10}, {{0, 0, 100, 50}}, {0, 2}},
+      {"beside a wide band, up or down", {40, 95, 20, 10}, {{0, 90, 100, 12}}, {0, 7}},
+      {"between two, the way out that is free",
+       {40, 95, 20, 10},
+       {{0, 90, 100, 12}, {0, 102, 100, 10}},
+       {0, -15}},
+      {"taller than the screen: centred", {10, 10, 20, 300}, {}, {0, -60}},
+  };
+  for (const Case& c : cases) {
+    Vector2 move = PopupSpace::NearestFreeMove(c.box, screen, c.avoid);
+    EXPECT_NEAR(move.x, c.move.x, 1e-4f) << c.name;
+    EXPECT_NEAR(move.y, c.move.y, 1e-4f) << c.name;
+    Rect moved{c.box.x + move.x, c.box.y + move.y, c.box.width, c.box.height};
+    if (c.box.height <= screen.height)
+      EXPECT_TRUE(PopupSpace::IsFree(moved, screen, c.avoid)) << c.name;
+  }
+  // Nowhere free: inside the screen with the least overlap.
+  Rect box{40, 95, 20, 10};
+  std::vector<Rect> full{{0, 0, 100, 150}, {0, 150, 100, 50}, {0, 140, 100, 15}};
+  Vector2 move = PopupSpace::NearestFreeMove(box, screen, full);
+  Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+  EXPECT_GE(moved.yMin(), 0);
+  EXPECT_LE(moved.yMax(), 200);
+  EXPECT_EQ(move, Vector2(0, 0)) << "every place is covered once: it stays";
+}
+
+class PopupPlaceTest : public PopupTest {
+ protected:
+  void TearDown() override { PopupSpace::keepClear = nullptr; }
+  Popup* Burst(Vector2 at, const std::string& text) {
+    Popup* p = MakePopup();
+    p->Set(at, text);
+    p->SetEffect(E::FADE_SWELL, E::BUBBLE, E::FADE, {1.5f, 1.5f}, {1.5f, 1.5f}, {0, 0});
+    return p;
+  }
+  // The text's lines on the screen now.
+  static Rect Shown(const Popup& p) {
+    return p.cmpTxt->rectTransform()->WorldBoundsOf(p.cmpTxt->Arranged().box);
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.xMax(), b.xMax()) > std::max(a.xMin(), b.xMin()) &&
+           std::min(a.yMax(), b.yMax()) > std::max(a.yMin(), b.yMin());
+  }
+};
+
+// Near an edge a popup shifts in by just as much as keeps its whole path on the screen.
+TEST_F(PopupPlaceTest, NearAnEdgeThePopupMovesInJustEnough) {
+  const Rect screen{0, 0, 480, 800};
+  for (Vector2 at : {Vector2{0.99f, 0.5f}, Vector2{0.01f, 0.5f}, Vector2{0.5f, 0.99f},
+                     Vector2{0.5f, 0.01f}, Vector2{0.98f, 0.98f}}) {
+    Popup* p = Burst(at, "fantastic!\n2.50cm\n4 combo +737p");
+    Rect path = *p->Footprint();
+    Rect bounds = PopupSpace::Bounds(480, 800);
+    EXPECT_TRUE(PopupSpace::IsFree(path, bounds, {})) << at.x << ", " << at.y;
+    // Not a pixel further than needed: it touches the bounds on the side it came from.
+    bool touches = std::abs(path.xMin() - bounds.xMin()) < 0.01f ||
+                   std::abs(path.xMax() - bounds.xMax()) < 0.01f ||
+                   std::abs(path.yMin() - bounds.yMin()) < 0.01f ||
+                   std::abs(path.yMax() - bounds.yMax()) < 0.01f;
+    EXPECT_TRUE(touches) << at.x << ", " << at.y;
+    for (int f = 0; f < 72; ++f) {  // its life but the last half second
+      world_->RunFrames(1);
+      Rect r = Shown(*p);
+      EXPECT_GE(r.xMin(), screen.xMin()) << f;
+      EXPECT_LE(r.xMax(), screen.xMax()) << f;
+      EXPECT_GE(r.yMin(), screen.yMin()) << f;
+      EXPECT_LE(r.yMax(), screen.yMax()) << f;
+    }
+    oil::Destroy(&p->gameObject());
+    world_->RunFrames(1);
+  }
+  // In the open it stays where it was put.
+  Popup* p = Burst({0.5f, 0.5f}, "good!\n0.40cm\n+9p");
+  EXPECT_EQ(p->shift(), Vector2(0, 0));
+}
+
+// Links of a chain burst side by side: each later popup takes the nearest place clear of the
+// earlier ones, which keep theirs, and none covers another while they show.
+TEST_F(PopupPlaceTest, ALaterPopupStepsAsideAndTheEarlierKeepsItsPlace) {
+  std::vector<Popup*> chain;
+  for (int link = 0; link < 4; ++link) {
+    chain.push_back(Burst({0.5f + 0.02f * link, 0.4f}, "miracle!\n1.40cm\n3 combo +68p"));
+    world_->RunFrames(6);
+  }
+  EXPECT_EQ(chain[0]->shift(), Vector2(0, 0));
+  // Until the first is in its last half second (frames of 1/16 s).
+  for (int f = 0; f < 48; f += 2) {
+    for (size_t i = 0; i < chain.size(); ++i)
+      for (size_t j = i + 1; j < chain.size(); ++j)
+        EXPECT_FALSE(Overlap(Shown(*chain[i]), Shown(*chain[j]))) << i << " and " << j;
+    world_->RunFrames(2);
+  }
+}
+
+// What the game keeps clear (its HUD, a sign) pushes a popup off it, also when it comes up
+// while the popup shows.
+TEST_F(PopupPlaceTest, ItKeepsClearOfTheHudAndOfASignThatComesUp) {
+  Rect hud{0, 700, 480, 100};
+  std::vector<Rect> clear{hud};
+  PopupSpace::keepClear = [&] { return clear; };
+  Popup* top = Burst({0.5f, 0.85f}, "good!\n0.40cm\n+9p");
+  EXPECT_FALSE(Overlap(*top->Footprint(), hud));
+  Popup* low = Burst({0.5f, 0.3f}, "good!\n0.40cm\n+9p");
+  world_->RunFrames(20);
+  EXPECT_EQ(low->shift(), Vector2(0, 0));
+  Rect sign{0, 200, 480, 100};
+  clear.push_back(sign);  // a sign comes up over it
+  world_->RunFrames(2);
+  EXPECT_NE(low->shift(), Vector2(0, 0));
+  EXPECT_FALSE(Overlap(Shown(*low), sign));
+  EXPECT_FALSE(Overlap(Shown(*low), Shown(*top)));
 }
 
 }  // namespace
