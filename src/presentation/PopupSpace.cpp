@@ -8,10 +8,15 @@
 
 namespace {
 
+// Boxes set edge to edge stay apart by this much, and touching by less is no overlap: a place
+// found free stays free as its numbers are worked out again frame after frame.
+constexpr float GAP = 1;
+constexpr float TOUCH = 0.25f;
+
 float OverlapArea(const oil::Rect& a, const oil::Rect& b) {
   float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
   float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
-  return w > 0 && h > 0 ? w * h : 0;
+  return w > TOUCH && h > TOUCH ? w * h : 0;
 }
 
 // The moves along one axis worth trying: none, onto the bounds, and just past either side of
@@ -20,7 +25,7 @@ std::vector<float> AxisMoves(float lo, float hi, float boundLo, float boundHi,
                              const std::vector<std::pair<float, float>>& spans) {
   if (hi - lo > boundHi - boundLo) return {(boundLo + boundHi) / 2 - (lo + hi) / 2};
   std::vector<float> moves{0, boundLo - lo, boundHi - hi};
-  for (auto [a, b] : spans) moves.insert(moves.end(), {b - lo, a - hi});
+  for (auto [a, b] : spans) moves.insert(moves.end(), {b - lo + GAP, a - hi - GAP});
   std::erase_if(moves,
                 [&](float m) { return lo + m < boundLo - 0.01f || hi + m > boundHi + 0.01f; });
   return moves;

@@ -369,12 +369,12 @@ TEST(PopupSpaceTest, TheNearestFreeMove) {
       {"free where it is", {10, 10, 20, 10}, {}, {0, 0}},
       {"past the right edge", {90, 50, 20, 10}, {}, {-10, 0}},
       {"past the top and the left", {-5, 195, 20, 10}, {}, {5, -5}},
-      {"just over a rectangle's top", {40, 48, 20, 10}, {{0, 0, 100, 50}}, {0, 2}},
-      {"beside a wide band, up or down", {40, 95, 20, 10}, {{0, 90, 100, 12}}, {0, 7}},
+      {"just over a rectangle's top", {40, 48, 20, 10}, {{0, 0, 100, 50}}, {0, 3}},
+      {"beside a wide band, up or down", {40, 95, 20, 10}, {{0, 90, 100, 12}}, {0, 8}},
       {"between two, the way out that is free",
        {40, 95, 20, 10},
        {{0, 90, 100, 12}, {0, 102, 100, 10}},
-       {0, -15}},
+       {0, -16}},
       {"taller than the screen: centred", {10, 10, 20, 300}, {}, {0, -60}},
   };
   for (const Case& c : cases) {
