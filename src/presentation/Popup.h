@@ -156,8 +156,8 @@ class Popup : public oil::Behaviour {
   float PixelsPerUnit() const;
   // Its box now at its fullest wobble, shifted (screen pixels).
   std::optional<oil::Rect> BoxAt(oil::Vector2 shift) const;
-  // How far it moves on its path in the next `ahead` seconds (screen pixels).
-  oil::Vector2 DriftPixels(float ahead) const;
+  // How far it moves on its path in the next `ahead` seconds (the canvas's units).
+  oil::Vector2 Drift(float ahead) const;
   // What to keep clear of, each widened by how it moves against this popup while both show.
   std::vector<oil::Rect> Avoid() const;
   // The shift that frees its place: from scratch (`now`, when its path is set), or only when

@@ -21,15 +21,17 @@ constexpr float DRIFT_STEP = 0.05f;  // seconds between the looks along a path
 // The sizes a popup's text may take, largest first, where the screen is too full for it.
 constexpr float TEXT_FITS[] = {1, 0.85f, 0.7f, 0.6f};
 
-// How far a rectangle moving by `travel` reaches: its least and most offsets on each axis.
+// How far a moving rectangle reaches: its least and most offsets on each axis, in the
+// canvas's units; widening a rectangle in screen pixels takes the pixels per unit.
 struct Reach {
   oil::Vector2 low, high;
   void Add(oil::Vector2 d) {
     low = {std::min(low.x, d.x), std::min(low.y, d.y)};
     high = {std::max(high.x, d.x), std::max(high.y, d.y)};
   }
-  oil::Rect Widen(const oil::Rect& r) const {
-    return {r.x + low.x, r.y + low.y, r.width + high.x - low.x, r.height + high.y - low.y};
+  oil::Rect Widen(const oil::Rect& r, float pixels) const {
+    oil::Vector2 l = low * pixels, h = high * pixels;
+    return {r.x + l.x, r.y + l.y, r.width + h.x - l.x, r.height + h.y - l.y};
   }
 };
 
@@ -73,24 +75,23 @@ std::optional<oil::Rect> Popup::BoxAt(oil::Vector2 shift) const {
   return parent->WorldBoundsOf({p.x + k.x * b.x, p.y + k.y * b.y, k.x * b.width, k.y * b.height});
 }
 
-oil::Vector2 Popup::DriftPixels(float ahead) const {
-  return (PathPoint(count + ahead) - PathPoint(count)) * PixelsPerUnit();
-}
+oil::Vector2 Popup::Drift(float ahead) const { return PathPoint(count + ahead) - PathPoint(count); }
 
 std::optional<oil::Rect> Popup::Footprint() const {
   std::optional<oil::Rect> box = BoxAt(shift_);
   if (!box) return std::nullopt;
   Reach reach;
-  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) reach.Add(DriftPixels(t));
-  return reach.Widen(*box);
+  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) reach.Add(Drift(t));
+  return reach.Widen(*box, PixelsPerUnit());
 }
 
 std::vector<oil::Rect> Popup::Avoid() const {
   // Still things seen from this popup as it drifts: widened by its own path, backwards.
+  const float pixels = PixelsPerUnit();
   Reach still;
-  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) still.Add(DriftPixels(t) * -1);
+  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) still.Add(Drift(t) * -1);
   std::vector<oil::Rect> out;
-  for (const oil::Rect& r : PopupSpace::KeepClear()) out.push_back(still.Widen(r));
+  for (const oil::Rect& r : PopupSpace::KeepClear()) out.push_back(still.Widen(r, pixels));
   const oil::Scene* scene = oil::Scene::active();
   if (!scene) return out;
   for (const Popup* other : scene->FindObjectsOfType<Popup>()) {
@@ -102,8 +103,8 @@ std::vector<oil::Rect> Popup::Avoid() const {
     Reach relative;
     float together = std::min(TimeLeft(), other->TimeLeft());
     for (float t = 0; t <= together + DRIFT_STEP; t += DRIFT_STEP)
-      relative.Add(other->DriftPixels(t) - DriftPixels(t));
-    out.push_back(relative.Widen(*box));
+      relative.Add(other->Drift(t) - Drift(t));
+    out.push_back(relative.Widen(*box, pixels));
   }
   return out;
 }
@@ -114,11 +115,12 @@ void Popup::FindPlace(bool now) {
   if (!BoxAt({0, 0}) || unit <= 0) return;
   // The whole path stays on the screen: the bounds less this popup's own drift.
   Reach own;
-  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) own.Add(DriftPixels(t));
+  for (float t = 0; t <= TimeLeft() + DRIFT_STEP; t += DRIFT_STEP) own.Add(Drift(t));
+  const oil::Vector2 low = own.low * unit, high = own.high * unit;
   oil::Rect bounds = PopupSpace::Bounds(static_cast<float>(oil::Screen::width),
                                         static_cast<float>(oil::Screen::height));
-  bounds = {bounds.x - own.low.x, bounds.y - own.low.y, bounds.width - (own.high.x - own.low.x),
-            bounds.height - (own.high.y - own.low.y)};
+  bounds = {bounds.x - low.x, bounds.y - low.y, bounds.width - (high.x - low.x),
+            bounds.height - (high.y - low.y)};
   const std::vector<oil::Rect> avoid = Avoid();
   // A place that is free is kept, so that a popup does not wander.
   if (!now && PopupSpace::IsFree(*BoxAt(shift_), bounds, avoid)) return;
