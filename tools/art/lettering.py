@@ -97,8 +97,10 @@ def break_quality(before, after):
         return None  # inside a Latin word
     if before in ENDS_CLAUSE:
         return 'clause'
-    if is_hiragana(before) and (is_kanji_or_katakana(after) or after.isascii() and after.isalnum()
-                                or after in NO_LINE_END):
+    honorific = before in 'おご' and is_kanji_or_katakana(after)  # お願い
+    if is_hiragana(before) and not honorific and (
+            is_kanji_or_katakana(after) or after.isascii() and after.isalnum()
+            or after in NO_LINE_END):
         return 'phrase'
     # after a particle or the te-form, unless a second particle follows
     if before in 'をにがはへてでも' and is_hiragana(after) and after not in 'はもの':

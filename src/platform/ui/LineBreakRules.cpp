@@ -38,7 +38,8 @@ BreakQuality LineBreakRules::Between(char32_t before, char32_t after) {
   if (IsBlank(before)) return BreakQuality::Clause;
   if (!IsWide(before) && !IsWide(after)) return BreakQuality::Never;  // inside a Latin word
   if (EndsAClause(before)) return BreakQuality::Clause;
-  if (IsHiragana(before) &&
+  // お and ご before a kanji are its honorific prefix (お願い), not the end of a phrase.
+  if (IsHiragana(before) && !(In(U"おご", before) && IsKanji(after)) &&
       (IsKanji(after) || IsKatakana(after) || IsLetterOrDigit(after) || MayNotEndALine(after)))
     return BreakQuality::Phrase;
   // After a particle or the te-form a new phrase starts, also in hiragana (して|くっつける),

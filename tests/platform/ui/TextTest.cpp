@@ -130,6 +130,7 @@ TEST(TextLayoutTest, JapaneseBreaksByTheUsualRules) {
       {"オイルプールを楽しんでいただけましたか？",
        16,
        {U"オイルプールを楽しんで", U"いただけましたか？"}},
+      {"よろしければ評価をお願いします！", 12, {U"よろしければ評価を", U"お願いします！"}},
       // No phrase fits: any place but before small kana and the long-vowel mark, and the
       // last line takes a character from the one before rather than stand as ター.
       {"ショッピングセンター", 4, {U"ショッピ", U"ングセ", U"ンター"}},
