@@ -184,6 +184,7 @@ void Popup::CarryOver(std::optional<oil::Vector2> k) {
 void Popup::SetTime(float lim, float hld) {
   limitTime = lim;
   holdTime = hld;
+  if (isSet_ && count == 0) FindPlace(true);  // a shorter life needs room for less time
 }
 
 void Popup::SetDistance(oil::Vector2 vec, MOVE mx, MOVE my) {
