@@ -280,7 +280,7 @@ oil::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args
                         value.value_or("") + "\""};
   }
   if (c.dumpEvery > 0 && c.dumpState.empty())
-    return oil::Error{"--dump-every needs --dump-state FILE to write its snapshots to"};
+    c.warnings.push_back("--dump-every: keeps nothing without --dump-state FILE to write to");
   // Given in any order, the safe area and the screen are checked together.
   if (c.width > 0)
     if (oil::Status s = c.CheckSafeArea(c.width, c.height); !s) return oil::Error{s.error()};

@@ -42,7 +42,6 @@ TEST(CommandLineTest, BadValuesAreErrorsNamingTheFlag) {
       {{"--scipt", "a.txt"}, "unknown option \"--scipt\""},
       {{"--data-dir", ""}, "--data-dir: expected a directory, got \"\""},
       {{"--dump-every", "0", "--dump-state", "s.json"}, "--dump-every: expected a whole number"},
-      {{"--dump-every", "30"}, "--dump-every needs --dump-state FILE"},
   };
   for (const Case& c : cases) {
     auto cmd = CommandLine::Parse(c.args);
@@ -73,6 +72,13 @@ TEST(CommandLineTest, GoodValuesAreKept) {
             (std::vector<std::string>{"--headless", "--frames", "--fixed-dt", "--dpi", "--screen",
                                       "--safe-area", "--start", "--hints", "--lang", "--record",
                                       "--dump-state", "--dump-every"}));
+}
+
+TEST(CommandLineTest, DumpEveryWithoutAStateFileIsAWarning) {
+  auto cmd = CommandLine::Parse({"--dump-every", "30"});
+  ASSERT_TRUE(cmd.ok()) << cmd.error();
+  ASSERT_EQ(cmd->warnings.size(), 1u);
+  EXPECT_NE(cmd->warnings[0].find("without --dump-state"), std::string::npos) << cmd->warnings[0];
 }
 
 TEST(CommandLineTest, AnUnknownLanguageFallsBackWithAWarningNamingTheKnownOnes) {
@@ -121,7 +127,7 @@ const std::map<std::string, std::string> kGoodValues = {
     {"--safe-area", "0,0,10,10"}, {"--data-dir", "d"},        {"--lang", "ja"},
     {"--script", "s.txt"},        {"--dump-state", "s.json"}, {"--scene", "Scene/Game"},
     {"--start", "play"},          {"--hints", "off"},         {"--record", "r.rec"},
-    {"--replay", "r.rec"},        {"--seconds", "2.5"},
+    {"--replay", "r.rec"},        {"--seconds", "2.5"},       {"--dump-every", "30"},
 };
 
 TEST(CommandLineTest, EveryFlagTakesItsValueAfterASpaceOrAnEqualsSign) {
