@@ -11,6 +11,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
+#include "platform/io/FolderLock.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ uint32_t DataFolderDigest(const std::string& dir) {
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
        it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+    // The lock file is the running game's, not the folder's content.
+    if (it->is_regular_file(ec) && it->path().filename() != oil::FolderLock::LOCK_FILE)
+      files.push_back(it->path());
   std::sort(files.begin(), files.end());
   uint32_t crc = 0;
   for (const fs::path& file : files) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/DataFolderLock.h"
 #include "app/OutputFiles.h"
 #include "app/Replay.h"
 #include "demo/AutoPlayer.h"
@@ -148,6 +149,7 @@ bool WriteOutputs(oil::Engine& e, const CommandLine& cmd, std::optional<RunRecor
 
 int RunGame(const CommandLine& given) {
   StartLog(given);
+  if (oil::Status s = LockDataFolder(given); !s) return Report(s.error(), kRefused);
   auto run = PrepareRecordedRun(given);
   if (!run) return Report(run.error(), kRefused);
   const CommandLine& cmd = run->cmd;

@@ -98,6 +98,7 @@ void Game::Update() {
       return;
     }
   }
+  MUI::DialogResume();
   bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) ||
                  oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
                  oil::Input::GetKeyDown(oil::KeyCode::Menu);
