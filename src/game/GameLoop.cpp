@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
+#include "game/ProgressNotice.h"
 #include "game/ScreenFit.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -126,6 +127,7 @@ void Game::Update() {
     if (objGauge) DispLevel(level);
   }
 
+  ProgressNotice::Update();
   MUI::TelopUpdate();
   if (MUI::IsDialog) {
     Update_GUI();
