@@ -20,7 +20,7 @@ constexpr const char* kRecordedFlags[] = {
     "--seed",  "--screen", "--dpi",       "--lang",   "--fixed-dt", "--scene",  "--start",
     "--hints", "--no-ads", "--safe-area", "--script", "--frames",   "--record", "--autoplay"};
 
-CommandLine WithRecordedStart(CommandLine cmd, const oil::InputRecording& r) {
+CommandLine WithRecordedStart(CommandLine cmd, const oil::RecordingStream& r) {
   const oil::RecordingStart& s = r.start;
   cmd.seed = s.seed;
   cmd.width = s.width;
@@ -70,7 +70,7 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
     if (std::find(cmd.given.begin(), cmd.given.end(), flag) != cmd.given.end())
       return oil::Error{"--replay: " + std::string(flag) +
                         " is the recording's to give; leave it out"};
-  auto recording = oil::InputRecording::LoadFile(cmd.replay);
+  auto recording = oil::RecordingStream::Open(cmd.replay);
   if (!recording) return oil::Error{recording.error()};
   if (recording->start.data != run.data)
     return oil::Error{cmd.replay + ": the data folder " + cmd.DataFolder() +
@@ -84,7 +84,7 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
   return run;
 }
 
-oil::Status CheckReplayScreen(const oil::InputRecording& replay) {
+oil::Status CheckReplayScreen(const oil::RecordingStream& replay) {
   const oil::RecordingStart& s = replay.start;
   if (oil::Screen::width == s.width && oil::Screen::height == s.height) return {};
   return oil::Error{"--replay: the window's screen is " + std::to_string(oil::Screen::width) + "x" +

@@ -50,7 +50,7 @@ oil::Status SetSafeArea(const CommandLine& cmd, oil::EngineConfig& config) {
 }
 
 oil::Result<oil::EngineConfig> EngineConfigFor(const CommandLine& cmd,
-                                               std::optional<oil::InputRecording> replay) {
+                                               std::optional<oil::RecordingStream> replay) {
   oil::EngineConfig config;
   config.replay = std::move(replay);
   config.headless = cmd.headless;
