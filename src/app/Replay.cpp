@@ -80,6 +80,12 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
   if (!recording->start.culture.empty())
     oil::Culture::SetCurrent(*oil::Culture::FromTags(recording->start.culture));
   run.cmd = WithRecordedStart(cmd, recording.value());
+  // The recording's own safe area is the recording's fault, told by its file and line.
+  if (oil::Status s = run.cmd.CheckSafeArea(run.cmd.width, run.cmd.height); !s) {
+    std::string what = s.error();
+    if (what.rfind("--safe-area: ", 0) == 0) what.erase(0, 13);
+    return oil::Error{cmd.replay + ":1: the header's safe area: " + what};
+  }
   run.replay = std::move(recording.value());
   return run;
 }

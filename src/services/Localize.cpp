@@ -57,13 +57,13 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 9> STORED_LANG
 void ReadInto(const std::string& assetPath, LanguageFile::Format format, int column,
               TextTable& table) {
   // The texts of a missing or empty file show as nothing; say why they are gone.
-  if (!oil::Assets::Exists(assetPath, typeid(oil::TextAsset))) {
+  if (oil::Assets::Absent(assetPath, typeid(oil::TextAsset))) {
     oil::Log::Warning("language file " + assetPath + " is missing; its texts are left out");
     return;
   }
   auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
   if (!asset) {
-    oil::Log::Error("cannot read " + assetPath + ": " + asset.error());
+    oil::Log::Error("language file " + assetPath + ": " + asset.error());
     return;
   }
   const size_t before = table.entries().size();

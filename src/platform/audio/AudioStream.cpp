@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -63,10 +64,10 @@ bool IsShippedFormat(const SF_INFO& info) {
 }
 
 // The first bytes of a file, enough for its signature.
-std::vector<unsigned char> FileStart(const std::string& path) {
+Result<std::vector<unsigned char>> FileStart(const std::string& path) {
   std::vector<unsigned char> start(12);
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
+  if (!f) return Error{"Audio file " + path + " cannot be read: " + std::strerror(errno)};
   start.resize(std::fread(start.data(), 1, start.size(), f));
   std::fclose(f);
   return start;
@@ -106,7 +107,9 @@ Result<std::unique_ptr<AudioStream>> AudioStream::OpenFile(const std::string& pa
   if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
   if (!std::filesystem::is_regular_file(status))
     return Error{"Audio file " + path + " is not a file"};
-  std::vector<unsigned char> start = FileStart(path);
+  auto opened = FileStart(path);
+  if (!opened) return Error{opened.error()};
+  const std::vector<unsigned char>& start = opened.value();
   if (!HasShippedSignature(start.data(), start.size()))
     return UnreadableFormat(path, "unknown signature");
   auto file = std::make_unique<File>();
