@@ -11,6 +11,7 @@
 #include "platform/scene/TextAsset.h"
 #include "platform/ui/FontFace.h"
 #include "services/LanguageFile.h"
+#include "services/StoredSetting.h"
 #include "util/Utf8.h"
 
 namespace {
@@ -110,7 +111,10 @@ int Localize::AdditionalFieldFor(std::string_view tag) { return ColumnsFor(tag).
 
 void Localize::LoadLanguageFile(bool flgFrc) {
   if (initialized && !flgFrc) return;
-  language = LanguageFromSetting(oil::SettingsStore::GetString("Language", "Default"));
+  std::vector<std::string> stored{"Default"};
+  for (const auto& entry : STORED_LANGUAGES) stored.emplace_back(entry.first);
+  language = LanguageFromSetting(
+      StoredSetting::String("Language", "Default", "the device's language (\"Default\")", stored));
   GetInstance();
 
   bool japanese = language == SystemLanguage::Japanese;

@@ -93,6 +93,22 @@ TEST_F(LocalizeTest, LoadWithoutForceKeepsTheLanguageInForce) {
   EXPECT_EQ(Localize::GetText("two"), "ja-two");
 }
 
+TEST_F(LocalizeTest, AStoredLanguageThatIsNoneIsWarnedAboutAndTheDevicesTaken) {
+  WriteColumnFiles();
+  oil::Application::systemLanguage = SystemLanguage::Japanese;
+  oil::SettingsStore::SetInt("Language", 42);
+  oil::Log::StartRecording();
+  Localize::LoadLanguageFile(true);
+  oil::Log::StopRecording();
+  EXPECT_EQ(Localize::GetText("two"), "ja-two") << "the device's language";
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning,
+                                 "settings key \"Language\" holds the int 42, not \"Default\", "
+                                 "\"Japanese\", \"English\""));
+  EXPECT_TRUE(
+      oil::Log::Contains(oil::LogLevel::Warning, "; using the device's language (\"Default\")"));
+  oil::SettingsStore::DeleteKey("Language");
+}
+
 TEST_F(LocalizeTest, NothingIsFoundBeforeTheFirstLoadOrForAnUnknownKey) {
   WriteColumnFiles();
   EXPECT_EQ(Localize::GetText("two"), "");

@@ -195,6 +195,12 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 
 bool SettingsStore::HasKey(const std::string& key) { return values.count(key) != 0; }
 
+std::optional<SettingValue> SettingsStore::Stored(const std::string& key) {
+  auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
 void SettingsStore::DeleteKey(const std::string& key) {
   if (values.erase(key) != 0) changedKeys.insert(key);
 }

@@ -55,6 +55,8 @@ class SettingsStore {
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
+  // The value under `key` whatever its type, or none.
+  static std::optional<SettingValue> Stored(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
