@@ -1,5 +1,6 @@
 #include "services/Localize.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -68,8 +69,14 @@ void ReadInto(const std::string& assetPath, LanguageFile::Format format, int col
     return;
   }
   const size_t before = table.entries().size();
-  std::vector<std::string> problems =
-      LanguageFile::ReadRecords(asset.value()->text, format, column, table);
+  const std::string& text = asset.value()->text;
+  // Every line of a whole file ends; one that does not was most likely cut off there.
+  if (!text.empty() && text.back() != '\n')
+    oil::Log::Warning("language file " + assetPath + " ends in the middle of line " +
+                      std::to_string(std::count(text.begin(), text.end(), '\n') + 1) +
+                      ": it looks cut short; the texts read up to there are used, the rest show "
+                      "as nothing");
+  std::vector<std::string> problems = LanguageFile::ReadRecords(text, format, column, table);
   for (const std::string& problem : problems) oil::Log::Error(assetPath + " " + problem);
   if (table.entries().size() == before && problems.empty())
     oil::Log::Warning("language file " + assetPath + " holds no texts");

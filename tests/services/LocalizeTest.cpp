@@ -109,6 +109,18 @@ TEST_F(LocalizeTest, AStoredLanguageThatIsNoneIsWarnedAboutAndTheDevicesTaken) {
   oil::SettingsStore::DeleteKey("Language");
 }
 
+// A file cut off in the middle of a line still gives its texts up to there, and says so.
+TEST_F(LocalizeTest, ALanguageFileCutShortIsWarnedAboutAndReadAsFarAsItGoes) {
+  Write("Primary", "one\tja-one\ten-one\ntwo\tja-two\ten-t");
+  oil::Log::StartRecording();
+  LoadFor(SystemLanguage::English);
+  oil::Log::StopRecording();
+  EXPECT_EQ(Localize::GetText("one"), "en-one");
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning,
+                                 "language file Localize/Primary ends in the middle of line 2: it "
+                                 "looks cut short; the texts read up to there are used"));
+}
+
 TEST_F(LocalizeTest, NothingIsFoundBeforeTheFirstLoadOrForAnUnknownKey) {
   WriteColumnFiles();
   EXPECT_EQ(Localize::GetText("two"), "");
