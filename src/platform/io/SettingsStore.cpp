@@ -94,7 +94,6 @@ Status SettingsStore::OpenReadOnly(const std::string& filePath, FolderWriteCheck
 
 Status SettingsStore::WriteToMovedFile() {
   const std::string filePath = database->filePath();
-  database.reset();  // its file is no longer at the path
   std::string what = "was removed while the game ran";
   std::error_code unknown;
   if (std::filesystem::exists(filePath, unknown)) {
@@ -108,6 +107,7 @@ Status SettingsStore::WriteToMovedFile() {
     return Error{"settings store '" + filePath + "' " + what +
                  " and cannot be made again: " + made.error()};
   }
+  database.reset();  // its file is no longer at the path; until here a failure retries later
   // What the old file left in its log is in memory; read into the fresh file it would
   // overwrite pages that are not its own.
   std::error_code ignored;
