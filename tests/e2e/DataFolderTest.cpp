@@ -134,7 +134,7 @@ TEST_P(StoreTakenAway, TheWholeGameIsWrittenToAFreshStoreWithAWarning) {
   oil::test::TemporaryDirectory dir;
   const std::string data = dir.File("data");
   SeedGame(data + "/settings.db", 3.0f, 5000);
-  Background game(kHeadless + " --data-dir " + data + " --seconds 4 --frames 100000",
+  Background game(kHeadless + " --verbose --data-dir " + data + " --seconds 4 --frames 100000",
                   dir.File("game.log"));
   // The game-start screen reports the welcome achievement: the saved game has been read.
   ASSERT_TRUE(WaitFor([&] {
