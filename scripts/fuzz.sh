@@ -31,6 +31,10 @@ status=0
 for log in "$build"/fuzz-logs/*.log; do
   name=$(basename "$log" .log)
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
+  # -fork runs print no DONE line: their last status line, once the parent ended cleanly
+  if [ -z "$done_line" ] && grep -q '^INFO: exiting: 0' "$log"; then
+    done_line=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1 || true)
+  fi
   # slow-unit files only note slow inputs; crashes, leaks, timeouts and OOMs are findings
   crashes=$(find "$build/fuzz-findings/$name" -type f ! -name 'slow-unit-*' | wc -l)
   echo "$name: ${done_line:-did not finish} findings: $crashes"

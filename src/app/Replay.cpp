@@ -11,6 +11,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
+#include "platform/io/FolderLock.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kRecordedFlags[] = {
     "--seed",  "--screen", "--dpi",       "--lang",   "--fixed-dt", "--scene",  "--start",
     "--hints", "--no-ads", "--safe-area", "--script", "--frames",   "--record", "--autoplay"};
 
-CommandLine WithRecordedStart(CommandLine cmd, const oil::InputRecording& r) {
+CommandLine WithRecordedStart(CommandLine cmd, const oil::RecordingStream& r) {
   const oil::RecordingStart& s = r.start;
   cmd.seed = s.seed;
   cmd.width = s.width;
@@ -45,7 +46,9 @@ uint32_t DataFolderDigest(const std::string& dir) {
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
        it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+    // The lock file is the running game's, not the folder's content.
+    if (it->is_regular_file(ec) && it->path().filename() != oil::FolderLock::LOCK_FILE)
+      files.push_back(it->path());
   std::sort(files.begin(), files.end());
   uint32_t crc = 0;
   for (const fs::path& file : files) {
@@ -67,7 +70,7 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
     if (std::find(cmd.given.begin(), cmd.given.end(), flag) != cmd.given.end())
       return oil::Error{"--replay: " + std::string(flag) +
                         " is the recording's to give; leave it out"};
-  auto recording = oil::InputRecording::LoadFile(cmd.replay);
+  auto recording = oil::RecordingStream::Open(cmd.replay);
   if (!recording) return oil::Error{recording.error()};
   if (recording->start.data != run.data)
     return oil::Error{cmd.replay + ": the data folder " + cmd.DataFolder() +
@@ -77,11 +80,17 @@ oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd) {
   if (!recording->start.culture.empty())
     oil::Culture::SetCurrent(*oil::Culture::FromTags(recording->start.culture));
   run.cmd = WithRecordedStart(cmd, recording.value());
+  // The recording's own safe area is the recording's fault, told by its file and line.
+  if (oil::Status s = run.cmd.CheckSafeArea(run.cmd.width, run.cmd.height); !s) {
+    std::string what = s.error();
+    if (what.rfind("--safe-area: ", 0) == 0) what.erase(0, 13);
+    return oil::Error{cmd.replay + ":1: the header's safe area: " + what};
+  }
   run.replay = std::move(recording.value());
   return run;
 }
 
-oil::Status CheckReplayScreen(const oil::InputRecording& replay) {
+oil::Status CheckReplayScreen(const oil::RecordingStream& replay) {
   const oil::RecordingStart& s = replay.start;
   if (oil::Screen::width == s.width && oil::Screen::height == s.height) return {};
   return oil::Error{"--replay: the window's screen is " + std::to_string(oil::Screen::width) + "x" +

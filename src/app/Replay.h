@@ -10,10 +10,11 @@
 #include "app/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/device/InputRecording.h"
+#include "platform/device/RecordingStream.h"
 
 struct RecordedRun {
   CommandLine cmd;  // as given, or for a replay the recording's start in place of its flags
-  std::optional<oil::InputRecording> replay;
+  std::optional<oil::RecordingStream> replay;
   uint32_t data = 0;  // digest of the data folder before the run
 };
 
@@ -22,7 +23,7 @@ struct RecordedRun {
 oil::Result<RecordedRun> PrepareRecordedRun(const CommandLine& cmd);
 
 // A replay in a window draws on a screen of the window's making: it must be the recorded one.
-oil::Status CheckReplayScreen(const oil::InputRecording& replay);
+oil::Status CheckReplayScreen(const oil::RecordingStream& replay);
 
 // Digest of the names and contents of every file below the folder; a missing folder is an
 // empty one.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/DataFolderLock.h"
 #include "app/OutputFiles.h"
 #include "app/Replay.h"
 #include "demo/AutoPlayer.h"
@@ -49,7 +50,7 @@ oil::Status SetSafeArea(const CommandLine& cmd, oil::EngineConfig& config) {
 }
 
 oil::Result<oil::EngineConfig> EngineConfigFor(const CommandLine& cmd,
-                                               std::optional<oil::InputRecording> replay) {
+                                               std::optional<oil::RecordingStream> replay) {
   oil::EngineConfig config;
   config.replay = std::move(replay);
   config.headless = cmd.headless;
@@ -153,6 +154,7 @@ bool WriteOutputs(oil::Engine& e, const CommandLine& cmd, std::optional<RunRecor
 
 int RunGame(const CommandLine& given) {
   StartLog(given);
+  if (oil::Status s = LockDataFolder(given); !s) return Report(s.error(), kRefused);
   auto run = PrepareRecordedRun(given);
   if (!run) return Report(run.error(), kRefused);
   const CommandLine& cmd = run->cmd;

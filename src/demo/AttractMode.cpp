@@ -67,7 +67,7 @@ void AttractMode::ClearPlayScreens() {
   RemoveAll<ScoreEffect>();  // a token arriving later would add its points
   RemoveAll<OilBurst>();
   RemoveAll<Popup>();
-  if (MUI::IsDialog) MUI::DialogDestroy();
+  MUI::DialogDestroyAll();
   if (Game::canvasLevel) Game::canvasLevel->Disable();
   if (Game::scrSignboard[1]) Game::scrSignboard[1]->Init();
   if (Game::indicatorTap) Game::indicatorTap->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
+#include "game/ProgressNotice.h"
 #include "game/ScreenFit.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -98,6 +99,7 @@ void Game::Update() {
       return;
     }
   }
+  MUI::DialogResume();
   bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) ||
                  oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
                  oil::Input::GetKeyDown(oil::KeyCode::Menu);
@@ -125,6 +127,7 @@ void Game::Update() {
     if (objGauge) DispLevel(level);
   }
 
+  ProgressNotice::Update();
   MUI::TelopUpdate();
   FadeComboLogUnderPanels();
   if (MUI::IsDialog) {

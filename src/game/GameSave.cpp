@@ -1,10 +1,12 @@
 // Saved progress: one saved game in the settings store.
+#include <charconv>
 #include <string>
 
 #include "game/Game.h"
 #include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 #include "services/MySys.h"
+#include "services/StoredSetting.h"
 
 using oil::SettingsStore;
 
@@ -17,18 +19,26 @@ std::string HintKey(int i) { return "Hint " + std::to_string(i); }
 // A stored music id outside the known ones (a damaged or edited store) plays the instrumental
 // rather than indexing past the music table.
 Game::BGM StoredBGM() {
-  std::int32_t stored = SettingsStore::GetInt("NowBGM", static_cast<std::int32_t>(Game::BGM::INST));
-  bool known = stored >= 0 && stored < static_cast<std::int32_t>(Game::BGM::MAX);
-  return known ? static_cast<Game::BGM>(stored) : Game::BGM::INST;
+  return static_cast<Game::BGM>(
+      StoredSetting::Int("NowBGM", static_cast<std::int32_t>(Game::BGM::INST),
+                         "0 (the instrumental)", 0, static_cast<std::int32_t>(Game::BGM::MAX) - 1,
+                         "a music: 0 (the instrumental) or 1 (the song)"));
+}
+
+// What a missing key leaves: the record as it stands (no saved game yet at start-up).
+std::string Current(float value) {
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end) + " (as it stands)";
 }
 
 }  // namespace
 
 void Game::LoadData() {
-  level = SettingsStore::GetFloat("Level", level);
-  score = SettingsStore::GetInt("Score", score);
-  recordSize = SettingsStore::GetFloat("RecordSize", recordSize);
-  playTime = SettingsStore::GetFloat("PlayTime", playTime);
+  level = StoredSetting::Float("Level", level, Current(level));
+  score = StoredSetting::Int("Score", score, std::to_string(score) + " (as it stands)");
+  recordSize = StoredSetting::Float("RecordSize", recordSize, Current(recordSize));
+  playTime = StoredSetting::Float("PlayTime", playTime, Current(playTime));
   flagPopup = MySys::Prefs_GetBool("Popup", true);
   flagClear = MySys::Prefs_GetBool("Clear", false);
   flagBurstMark = MySys::Prefs_GetBool("BurstMark", false);

@@ -8,8 +8,8 @@
 
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
-#include "platform/device/InputRecording.h"
 #include "platform/device/InputScript.h"
+#include "platform/device/RecordingStream.h"
 #include "platform/device/ResizeSettle.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -37,7 +37,7 @@ struct EngineConfig {
   std::string assetRoot;         // "": the built-in asset folder
   std::optional<InputScript> script;
   // Stands in for the live input, the frames' seconds and the screen's size changes.
-  std::optional<InputRecording> replay;
+  std::optional<RecordingStream> replay;
   bool noAds = false;
 };
 

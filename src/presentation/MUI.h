@@ -68,6 +68,13 @@ class MUI : public oil::Behaviour {
   inline static oil::Ref<MyCanvas> scrDialog;
   inline static bool IsDialog = false;
   inline static std::string dialogKey;
+  // Dialogs that were waiting when another opened over them, the last one nearest the top.
+  // Each gets its turn again, topmost first, once the one above it has answered.
+  struct WaitingDialog {
+    oil::Ref<MyCanvas> canvas;
+    std::string key;
+  };
+  inline static std::vector<WaitingDialog> dialogsBeneath;
 
   // Toast, telop and balloon state.
   inline static std::shared_ptr<oil::Template> PfToast;
@@ -127,13 +134,14 @@ class MUI : public oil::Behaviour {
     rect.SetSizeDelta({width, height});
   }
 
-  // Dialogs: at most one waits for an answer. A dialog is a canvas from "Menu/" + nam, named
+  // Dialogs: at most one takes the input. A dialog is a canvas from "Menu/" + nam, named
   // "Dialog_" + key, built from mes and btn (see MyCanvas); poll it once a frame with
   // DialogUpdate while IsDialog, until the answer ("0", "1", ..., a built-in button's name or
   // "ScreenCancel") comes, once. An answered dialog fades out by itself. The first form makes
   // a fresh canvas that is destroyed after its fade-out; the second keeps the canvas in obj
   // for the next opening, which shows its first build again. A template that is missing or
-  // not a canvas is logged and nothing changes.
+  // not a canvas is logged and nothing changes. A dialog opened while another waits is drawn
+  // over it and answered first; the one beneath waits for its turn (DialogResume).
   static void DialogSetup(const std::string& key, const std::string& mes, const std::string& nam,
                           const std::vector<std::string>& btn);
   static void DialogSetup(const std::string& key, oil::Ref<oil::GameObject>& obj,
@@ -146,6 +154,14 @@ class MUI : public oil::Behaviour {
   static std::string DialogUpdate(const std::string& pushButton, MyButton* crnBtn);
   static void DialogClose();
   static void DialogDestroy();
+  // Once a frame, before IsDialog is read: when no dialog waits on top, the one beneath it
+  // (if any is left) takes the input again. An answer's handler may open a follow-up first,
+  // which then comes before it.
+  static void DialogResume();
+  // The dialog waiting on top and every one beneath it go at once.
+  static void DialogDestroyAll();
+  // True for a dialog that waits beneath another: it takes no input meanwhile.
+  static bool IsDialogBeneath(const MyCanvas& canvas);
   // A canvas from "Menu/" + nam with message key and no buttons, run by the caller; none when
   // the template is missing or not a canvas.
   static MyCanvas* MenuSetup(const std::string& key, const std::string& nam);

@@ -1,4 +1,6 @@
 // The dialog protocol: open under a key, poll once a frame for the answer, close or destroy.
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
 #include "presentation/MUI.h"
@@ -15,8 +17,24 @@ MyCanvas* MakeCanvas(const std::string& nam) {
       MyAsset::LoadOrLog<oil::Template>(path), path + " is not a canvas (no MyCanvas on its root)");
 }
 
+// A dialog still waiting when another opens keeps its place beneath the new one, which is
+// drawn over it; a kept canvas opened again is no longer beneath anything.
+void PutWaitingBeneath(MyCanvas& opening) {
+  auto& beneath = MUI::dialogsBeneath;
+  std::erase_if(beneath, [&](const MUI::WaitingDialog& w) {
+    return !w.canvas || w.canvas.Get() == &opening;
+  });
+  if (MUI::IsDialog && MUI::scrDialog && MUI::scrDialog.Get() != &opening)
+    beneath.push_back({MUI::scrDialog, MUI::dialogKey});
+  if (beneath.empty()) return;
+  auto* over = opening.gameObject().GetComponent<oil::Canvas>();
+  auto* under = beneath.back().canvas->gameObject().GetComponent<oil::Canvas>();
+  if (over && under) over->sortingOrder = std::max(over->sortingOrder, under->sortingOrder + 1);
+}
+
 void Open(const std::string& key, MyCanvas& canvas, const std::string& mes,
           const std::vector<std::string>& btn, bool withDestroy) {
+  PutWaitingBeneath(canvas);
   canvas.gameObject().name = "Dialog_" + key;
   MUI::scrDialog = &canvas;
   MUI::IsDialog = true;
@@ -62,6 +80,29 @@ void MUI::DialogClose() {
 void MUI::DialogDestroy() {
   if (scrDialog) oil::Destroy(&scrDialog->gameObject());
   IsDialog = false;
+}
+
+void MUI::DialogResume() {
+  if (IsDialog) return;
+  std::erase_if(dialogsBeneath, [](const WaitingDialog& w) { return !w.canvas; });
+  if (dialogsBeneath.empty()) return;
+  WaitingDialog next = dialogsBeneath.back();
+  dialogsBeneath.pop_back();
+  scrDialog = next.canvas;
+  dialogKey = next.key;
+  IsDialog = true;
+}
+
+void MUI::DialogDestroyAll() {
+  if (IsDialog) DialogDestroy();
+  for (const WaitingDialog& w : dialogsBeneath)
+    if (w.canvas) oil::Destroy(&w.canvas->gameObject());
+  dialogsBeneath.clear();
+}
+
+bool MUI::IsDialogBeneath(const MyCanvas& canvas) {
+  return std::any_of(dialogsBeneath.begin(), dialogsBeneath.end(),
+                     [&](const WaitingDialog& w) { return w.canvas.Get() == &canvas; });
 }
 
 MyCanvas* MUI::MenuSetup(const std::string& key, const std::string& nam) {

@@ -43,7 +43,17 @@ void MyToast::Awake() {
 }
 
 void MyToast::Start() {
-  if (oil::Text* txt = objPanel ? TextOf(*objPanel) : nullptr) txt->text = message;
+  if (oil::Text* txt = objPanel ? TextOf(*objPanel) : nullptr) {
+    txt->text = message;
+    // A message longer than the box makes it taller, so that no line runs out of it.
+    if (oil::RectTransform* box = BoxOf(*objPanel)) {
+      txt->rectTransform()->ApplyAnchoringUpwards();
+      float room = txt->rectTransform()->rect().height;
+      float lines = txt->preferredHeight();
+      if (lines > room)
+        box->SetSizeDelta({box->sizeDelta().x, box->sizeDelta().y + lines - room + TEXT_PADDING});
+    }
+  }
   mode = MODE::FADE_IN;
 }
 

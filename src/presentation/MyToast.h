@@ -21,6 +21,7 @@ class MyToast : public oil::Behaviour {
   enum class MODE : int32_t { STANDBY = 0, FADE_IN = 1, STAY = 2, FADE_OUT = 3 };
   static constexpr float TERM_FADE = 0.5f;
   static constexpr float TERM_STAY = 3.0f;
+  static constexpr float TEXT_PADDING = 32;  // above and below a message of several lines
 
   MODE mode = MODE::STANDBY;
   float count = 0;

@@ -1,5 +1,6 @@
 #include "services/Localize.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/scene/TextAsset.h"
 #include "platform/ui/FontFace.h"
 #include "services/LanguageFile.h"
+#include "services/StoredSetting.h"
 #include "util/Utf8.h"
 
 namespace {
@@ -57,18 +59,24 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 9> STORED_LANG
 void ReadInto(const std::string& assetPath, LanguageFile::Format format, int column,
               TextTable& table) {
   // The texts of a missing or empty file show as nothing; say why they are gone.
-  if (!oil::Assets::Exists(assetPath, typeid(oil::TextAsset))) {
+  if (oil::Assets::Absent(assetPath, typeid(oil::TextAsset))) {
     oil::Log::Warning("language file " + assetPath + " is missing; its texts are left out");
     return;
   }
   auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
   if (!asset) {
-    oil::Log::Error("cannot read " + assetPath + ": " + asset.error());
+    oil::Log::Error("language file " + assetPath + ": " + asset.error());
     return;
   }
   const size_t before = table.entries().size();
-  std::vector<std::string> problems =
-      LanguageFile::ReadRecords(asset.value()->text, format, column, table);
+  const std::string& text = asset.value()->text;
+  // Every line of a whole file ends; one that does not was most likely cut off there.
+  if (!text.empty() && text.back() != '\n')
+    oil::Log::Warning("language file " + assetPath + " ends in the middle of line " +
+                      std::to_string(std::count(text.begin(), text.end(), '\n') + 1) +
+                      ": it looks cut short; the texts read up to there are used, the rest show "
+                      "as nothing");
+  std::vector<std::string> problems = LanguageFile::ReadRecords(text, format, column, table);
   for (const std::string& problem : problems) oil::Log::Error(assetPath + " " + problem);
   if (table.entries().size() == before && problems.empty())
     oil::Log::Warning("language file " + assetPath + " holds no texts");
@@ -110,7 +118,10 @@ int Localize::AdditionalFieldFor(std::string_view tag) { return ColumnsFor(tag).
 
 void Localize::LoadLanguageFile(bool flgFrc) {
   if (initialized && !flgFrc) return;
-  language = LanguageFromSetting(oil::SettingsStore::GetString("Language", "Default"));
+  std::vector<std::string> stored{"Default"};
+  for (const auto& entry : STORED_LANGUAGES) stored.emplace_back(entry.first);
+  language = LanguageFromSetting(
+      StoredSetting::String("Language", "Default", "the device's language (\"Default\")", stored));
   GetInstance();
 
   bool japanese = language == SystemLanguage::Japanese;

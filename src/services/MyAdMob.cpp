@@ -20,9 +20,14 @@ bool MayRequest(MyAdMob::STATUS status) {
 
 }  // namespace
 
-void MyAdMob::Awake() { Setup(ServicesConfig::Shipped().adverts); }
+// A configuration that could not be read has been reported as such: its empty ids are not
+// reported again as wrong ones.
+void MyAdMob::Awake() {
+  const ServicesConfig& shipped = ServicesConfig::Shipped();
+  Setup(shipped.adverts, shipped.loaded);
+}
 
-void MyAdMob::Setup(const ServicesConfig::Adverts& config) {
+void MyAdMob::Setup(const ServicesConfig::Adverts& config, bool checkIds) {
   ids_ = config;
   // App ids are required; an empty ad unit id leaves its advert out.
   const std::pair<bool, const char*> checks[] = {
@@ -38,7 +43,7 @@ void MyAdMob::Setup(const ServicesConfig::Adverts& config) {
        "iPhone Interstitial ID is Error!"},
   };
   for (const auto& [bad, message] : checks)
-    if (bad) oil::Log::Error(message);
+    if (bad && checkIds) oil::Log::Error(message);
 
   const bool iPhone = oil::Application::platform == oil::RuntimePlatform::IPhonePlayer;
   appId_ = iPhone ? ids_.appIdIPhone : ids_.appIdAndroid;

@@ -32,9 +32,10 @@ class MyAdMob : public oil::Behaviour {
   // Ids of the advertising service are this long.
   static constexpr std::size_t ID_LENGTH = 38;
 
-  // Takes `config`: logs an error for each bad id (and goes on), picks the ids of the
-  // platform in force and initialises the advertising service with its app id.
-  void Setup(const ServicesConfig::Adverts& config);
+  // Takes `config`: logs an error for each bad id (and goes on; not with checkIds false, for a
+  // configuration whose failure to load has been logged), picks the ids of the platform in
+  // force and initialises the advertising service with its app id.
+  void Setup(const ServicesConfig::Adverts& config, bool checkIds = true);
 
   // Shows the banner there is, or requests a new one when there is none or it failed.
   void Show();

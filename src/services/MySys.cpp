@@ -5,6 +5,7 @@
 #include "platform/device/Culture.h"
 #include "platform/device/Screen.h"
 #include "platform/io/SettingsStore.h"
+#include "services/StoredSetting.h"
 
 using oil::DeviceOrientation;
 
@@ -22,7 +23,7 @@ void MySys::Prefs_SetBool(const std::string& nam, bool val) {
 }
 
 bool MySys::Prefs_GetBool(const std::string& nam, bool def) {
-  return oil::SettingsStore::GetInt(nam, def ? 1 : 0) != 0;
+  return StoredSetting::Bool(nam, def);
 }
 
 void MySys::Prefs_SetTime(const std::string& nam, DateTime val) {

@@ -1,5 +1,7 @@
 #include "services/ServicesConfig.h"
 
+#include <initializer_list>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -98,6 +100,23 @@ class Reader {
   std::string problem_;
 };
 
+// Two boards (or achievements) under one id would be one on the game service: what is reported
+// to either lands on both. Each id should be its own.
+void WarnSharedIds(
+    const std::string& file, const std::string& section,
+    std::initializer_list<std::pair<const char*, const ServicesConfig::Entry*>> entries) {
+  std::map<std::string, std::string> firstWith;
+  for (const auto& [name, entry] : entries) {
+    if (entry->id.empty()) continue;
+    auto [first, fresh] = firstWith.emplace(entry->id, name);
+    if (!fresh)
+      oil::Log::Warning(
+          oil::ContentError(file, section + name + "/id",
+                            "\"" + entry->id + "\" is also the id of " + section + first->second +
+                                "; each needs an id of its own, or both report to the same one"));
+  }
+}
+
 }  // namespace
 
 oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
@@ -116,6 +135,17 @@ oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
   game.achievementBgmOff = read.Entry("/gameService/achievements/bgmOff");
   game.achievementThankYou = read.Entry("/gameService/achievements/thankYou");
   game.achievementSingingVoice = read.Entry("/gameService/achievements/singingVoice");
+  WarnSharedIds(file, "/gameService/leaderboards/",
+                {{"score", &game.leaderboardScore},
+                 {"level", &game.leaderboardLevel},
+                 {"record", &game.leaderboardRecord},
+                 {"playTime", &game.leaderboardPlayTime}});
+  WarnSharedIds(file, "/gameService/achievements/",
+                {{"welcome", &game.achievementWelcome},
+                 {"tutorial", &game.achievementTutorial},
+                 {"bgmOff", &game.achievementBgmOff},
+                 {"thankYou", &game.achievementThankYou},
+                 {"singingVoice", &game.achievementSingingVoice}});
   Adverts& ads = config.adverts;
   ads.appIdAndroid = read.String("/adverts/appIdAndroid");
   ads.appIdIPhone = read.String("/adverts/appIdIPhone");
@@ -124,12 +154,18 @@ oil::Result<ServicesConfig> ServicesConfig::Parse(const std::string& text,
   ads.interstitialAndroid = read.String("/adverts/interstitialAndroid");
   ads.interstitialIPhone = read.String("/adverts/interstitialIPhone");
   if (!read.problem().empty()) return oil::Error{read.problem()};
+  config.loaded = true;
   return config;
 }
 
 oil::Result<ServicesConfig::File> ServicesConfig::Read(const std::string& assetPath) {
-  std::string name = oil::Assets::FileFor(assetPath, typeid(oil::TextAsset));
-  if (name.empty()) return oil::Error{assetPath + ".json: not found under " + oil::Assets::root()};
+  oil::Result<std::string> found = oil::Assets::Find(assetPath, typeid(oil::TextAsset));
+  if (!found) {
+    if (oil::Assets::Absent(assetPath, typeid(oil::TextAsset)))
+      return oil::Error{assetPath + ".json: not found under " + oil::Assets::root()};
+    return oil::Error{found.error()};
+  }
+  const std::string name = found.value();
   auto asset = oil::Assets::Load<oil::TextAsset>(assetPath);
   if (!asset) return oil::Error{asset.error()};
   return File{asset.value()->text, name};

@@ -30,6 +30,7 @@ struct ServicesConfig {
 
   GameService gameService;
   Adverts adverts;
+  bool loaded = false;  // false: the file could not be read, already logged; every id is ""
 
   inline static const std::string ASSET = "Config/Services";
 

@@ -101,7 +101,7 @@ void MyCanvas::Update() {
 // Presses.
 
 void MyCanvas::OnCLick(const std::string& mes) {
-  if (mode != MODE::INPUT) return;
+  if (mode != MODE::INPUT || MUI::IsDialogBeneath(*this)) return;
   if (mes == "ScreenCancel" && cancelCount_ < SCREEN_CANCEL_DELAY) return;
   lastPushButton = mes;
 }

@@ -3,10 +3,13 @@
 // refused before the game starts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/core/Crc32.h"
+#include "platform/device/Application.h"
 #include "support/ProgramRun.h"
 #include "support/TemporaryDirectory.h"
 
@@ -94,6 +97,29 @@ TEST(ReplayTest, ARecordingRefusedNamesTheFileAndLineBeforeTheGameStarts) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find(dir.File("damaged.rec") + ":6: checksum mismatch"), std::string::npos)
       << r.output;
+}
+
+// A header whose safe area does not fit its screen is the recording's fault, not a flag's.
+TEST(ReplayTest, ABadSafeAreaInTheHeaderNamesTheFileAndLine) {
+  oil::test::TemporaryDirectory dir;
+  const std::string header =
+      "oilpool-replay 1 program=" + oil::Application::version +
+      " seed=1 screen=480x800 dpi=150 lang=English dt=0.02 scene=Scene/Game start=play "
+      "hints=off ads=on data=00000000 safe=0,0,900,800";
+  auto sealed = [](const std::string& body) {
+    char crc[16];
+    std::snprintf(crc, sizeof crc, " *%08x\n", oil::Crc32(body));
+    return body + crc;
+  };
+  std::ofstream(dir.File("run.rec"), std::ios::binary) << sealed(header) << sealed("end 5");
+  ProgramRun r = RunProgram("--headless --replay " + dir.File("run.rec") + " --data-dir " +
+                            dir.File("replayed"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find(dir.File("run.rec") +
+                          ":1: the header's safe area: expected an area inside the 480x800 screen"),
+            std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("--safe-area"), std::string::npos) << r.output;
 }
 
 TEST(ReplayTest, FlagsTheRecordingGivesAreRefused) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "game/Game.h"
+#include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 #include "support/CrashAfter.h"
 #include "support/TemporaryDirectory.h"
@@ -128,6 +131,54 @@ TEST_F(GameSaveTest, StoredIntsReadAsFlagsAndUnknownMusicAsInstrumental) {
   SettingsStore::SetInt("NowBGM", 1);
   Game::LoadData();
   EXPECT_EQ(Game::nowBGM, Game::BGM::SONG);
+}
+
+// A value the game cannot use is never taken without a word: the warning names the key, what
+// it holds and the default taken instead.
+TEST_F(GameSaveTest, StoredValuesOfTheWrongTypeOrRangeAreWarnedAboutAndTheDefaultTaken) {
+  struct Case {
+    const char* key;
+    oil::SettingValue stored;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"NowBGM", 99,
+       "settings key \"NowBGM\" holds the int 99, not a music: 0 (the instrumental) or 1 (the "
+       "song); using 0 (the instrumental)"},
+      {"Popup", 2.5f,
+       "settings key \"Popup\" holds the float 2.5, not an int; using 1 (the default)"},
+      {"Level", std::string("3.25"),
+       "settings key \"Level\" holds the text \"3.25\", not a float; using -1 (as it stands)"},
+      {"Score", 7.5f,
+       "settings key \"Score\" holds the float 7.5, not an int; using 0 (as it stands)"},
+  };
+  for (const Case& c : cases) {
+    Game::ResetRecord();
+    std::visit(
+        [&](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::int32_t>)
+            SettingsStore::SetInt(c.key, v);
+          else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+            SettingsStore::SetFloat(c.key, v);
+          else SettingsStore::SetString(c.key, v);
+        },
+        c.stored);
+    oil::Log::StartRecording();
+    Game::LoadData();
+    oil::Log::StopRecording();
+    EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning, c.warning)) << c.key;
+    SettingsStore::DeleteKey(c.key);
+  }
+  EXPECT_EQ(Game::level, -1);
+  EXPECT_TRUE(Game::flagPopup);
+
+  // Any int other than 0 is true, as stored booleans are read: no warning for it.
+  SettingsStore::SetInt("Popup", 2);
+  oil::Log::StartRecording();
+  Game::LoadData();
+  oil::Log::StopRecording();
+  EXPECT_TRUE(Game::flagPopup);
+  EXPECT_FALSE(oil::Log::Contains(oil::LogLevel::Warning, "Popup"));
 }
 
 TEST_F(GameSaveTest, MissingNumbersKeepTheCurrentValues) {

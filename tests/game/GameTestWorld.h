@@ -54,6 +54,7 @@ class GameTestWorld : public TestWorld {
     Game::ResetRecord();
     Application::showHints = true;
     MUI::IsDialog = false;
+    MUI::dialogsBeneath.clear();
     MUI::IsFade = false;
     MUI::IsFlash = false;
     ScreenFit::mode = ScreenFit::MODE::NOP;

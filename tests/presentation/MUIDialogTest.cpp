@@ -132,6 +132,63 @@ TEST_F(DialogTest, CloseFadesOutAndDestroyRemovesAtOnce) {
   EXPECT_EQ(MUI::DialogUpdate(), "");
 }
 
+// One opened over another that still waits: drawn over it and answered first; the one
+// beneath takes no input meanwhile and gets its turn again once the top one has answered.
+TEST_F(DialogTest, ADialogOpenedOverAWaitingOneIsAnsweredFirstThenTheOneBeneath) {
+  MUI::DialogSetup("Ending", "Texture:UI/Panel", "MyDialog", {"@Forward"});
+  Ref<MyCanvas> ending = Dialog();
+  ToInput();
+  Ref<GameObject> kept;
+  MUI::DialogSetup("Help", kept, "", "MyDialog", {"@Close"});
+  Ref<MyCanvas> help = Dialog();
+  ToInput();
+  auto order = [](const Ref<MyCanvas>& c) {
+    return c->gameObject().GetComponent<Canvas>()->sortingOrder;
+  };
+  EXPECT_GT(order(help), order(ending)) << "drawn over the one beneath";
+  EXPECT_TRUE(MUI::IsDialogBeneath(*ending));
+
+  CanvasTestWorld::Press(*ending, 0);
+  MUI::DialogResume();
+  EXPECT_EQ(MUI::dialogKey, "Help") << "the top one still takes the input";
+  EXPECT_EQ(MUI::DialogUpdate(), "") << "a press on the one beneath is no answer";
+
+  CanvasTestWorld::Press(*help, 0);
+  EXPECT_EQ(MUI::DialogUpdate(), "0");
+  EXPECT_EQ(MUI::dialogKey, "Help") << "the answer's handler still sees its own key";
+  MUI::DialogResume();
+  EXPECT_TRUE(MUI::IsDialog);
+  EXPECT_EQ(MUI::dialogKey, "Ending");
+  EXPECT_EQ(Dialog(), ending.Get());
+  EXPECT_FALSE(MUI::IsDialogBeneath(*ending));
+  CanvasTestWorld::Press(*ending, 0);
+  EXPECT_EQ(MUI::DialogUpdate(), "0");
+  MUI::DialogResume();
+  EXPECT_FALSE(MUI::IsDialog) << "nothing is left beneath";
+}
+
+// A follow-up opened from an answer comes before the dialog beneath; destroying all of them
+// leaves nothing to resume.
+TEST_F(DialogTest, AFollowUpComesBeforeTheOneBeneathAndDestroyAllEndsThemAll) {
+  MUI::DialogSetup("Ending", "Texture:UI/Panel", "MyDialog", {"@Forward"});
+  Ref<MyCanvas> ending = Dialog();
+  MUI::DialogSetup("ConfirmNewGame", "New?", "MyDialog", {"{Yes", "{No(120)|"});
+  ToInput();
+  CanvasTestWorld::Press(*Dialog(), 0);
+  EXPECT_EQ(MUI::DialogUpdate(), "0");
+  MUI::DialogSetup("ConfirmWithHint", "Hints?", "MyDialog", {"{Yes", "{No(120)|"});
+  Ref<MyCanvas> follow = Dialog();
+  MUI::DialogResume();
+  EXPECT_EQ(MUI::dialogKey, "ConfirmWithHint");
+
+  MUI::DialogDestroyAll();
+  MUI::DialogResume();
+  EXPECT_FALSE(MUI::IsDialog);
+  world.RunFrames(1);
+  EXPECT_FALSE(ending);
+  EXPECT_FALSE(follow);
+}
+
 TEST_F(DialogTest, AMissingTemplateOpensNothingAndChangesNoState) {
   MUI::DialogSetup("Old", "Quit Oilpool?", "MyDialog", {"@Close"});
   MUI::DialogUpdate("Done", nullptr);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "LocalizeFixture.h"
 #include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 #include "services/Localize.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -91,6 +93,60 @@ TEST_F(LocalizeTest, LoadWithoutForceKeepsTheLanguageInForce) {
   EXPECT_EQ(Localize::GetText("two"), "en-two");
   Localize::LoadLanguageFile(true);
   EXPECT_EQ(Localize::GetText("two"), "ja-two");
+}
+
+TEST_F(LocalizeTest, AStoredLanguageThatIsNoneIsWarnedAboutAndTheDevicesTaken) {
+  WriteColumnFiles();
+  oil::Application::systemLanguage = SystemLanguage::Japanese;
+  oil::SettingsStore::SetInt("Language", 42);
+  oil::Log::StartRecording();
+  Localize::LoadLanguageFile(true);
+  oil::Log::StopRecording();
+  EXPECT_EQ(Localize::GetText("two"), "ja-two") << "the device's language";
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning,
+                                 "settings key \"Language\" holds the int 42, not \"Default\", "
+                                 "\"Japanese\", \"English\""));
+  EXPECT_TRUE(
+      oil::Log::Contains(oil::LogLevel::Warning, "; using the device's language (\"Default\")"));
+  oil::SettingsStore::DeleteKey("Language");
+}
+
+// A language file that is there but cannot be read is not "missing": the system's reason is
+// logged as an error.
+TEST_F(LocalizeTest, AnUnreadableLanguageFileSaysWhyNotThatItIsMissing) {
+  WriteColumnFiles();
+  const std::string root = oil::Assets::root();
+  ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((root + "/Localize").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((root + "/Localize/Primary.txt").c_str(), 0), 0);
+  std::string logged = oil::test::RunUnprivileged([] {
+    oil::Log::StartRecording();
+    oil::Application::systemLanguage = SystemLanguage::English;
+    oil::Assets::UnloadAll();
+    Localize::LoadLanguageFile(true);
+    oil::Log::StopRecording();
+    std::string lines;
+    for (const oil::LogLine& line : oil::Log::Recorded())
+      if (line.text.find("Localize/Primary") != std::string::npos) lines += line.text + "\n";
+    return lines;
+  });
+  EXPECT_NE(logged.find("language file Localize/Primary: cannot read " + root +
+                        "/Localize/Primary.txt: Permission denied"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged.find("is missing"), std::string::npos) << logged;
+}
+
+// A file cut off in the middle of a line still gives its texts up to there, and says so.
+TEST_F(LocalizeTest, ALanguageFileCutShortIsWarnedAboutAndReadAsFarAsItGoes) {
+  Write("Primary", "one\tja-one\ten-one\ntwo\tja-two\ten-t");
+  oil::Log::StartRecording();
+  LoadFor(SystemLanguage::English);
+  oil::Log::StopRecording();
+  EXPECT_EQ(Localize::GetText("one"), "en-one");
+  EXPECT_TRUE(oil::Log::Contains(oil::LogLevel::Warning,
+                                 "language file Localize/Primary ends in the middle of line 2: it "
+                                 "looks cut short; the texts read up to there are used"));
 }
 
 TEST_F(LocalizeTest, NothingIsFoundBeforeTheFirstLoadOrForAnUnknownKey) {

@@ -82,6 +82,14 @@ TEST_F(MyAdMobTest, EachBadIdLogsItsErrorAndCreationGoesOn) {
   }
 }
 
+// A configuration that could not be read has its own error: its empty ids are not blamed too.
+TEST_F(MyAdMobTest, AConfigurationThatFailedToLoadLogsNoIdErrors) {
+  oil::Log::StartRecording();
+  ads->Setup(ServicesConfig::Adverts{}, false);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(oil::AdService::initialized());
+}
+
 TEST_F(MyAdMobTest, ShowTwiceMakesOneRequestAndShowsThePendingBanner) {
   ads->Show();
   EXPECT_EQ(ads->statusB(), STATUS::LOADING);

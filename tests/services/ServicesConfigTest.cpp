@@ -2,12 +2,16 @@
 // refused with the file, the key and what is wrong there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TextAsset.h"
 #include "services/ServicesConfig.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -88,6 +92,47 @@ TEST_F(ServicesConfigTest, EmptyAdvertIdsAreTakenAndOtherSectionsLeftToTheirRead
   auto parsed = ServicesConfig::Parse(content.dump(), "Services.json");
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   EXPECT_EQ(parsed->adverts.bannerIPhone, "");
+}
+
+// Two boards under one id would be one board on the service: taken, with a warning naming the
+// file, both keys and the id.
+TEST_F(ServicesConfigTest, BoardsOrAchievementsSharingAnIdAreWarnedAbout) {
+  oil::Json content = Shipped();
+  for (const char* board : {"level", "record", "playTime"})
+    content["gameService"]["leaderboards"][board]["id"] = "oilpool.leaderboard.score";
+  content["gameService"]["achievements"]["tutorial"]["id"] = "oilpool.achievement.welcome";
+  oil::Log::StartRecording();
+  auto parsed = ServicesConfig::Parse(content.dump(), "Config/Services.json");
+  oil::Log::StopRecording();
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  std::vector<std::string> warnings;
+  for (const oil::LogLine& line : oil::Log::Recorded())
+    if (line.level == oil::LogLevel::Warning) warnings.push_back(line.text);
+  const std::string shared =
+      "\"oilpool.leaderboard.score\" is also the id of /gameService/leaderboards/score; each "
+      "needs an id of its own, or both report to the same one";
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "Config/Services.json: /gameService/leaderboards/level/id: " + shared,
+                "Config/Services.json: /gameService/leaderboards/record/id: " + shared,
+                "Config/Services.json: /gameService/leaderboards/playTime/id: " + shared,
+                "Config/Services.json: /gameService/achievements/tutorial/id: "
+                "\"oilpool.achievement.welcome\" is also the id of "
+                "/gameService/achievements/welcome; each needs an id of its own, or both report "
+                "to the same one"}));
+}
+
+// A file that cannot be read is one error, and a folder in its place is not "not found".
+TEST_F(ServicesConfigTest, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+  oil::test::TemporaryDirectory content;
+  std::filesystem::create_directories(content.File("Config/Services.json"));
+  const std::string root = oil::Assets::root();
+  oil::Assets::SetRoot(content.Path());
+  auto loaded = ServicesConfig::Load();
+  oil::Assets::SetRoot(root);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(),
+            "cannot read " + content.File("Config/Services.json") + ": it is a folder, not a file");
 }
 
 TEST_F(ServicesConfigTest, TextThatIsNotJsonOrAMissingFileIsAnError) {

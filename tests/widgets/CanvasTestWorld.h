@@ -27,6 +27,7 @@ class CanvasTestWorld : public TestWorld {
     MUI::IsDialog = false;
     MUI::scrDialog.Reset();
     MUI::dialogKey.clear();
+    MUI::dialogsBeneath.clear();
     Game::touchLock = 0;
     Sound::Mute(false);
     Music::Mute(false);

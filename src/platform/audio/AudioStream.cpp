@@ -1,14 +1,22 @@
 #include "platform/audio/AudioStream.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
+
+#include "platform/audio/SoundFileLayout.h"
+#include "platform/core/Log.h"
 
 namespace oil {
 namespace {
@@ -63,13 +71,36 @@ bool IsShippedFormat(const SF_INFO& info) {
 }
 
 // The first bytes of a file, enough for its signature.
-std::vector<unsigned char> FileStart(const std::string& path) {
+Result<std::vector<unsigned char>> FileStart(const std::string& path) {
   std::vector<unsigned char> start(12);
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
+  if (!f) return Error{"Audio file " + path + " cannot be read: " + std::strerror(errno)};
   start.resize(std::fread(start.data(), 1, start.size(), f));
   std::fclose(f);
   return start;
+}
+
+// A container that claims more than the file holds is said once per file; the decoder then
+// plays what can be read.
+void WarnOfLayout(const std::string& name, const std::string& problem) {
+  static std::set<std::string> warned;
+  if (problem.empty() || !warned.insert(name).second) return;
+  Log::Warning("Audio file " + name + ": " + problem + "; it plays as far as it can be read");
+}
+
+std::string FileLayoutProblem(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) == 0)
+    problem = CheckSoundFileLayout(static_cast<std::uint64_t>(st.st_size),
+                                   [fd](std::uint64_t offset, void* out, std::size_t n) {
+                                     ssize_t got = ::pread(fd, out, n, static_cast<off_t>(offset));
+                                     return got > 0 ? static_cast<std::size_t>(got) : 0;
+                                   });
+  ::close(fd);
+  return problem;
 }
 
 }  // namespace
@@ -106,9 +137,12 @@ Result<std::unique_ptr<AudioStream>> AudioStream::OpenFile(const std::string& pa
   if (!std::filesystem::exists(status)) return Error{"Audio file " + path + " does not exist"};
   if (!std::filesystem::is_regular_file(status))
     return Error{"Audio file " + path + " is not a file"};
-  std::vector<unsigned char> start = FileStart(path);
+  auto opened = FileStart(path);
+  if (!opened) return Error{opened.error()};
+  const std::vector<unsigned char>& start = opened.value();
   if (!HasShippedSignature(start.data(), start.size()))
     return UnreadableFormat(path, "unknown signature");
+  WarnOfLayout(path, FileLayoutProblem(path));
   auto file = std::make_unique<File>();
   file->handle = sf_open(path.c_str(), SFM_READ, &file->info);
   if (!file->handle) return UnreadableFormat(path, sf_strerror(nullptr));
@@ -121,6 +155,7 @@ Result<std::unique_ptr<AudioStream>> AudioStream::OpenMemory(const void* data, s
   if (size == 0) return Error{"Audio file " + name + " is empty"};
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (!HasShippedSignature(bytes, size)) return UnreadableFormat(name, "unknown signature");
+  WarnOfLayout(name, CheckSoundFileLayout(bytes, size));
   auto file = std::make_unique<File>();
   file->view = {bytes, static_cast<sf_count_t>(size), 0};
   SF_VIRTUAL_IO io{ViewLength, ViewSeek, ViewRead, ViewWrite, ViewTell};

@@ -1,7 +1,9 @@
 #include "platform/device/Culture.h"
 
 #include <cstdlib>
-#include <set>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/device/CultureCollation.h"
@@ -12,20 +14,31 @@ namespace {
 
 const char* Getenv(const char* variable) { return std::getenv(variable); }
 
-// The rules for one concern: its locale name from the environment, or the invariant rules
-// (with one note per name the engine has no rules for).
-const CultureRules& RulesFor(Culture::Lookup lookup, const char* category,
-                             std::set<std::string>& noted) {
+// Each locale name the engine has no rules for, with the concerns that fall back for it.
+using Unknown = std::map<std::string, std::vector<std::string>>;
+
+// The rules for one concern: its locale name from the environment, or the invariant rules.
+const CultureRules& RulesFor(Culture::Lookup lookup, const char* category, const char* concern,
+                             Unknown& unknown) {
   for (const char* variable : {"LC_ALL", category, "LANG"}) {
     const char* value = lookup(variable);
     if (!value || !*value) continue;
     if (const CultureRules* rules = FindRules(value)) return *rules;
-    if (noted.insert(std::string(variable) + "=" + value).second)
-      Log::Info(std::string("no culture rules for ") + variable + "=\"" + value +
-                "\"; numbers, dates and sorting follow the invariant culture");
+    unknown[std::string(variable) + "=\"" + value + "\""].push_back(concern);
     return InvariantRules();
   }
   return InvariantRules();
+}
+
+// One note per unknown name, naming only what follows the invariant culture because of it.
+void NoteUnknown(const Unknown& unknown) {
+  for (const auto& [setting, concerns] : unknown) {
+    std::string which;
+    for (size_t i = 0; i < concerns.size(); ++i)
+      which += (i == 0 ? "" : i + 1 == concerns.size() ? " and " : ", ") + concerns[i];
+    Log::Info("no culture rules for " + setting + "; " + which +
+              (concerns.size() == 1 ? " follows" : " follow") + " the invariant culture");
+  }
 }
 
 std::string TagOf(const CultureRules& rules) {
@@ -58,10 +71,12 @@ Culture Culture::Invariant() {
 
 Culture Culture::FromEnvironment(Lookup lookup) {
   if (!lookup) lookup = Getenv;
-  std::set<std::string> noted;
-  const CultureRules& numbers = RulesFor(lookup, "LC_NUMERIC", noted);
-  const CultureRules& times = RulesFor(lookup, "LC_TIME", noted);
-  return Culture(numbers, times, RulesFor(lookup, "LC_COLLATE", noted));
+  Unknown unknown;
+  const CultureRules& numbers = RulesFor(lookup, "LC_NUMERIC", "numbers", unknown);
+  const CultureRules& times = RulesFor(lookup, "LC_TIME", "dates", unknown);
+  const CultureRules& order = RulesFor(lookup, "LC_COLLATE", "order", unknown);
+  NoteUnknown(unknown);
+  return Culture(numbers, times, order);
 }
 
 std::optional<Culture> Culture::current_;

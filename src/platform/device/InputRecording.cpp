@@ -250,75 +250,87 @@ Result<std::string> Unsealed(const std::string& line, const std::string& where) 
 
 }  // namespace
 
+Result<std::optional<RecordedFrame>> RecordingLineReader::Read(std::string line) {
+  using Frame = std::optional<RecordedFrame>;
+  ++lineNo_;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string where = name_ + ":" + std::to_string(lineNo_);
+  if (ended_) return Error{where + ": text after the end line"};
+  if (lineNo_ == 1) {
+    if (line.rfind(std::string(kMagic) + " ", 0) != 0)
+      return Error{where + ": expected the header line \"" + kMagic +
+                   " ...\"; this is not a recording of a run"};
+    LineWords format(line, where);
+    if (Status s = CheckFormat(format); !s) return Error{s.error()};
+  }
+  auto body = Unsealed(line, where);
+  if (!body) return Error{body.error()};
+  LineWords in(body.value(), where);
+  if (lineNo_ == 1) {
+    if (Status s = ParseHeader(in, start_); !s) return Error{s.error()};
+    return Frame{};
+  }
+  std::string first;
+  if (!in.Word(first)) return in.Fail("an empty line");
+  const bool varies = start_.fixedDt == 0;
+  if (first == "end") {
+    if (!in.Int(frameCount_, std::max(last_, 1), InputRecording::MAX_FRAME))
+      return in.Expected("end FRAMES, at least the last frame " + std::to_string(last_));
+    if (varies && frameCount_ != last_)
+      return in.Fail("the run lasted " + std::to_string(frameCount_) +
+                     " frames but its steps stop at frame " + std::to_string(last_));
+    if (!in.AtEnd()) return in.Expected("nothing after end FRAMES");
+    ended_ = true;
+    return Frame{};
+  }
+  RecordedFrame f;
+  if (first.size() < 2 || first[0] != 'f' || !ParseWhole(first.substr(1), f.frame) || f.frame < 1 ||
+      f.frame > InputRecording::MAX_FRAME)
+    return in.Fail("expected f<frame> (1 to " + std::to_string(InputRecording::MAX_FRAME) +
+                   ") or end, got \"" + first + "\"");
+  if (f.frame <= last_)
+    return in.Fail("frame " + std::to_string(f.frame) + " after frame " + std::to_string(last_) +
+                   ": frames must go up");
+  if (varies && f.frame != last_ + 1)
+    return in.Fail("frame " + std::to_string(last_ + 1) +
+                   " is missing: a run without a fixed step has a line for every frame");
+  std::string word;
+  if (varies) {
+    if (!in.Word(word) || word.rfind("dt=", 0) != 0 || !ParseFinite(word.substr(3), f.dt) ||
+        f.dt < 0)
+      return in.Expected("dt=SECONDS (at least 0) after the frame");
+  }
+  while (in.Word(word)) {
+    if (!varies && word.rfind("dt=", 0) == 0)
+      return in.Fail("a frame's seconds in a run with a fixed step");
+    if (Status s = ParseEvent(in, word, f); !s) return Error{s.error()};
+  }
+  last_ = f.frame;
+  return Frame{std::move(f)};
+}
+
+Status RecordingLineReader::Finish() const {
+  if (lineNo_ == 0)
+    return Error{name_ + ":1: expected the header line \"" + std::string(kMagic) +
+                 " ...\"; the file is empty"};
+  if (!ended_)
+    return Error{name_ + ":" + std::to_string(lineNo_) +
+                 ": the recording stops before its end line: it was cut short"};
+  return {};
+}
+
 Result<InputRecording> InputRecording::Parse(const std::string& text, const std::string& name) {
+  RecordingLineReader reader(name);
   InputRecording r;
   std::istringstream lines(text);
-  std::string line;
-  int lineNo = 0;
-  bool ended = false;
-  while (std::getline(lines, line)) {
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = name + ":" + std::to_string(lineNo);
-    if (ended) return Error{where + ": text after the end line"};
-    if (lineNo == 1) {
-      if (line.rfind(std::string(kMagic) + " ", 0) != 0)
-        return Error{where + ": expected the header line \"" + kMagic +
-                     " ...\"; this is not a recording of a run"};
-      LineWords format(line, where);
-      if (Status s = CheckFormat(format); !s) return Error{s.error()};
-    }
-    auto body = Unsealed(line, where);
-    if (!body) return Error{body.error()};
-    LineWords in(body.value(), where);
-    if (lineNo == 1) {
-      if (Status s = ParseHeader(in, r.start); !s) return Error{s.error()};
-      continue;
-    }
-    std::string first;
-    if (!in.Word(first)) return in.Fail("an empty line");
-    const int last = r.frames.empty() ? 0 : r.frames.back().frame;
-    const bool varies = r.start.fixedDt == 0;
-    if (first == "end") {
-      if (!in.Int(r.frameCount, std::max(last, 1), MAX_FRAME))
-        return in.Expected("end FRAMES, at least the last frame " + std::to_string(last));
-      if (varies && r.frameCount != last)
-        return in.Fail("the run lasted " + std::to_string(r.frameCount) +
-                       " frames but its steps stop at frame " + std::to_string(last));
-      if (!in.AtEnd()) return in.Expected("nothing after end FRAMES");
-      ended = true;
-      continue;
-    }
-    RecordedFrame f;
-    if (first.size() < 2 || first[0] != 'f' || !ParseWhole(first.substr(1), f.frame) ||
-        f.frame < 1 || f.frame > MAX_FRAME)
-      return in.Fail("expected f<frame> (1 to " + std::to_string(MAX_FRAME) + ") or end, got \"" +
-                     first + "\"");
-    if (f.frame <= last)
-      return in.Fail("frame " + std::to_string(f.frame) + " after frame " + std::to_string(last) +
-                     ": frames must go up");
-    if (varies && f.frame != last + 1)
-      return in.Fail("frame " + std::to_string(last + 1) +
-                     " is missing: a run without a fixed step has a line for every frame");
-    std::string word;
-    if (varies) {
-      if (!in.Word(word) || word.rfind("dt=", 0) != 0 || !ParseFinite(word.substr(3), f.dt) ||
-          f.dt < 0)
-        return in.Expected("dt=SECONDS (at least 0) after the frame");
-    }
-    while (in.Word(word)) {
-      if (!varies && word.rfind("dt=", 0) == 0)
-        return in.Fail("a frame's seconds in a run with a fixed step");
-      if (Status s = ParseEvent(in, word, f); !s) return Error{s.error()};
-    }
-    r.frames.push_back(std::move(f));
+  for (std::string line; std::getline(lines, line);) {
+    auto read = reader.Read(std::move(line));
+    if (!read) return Error{read.error()};
+    if (read.value()) r.frames.push_back(std::move(*read.value()));
   }
-  if (lineNo == 0)
-    return Error{name + ":1: expected the header line \"" + std::string(kMagic) +
-                 " ...\"; the file is empty"};
-  if (!ended)
-    return Error{name + ":" + std::to_string(lineNo) +
-                 ": the recording stops before its end line: it was cut short"};
+  if (Status s = reader.Finish(); !s) return Error{s.error()};
+  r.start = reader.start();
+  r.frameCount = reader.frameCount();
   return r;
 }
 

@@ -52,6 +52,30 @@ struct RecordedFrame {
   bool operator==(const RecordedFrame&) const = default;
 };
 
+// Reads a recording a line at a time, checking each line as it comes, so that a long one need
+// not be in memory whole.
+class RecordingLineReader {
+ public:
+  explicit RecordingLineReader(std::string name) : name_(std::move(name)) {}
+  // The next line, without its line end: the frame it holds (none for the header and the end
+  // line), or an error "<name>:<line>: <what>".
+  Result<std::optional<RecordedFrame>> Read(std::string line);
+  // After the last line: an error when the recording was empty or never reached its end line.
+  Status Finish() const;
+
+  const RecordingStart& start() const { return start_; }
+  int frameCount() const { return frameCount_; }  // from the end line
+  int line() const { return lineNo_; }
+
+ private:
+  std::string name_;
+  RecordingStart start_;
+  int lineNo_ = 0;
+  int last_ = 0;  // the last frame read
+  int frameCount_ = 0;
+  bool ended_ = false;
+};
+
 struct InputRecording {
   static constexpr int FORMAT = 1;
   static constexpr size_t MAX_FILE_BYTES = size_t{256} << 20;  // hours of play
@@ -61,8 +85,8 @@ struct InputRecording {
   std::vector<RecordedFrame> frames;  // rising frame numbers
   int frameCount = 0;                 // how many frames the run lasted
 
-  // The whole text, or an error "<name>:<line>: <what>" for anything damaged, malformed, out
-  // of order or of another format or program version.
+  // The whole text (see RecordingStream for a file read as it plays), or an error "<name>:<line>:
+  // <what>" for anything damaged, malformed, out of order or of another format or program version.
   static Result<InputRecording> Parse(const std::string& text, const std::string& name);
   static Result<InputRecording> LoadFile(const std::string& file);
 

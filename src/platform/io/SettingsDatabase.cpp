@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <limits>
 
 namespace oil {
@@ -62,6 +63,37 @@ std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatab
   if (auto error = database->ReadAll(true)) return *error;
   if (auto error = database->UseDurableJournal()) return *error;
   return database;
+}
+
+std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> SettingsDatabase::OpenReadOnly(
+    const std::string& filePath) {
+  // A file left in write-ahead mode needs its shared-memory file, which a read-only folder
+  // cannot get; read as immutable there (nothing else writes: the folder takes no writes).
+  std::string uriPath;
+  for (char c : filePath) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uriPath += escaped;
+    } else {
+      uriPath += c;
+    }
+  }
+  std::string reason;
+  for (const std::string& name : {filePath, "file:" + uriPath + "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) {
+      std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(db, filePath));
+      if (auto error = database->ReadAll(false); !error) return database;
+      else reason = error->message;
+      continue;
+    }
+    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    sqlite3_close(db);
+  }
+  return SettingsFileError{SettingsFileProblem::Unavailable,
+                           "cannot read settings store '" + filePath + "': " + reason};
 }
 
 SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }

@@ -34,6 +34,11 @@ class SettingsDatabase {
   static std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> Open(
       const std::string& filePath);
 
+  // Reads `filePath` without writing anything beside it: for a folder or disk that takes no
+  // writes. Write() fails on it. A missing file is an error.
+  static std::variant<std::unique_ptr<SettingsDatabase>, SettingsFileError> OpenReadOnly(
+      const std::string& filePath);
+
   ~SettingsDatabase();
   SettingsDatabase(const SettingsDatabase&) = delete;
   SettingsDatabase& operator=(const SettingsDatabase&) = delete;

@@ -1,7 +1,10 @@
 #include "platform/scene/Assets.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -56,15 +59,64 @@ void Assets::AddLoader(std::type_index type, std::vector<std::string> extensions
   Loaders()[type] = Loader{std::move(extensions), std::move(load)};
 }
 
-std::string Assets::FileFor(const std::string& path, const std::type_info& type) {
-  auto it = Loaders().find(type);
-  if (it == Loaders().end() || path.empty() || path.find("..") != std::string::npos) return "";
-  for (const std::string& ext : it->second.extensions) {
-    std::string file = Root() + "/" + path + ext;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+namespace {
+
+enum class Lookup { Missing, Readable, Unreadable };
+
+// Whether `file` is there to be read, and if it is there but cannot be, why.
+Lookup Look(const std::string& file, std::string& why) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+    // A folder on the way that cannot be searched is what cannot be read: name it.
+    std::filesystem::path blocked = file;
+    for (std::filesystem::path up = blocked.parent_path(); !up.empty() && up != up.parent_path();
+         up = up.parent_path())
+      if (::access(up.c_str(), X_OK) != 0) blocked = up;
+    why = "cannot read " + blocked.string() + ": " + ec.message();
+    return Lookup::Unreadable;
   }
-  return "";
+  if (!std::filesystem::exists(status)) return Lookup::Missing;
+  if (std::filesystem::is_directory(status)) {
+    why = "cannot read " + file + ": it is a folder, not a file";
+    return Lookup::Unreadable;
+  }
+  if (::access(file.c_str(), R_OK) != 0) {
+    why = "cannot read " + file + ": " + std::strerror(errno);
+    return Lookup::Unreadable;
+  }
+  return Lookup::Readable;
+}
+
+}  // namespace
+
+Result<std::string> Assets::Find(const std::string& path, const std::type_info& type) {
+  auto it = Loaders().find(type);
+  if (it == Loaders().end()) return Error{"no loader for the asset type of \"" + path + "\""};
+  std::string tried, unreadable;
+  if (!path.empty() && path.find("..") == std::string::npos) {
+    for (const std::string& ext : it->second.extensions) {
+      std::string file = Root() + "/" + path + ext;
+      std::string why;
+      Lookup found = Look(file, why);
+      if (found == Lookup::Readable) return file;
+      if (found == Lookup::Unreadable && unreadable.empty()) unreadable = why;
+    }
+  }
+  if (!unreadable.empty()) return Error{unreadable};
+  for (const std::string& ext : it->second.extensions)
+    tried += (tried.empty() ? "" : ", ") + path + ext;
+  return Error{"asset not found: \"" + path + "\" (looked for " + tried + " in " + Root() + ")"};
+}
+
+bool Assets::Absent(const std::string& path, const std::type_info& type) {
+  auto it = Loaders().find(type);
+  if (it == Loaders().end()) return true;
+  for (const std::string& ext : it->second.extensions) {
+    std::string why;
+    if (Look(Root() + "/" + path + ext, why) != Lookup::Missing) return false;
+  }
+  return true;
 }
 
 Result<std::shared_ptr<Asset>> Assets::Load(const std::string& path, const std::type_info& type) {
@@ -73,15 +125,9 @@ Result<std::shared_ptr<Asset>> Assets::Load(const std::string& path, const std::
   if (cached != Cache().end()) return cached->second;
 
   auto loader = Loaders().find(type);
-  if (loader == Loaders().end()) return Error{"no loader for the asset type of \"" + path + "\""};
-  std::string file = FileFor(path, type);
-  if (file.empty()) {
-    std::string tried;
-    for (const std::string& ext : loader->second.extensions)
-      tried += (tried.empty() ? "" : ", ") + path + ext;
-    return Error{"asset not found: \"" + path + "\" (looked for " + tried + " in " + Root() + ")"};
-  }
-  auto loaded = loader->second.load(file);
+  Result<std::string> file = Find(path, type);
+  if (!file) return Error{file.error()};
+  auto loaded = loader->second.load(file.value());
   if (!loaded) return Error{loaded.error()};
   loaded.value()->SetPath(path);
   Cache()[key] = loaded.value();

@@ -19,8 +19,16 @@ class Assets {
 
   static void SetRoot(std::string directory);
   static const std::string& root();
+  // The file that holds an asset path for a type, or an error that says why there is none:
+  // not found, or there but not readable (a folder, or the system's reason such as
+  // "Permission denied"), naming the file.
+  static Result<std::string> Find(const std::string& path, const std::type_info& type);
   // The file that holds an asset path for a type, or "" when there is none.
-  static std::string FileFor(const std::string& path, const std::type_info& type);
+  static std::string FileFor(const std::string& path, const std::type_info& type) {
+    return Find(path, type).value_or("");
+  }
+  // True when no file of the path's extensions is there at all, readable or not.
+  static bool Absent(const std::string& path, const std::type_info& type);
 
   template <class A>
   static Result<std::shared_ptr<A>> Load(const std::string& path) {

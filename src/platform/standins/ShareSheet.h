@@ -9,9 +9,12 @@
 // path as two separate arguments. Nothing goes through a shell. One info line tells what
 // happened. Main thread only.
 //
-// The share command is the environment variable OILPOOL_SHARE_COMMAND or, when that is unset
-// or empty, the settings key "ShareCommand": a program (a path, or a name found on PATH)
-// followed by fixed arguments, all separated by white space.
+// The share command is the environment variable OILPOOL_SHARE_COMMAND of the person running
+// the game or, when that is unset or empty, the installation's configuration: the string
+// "command" of the asset file Config/Share.json (none is shipped). It is a program (a path,
+// or a name found on PATH) followed by fixed arguments, all separated by white space. It is
+// never read from the settings store, nor from anything a recording or a data folder carries:
+// a folder handed over with a recording must not name a program to run.
 #include <string>
 #include <vector>
 
@@ -33,9 +36,12 @@ class ShareSheet {
   static std::vector<std::string> ShareCommand();
 
   static constexpr const char* commandVariable = "OILPOOL_SHARE_COMMAND";
-  static constexpr const char* commandSettingKey = "ShareCommand";
+  static constexpr const char* configFile = "Config/Share.json";  // under the asset root
+  // The key an older store may still hold; it is ignored, with a warning.
+  static constexpr const char* ignoredSettingKey = "ShareCommand";
 
  private:
+  static std::string ConfiguredCommand();
   static std::string CopyToClipboard(const std::string& message);
   static std::string PicturesDirectory();
   static Result<std::string> SavePicture(const std::string& pngPath);

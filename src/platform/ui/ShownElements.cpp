@@ -40,14 +40,34 @@ bool IsShown(const GameObject& element) {
   return CanvasGroup::On(element).alpha > 0;
 }
 
-std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name) {
-  for (Selectable* s : scene.FindObjectsOfType<Selectable>()) {
-    const GameObject& o = s->gameObject();
-    if (o.name == name && IsShown(o) && RectOf(o)) return RectOf(o)->WorldBounds();
+namespace {
+
+// Of the shown elements named `name` among `found`, the one on the canvas drawn last: the
+// highest sort order, and of equal ones the later canvas, as the draw list orders them.
+template <class T>
+const GameObject* TopmostNamed(const std::vector<T*>& found, std::string_view name) {
+  const GameObject* top = nullptr;
+  const Canvas* topCanvas = nullptr;
+  for (T* component : found) {
+    const GameObject& o = component->gameObject();
+    if (o.name != name || !IsShown(o) || !RectOf(o)) continue;
+    const Canvas* canvas = Canvas::RootOf(o);
+    if (top && canvas == topCanvas) continue;  // the first of a canvas stands for it
+    if (!top || canvas->sortingOrder >= topCanvas->sortingOrder) {
+      top = &o;
+      topCanvas = canvas;
+    }
   }
-  for (RectTransform* r : scene.FindObjectsOfType<RectTransform>())
-    if (r->gameObject().name == name && IsShown(r->gameObject())) return r->WorldBounds();
-  return std::nullopt;
+  return top;
+}
+
+}  // namespace
+
+std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name) {
+  const GameObject* found = TopmostNamed(scene.FindObjectsOfType<Selectable>(), name);
+  if (!found) found = TopmostNamed(scene.FindObjectsOfType<RectTransform>(), name);
+  if (!found) return std::nullopt;
+  return RectOf(*found)->WorldBounds();
 }
 
 Json ShownCanvases(const Scene& scene) {

@@ -15,8 +15,9 @@ class GameObject;
 
 // True when the element is active, under an enabled canvas and its group alpha is above 0.
 bool IsShown(const GameObject& element);
-// The screen rectangle (pixels, origin bottom left) of the first shown element named `name`;
-// a button of that name wins over any other element.
+// The screen rectangle (pixels, origin bottom left) of the shown element named `name` on the
+// canvas drawn on top of the others that show one; a button of that name wins over any other
+// element.
 std::optional<Rect> FindShownElement(const Scene& scene, std::string_view name);
 // Every shown canvas: its name, sort order, its usable buttons (name, screen rectangle,
 // interactable) and its texts: the string, the screen box of its lines and its rectangle,

@@ -74,6 +74,37 @@ TEST(CultureTest, AnUnknownLocaleFallsBackToInvariantWithANoteNotAnError) {
     EXPECT_NE(line.level, oil::LogLevel::Error) << line.text;
 }
 
+// The note names what falls back because of the unknown name, and only that; the culture's
+// description that follows agrees with it.
+TEST(CultureTest, TheNoteNamesOnlyTheConcernsThatFallBack) {
+  struct Case {
+    Environment environment;
+    std::string note;
+    std::string described;
+  };
+  for (const Case& c : {
+           Case{{{{"LANG", "de_DE.UTF-8"}, {"LC_COLLATE", "tr_TR.UTF-8"}}},
+                "no culture rules for LC_COLLATE=\"tr_TR.UTF-8\"; order follows the invariant "
+                "culture",
+                "numbers de-DE, dates de-DE, order invariant"},
+           Case{{{{"LANG", "xx_YY"}, {"LC_TIME", "de_DE"}}},
+                "no culture rules for LANG=\"xx_YY\"; numbers and order follow the invariant "
+                "culture",
+                "numbers invariant, dates de-DE, order invariant"},
+           Case{{{{"LC_ALL", "xx_YY"}}},
+                "no culture rules for LC_ALL=\"xx_YY\"; numbers, dates and order follow the "
+                "invariant culture",
+                "invariant"},
+       }) {
+    oil::Log::StartRecording();
+    Culture culture = FromFake(c.environment);
+    oil::Log::StopRecording();
+    ASSERT_EQ(oil::Log::Recorded().size(), 1u) << c.note;
+    EXPECT_EQ(oil::Log::Recorded()[0].text, c.note);
+    EXPECT_EQ(culture.Describe(), c.described);
+  }
+}
+
 TEST(CultureTest, SetCurrentOverridesUntilReset) {
   Culture::SetCurrent(*Culture::Named("de_DE"));
   EXPECT_EQ(Culture::Current().DecimalSeparator(), ",");

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "platform/core/Crc32.h"
+#include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/InputRecording.h"
+#include "platform/device/RecordingStream.h"
+#include "platform/io/FileSystem.h"
+#include "support/TemporaryDirectory.h"
 
 namespace oil {
 namespace {
@@ -147,11 +151,79 @@ TEST(InputRecordingTest, DamagedFilesAreRefusedNamingLineAndFault) {
       {"missing field", Sealed("oilpool-replay 1 program=" + Application::version + " seed=1"),
        "run.rec:1: the header lacks the field \"screen\""},
   };
+  test::TemporaryDirectory dir;
   for (const Case& c : cases) {
     auto r = InputRecording::Parse(c.text, "run.rec");
     ASSERT_FALSE(r.ok()) << c.name;
     EXPECT_EQ(r.error().substr(0, c.error.size()), c.error) << c.name << ": " << r.error();
+    // Read from its file a line at a time, the same file gives the same error.
+    ASSERT_TRUE(FileSystem::WriteText(dir.File("run.rec"), c.text));
+    auto streamed = RecordingStream::Open(dir.File("run.rec"));
+    ASSERT_FALSE(streamed.ok()) << c.name;
+    const std::string expected = dir.Path() + "/" + c.error;
+    EXPECT_EQ(streamed.error().substr(0, expected.size()), expected)
+        << c.name << ": " << streamed.error();
   }
+}
+
+// A replay reads its file as it plays: each frame's input when its frame comes, the same
+// frame again for the same frame, none for frames without input or already past.
+TEST(RecordingStreamTest, FramesComeFromTheFileAsTheReplayAsksForThem) {
+  test::TemporaryDirectory dir;
+  InputRecording r = Sample(0.02f);
+  r.frames[1].frame = 5;
+  r.frames[2].frame = 9;
+  r.frameCount = 12;
+  for (RecordedFrame& f : r.frames) f.dt = 0;
+  ASSERT_TRUE(FileSystem::WriteText(dir.File("run.rec"), Text(r)));
+  auto stream = RecordingStream::Open(dir.File("run.rec"));
+  ASSERT_TRUE(stream.ok()) << stream.error();
+  EXPECT_EQ(stream->start, r.start);
+  EXPECT_EQ(stream->frameCount, 12);
+  for (int frame = 1; frame <= 12; ++frame) {
+    const RecordedFrame* got = stream->FrameAt(frame);
+    const RecordedFrame* expected = r.FrameAt(frame);
+    ASSERT_EQ(got != nullptr, expected != nullptr) << "frame " << frame;
+    if (got) EXPECT_EQ(*got, *expected) << "frame " << frame;
+    if (got) EXPECT_EQ(stream->FrameAt(frame), got) << "asked again";
+  }
+  EXPECT_EQ(stream->FrameAt(5), nullptr) << "a frame already past";
+}
+
+TEST(RecordingStreamTest, ALineBeyondTheBoundOrAFileChangedMidReplayIsAClearError) {
+  test::TemporaryDirectory dir;
+  const std::string header = InputRecording::HeaderLine(Start(0.02f)).value();
+  ASSERT_TRUE(FileSystem::WriteText(
+      dir.File("long.rec"), header + std::string(RecordingStream::MAX_LINE_BYTES + 1, 'f')));
+  auto longLine = RecordingStream::Open(dir.File("long.rec"));
+  ASSERT_FALSE(longLine.ok());
+  EXPECT_EQ(longLine.error(), dir.File("long.rec") + ":2: a line longer than 1 MiB");
+
+  InputRecording r;
+  r.start = Start(0.02f);
+  for (int frame = 1; frame <= 5000; ++frame)
+    r.frames.push_back({frame, 0, {{InputEvent::Kind::KeyDown, 0, KeyCode::P, {}}}, {}});
+  r.frameCount = 5000;
+  const std::string text = Text(r);
+  ASSERT_TRUE(FileSystem::WriteText(dir.File("run.rec"), text));
+  auto stream = RecordingStream::Open(dir.File("run.rec"));
+  ASSERT_TRUE(stream.ok()) << stream.error();
+  ASSERT_NE(stream->FrameAt(1), nullptr);
+  // Written over in place after the check, far beyond what has been read so far: the input
+  // stops there.
+  {
+    std::FILE* f = std::fopen(dir.File("run.rec").c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, static_cast<long>(text.find("\nf4000 ") + 1), SEEK_SET);
+    std::fputs("garbage", f);
+    std::fclose(f);
+  }
+  Log::StartRecording();
+  EXPECT_NE(stream->FrameAt(3999), nullptr);
+  EXPECT_EQ(stream->FrameAt(4000), nullptr);
+  EXPECT_EQ(stream->FrameAt(4001), nullptr);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "the replay's input stops here"));
+  Log::StopRecording();
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // The asset cache: shared loads, unloading what nothing holds, and clear errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/audio/AudioStream.h"
 #include "platform/core/EndOfFrame.h"
+#include "platform/io/FileSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderDevice.h"
@@ -9,7 +16,9 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TextAsset.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
+#include "support/Unprivileged.h"
 
 namespace oil {
 namespace {
@@ -42,6 +51,43 @@ TEST(AssetsTest, MissingAssetsAndBadPathsAreErrors) {
       << missing.error();
   EXPECT_FALSE(Assets::Load<TextAsset>("../etc/passwd").ok())
       << "paths stay inside the asset folder";
+}
+
+// Content that is there but cannot be read says so, with the system's reason, never that it
+// is missing.
+TEST(AssetsTest, UnreadableContentIsReportedAsUnreadableNotAsMissing) {
+  test::TemporaryDirectory content;
+  ASSERT_EQ(::chmod(content.Path().c_str(), 0755), 0);
+  for (const char* folder : {"/Scene", "/Locked", "/Config/Services.json", "/Music"})
+    std::filesystem::create_directories(content.Path() + folder);
+  ASSERT_TRUE(FileSystem::WriteText(content.File("Locked/Game.json"), "{}"));
+  ASSERT_TRUE(FileSystem::WriteText(content.File("Scene/Game.json"), "{}"));
+  ASSERT_TRUE(FileSystem::WriteText(content.File("Music/Inst.wav"), "RIFF"));
+  ASSERT_EQ(::chmod(content.File("Locked").c_str(), 0), 0);
+  ASSERT_EQ(::chmod(content.File("Scene/Game.json").c_str(), 0), 0);
+  ASSERT_EQ(::chmod(content.File("Music/Inst.wav").c_str(), 0), 0);
+  const std::string root = Assets::root();
+  Assets::SetRoot(content.Path());
+  Assets::UnloadAll();
+  struct Case {
+    std::function<std::string()> error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {[] { return Assets::Load<TextAsset>("Locked/Game").error(); },
+       "cannot read " + content.File("Locked") + ": Permission denied"},
+      {[] { return Assets::Load<TextAsset>("Scene/Game").error(); },
+       "cannot read " + content.File("Scene/Game.json") + ": Permission denied"},
+      {[] { return Assets::Load<TextAsset>("Config/Services").error(); },
+       "cannot read " + content.File("Config/Services.json") + ": it is a folder, not a file"},
+      {[&] { return AudioStream::OpenFile(content.File("Music/Inst.wav")).error(); },
+       "Audio file " + content.File("Music/Inst.wav") + " cannot be read: Permission denied"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(test::RunUnprivileged(c.error), c.expected);
+  EXPECT_FALSE(Assets::Absent("Locked/Game", typeid(TextAsset)));
+  EXPECT_TRUE(Assets::Absent("Locked/Other", typeid(TextAsset)));
+  ::chmod(content.File("Locked").c_str(), 0755);
+  Assets::SetRoot(root);
 }
 
 TEST(AssetsTest, MaterialsKeepTheirSharedAssetUntilARendererAsksForItsOwnCopy) {

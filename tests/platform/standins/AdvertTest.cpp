@@ -238,7 +238,7 @@ TEST(NoAdsTest, EveryLoadFailsWithTheReason) {
   config.fixedDt = 1.0f / 60;
   config.dataDir = data.Path();
   config.noAds = true;
-  auto engine = Engine::Create(config);
+  auto engine = Engine::Create(std::move(config));
   ASSERT_TRUE(engine.ok()) << engine.error();
   AdService::Initialize("app");
   std::vector<std::string> reasons;

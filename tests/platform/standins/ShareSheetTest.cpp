@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
 #include "platform/standins/ShareSheet.h"
 #include "support/TemporaryDirectory.h"
 
@@ -36,12 +37,14 @@ class ShareSheetTest : public ::testing::Test {
     ASSERT_EQ(::chmod(recorder.c_str(), 0755), 0);
     picture = scripts.File("screenshot.png");
     ASSERT_TRUE(FileSystem::WriteText(picture, std::string("\x89PNG\r\n\x1A\n fake", 13)));
+    assetRoot = Assets::root();
     Log::StartRecording();
   }
 
   void TearDown() override {
     Log::StopRecording();
-    SettingsStore::DeleteKey(ShareSheet::commandSettingKey);
+    SettingsStore::DeleteKey(ShareSheet::ignoredSettingKey);
+    Assets::SetRoot(assetRoot);
     for (const auto& [name, value] : saved) {
       if (value) ::setenv(name.c_str(), value->c_str(), 1);
       else ::unsetenv(name.c_str());
@@ -75,7 +78,7 @@ class ShareSheetTest : public ::testing::Test {
 
   std::map<std::string, std::optional<std::string>> saved;
   test::TemporaryDirectory home, data, scripts;
-  std::string recorder, picture;
+  std::string recorder, picture, assetRoot;
   std::string argvFile = scripts.File("argv");
 };
 
@@ -157,11 +160,33 @@ TEST_F(ShareSheetTest, CommandThatFailsOrCannotStartIsAnError) {
   }
 }
 
-TEST_F(ShareSheetTest, EnvironmentCommandWinsOverTheStoredSetting) {
-  SettingsStore::SetString(ShareSheet::commandSettingKey, "stored-tool --flag");
-  EXPECT_EQ(ShareSheet::ShareCommand(), (std::vector<std::string>{"stored-tool", "--flag"}));
+// A store (or the folder handed over with a recording) that names a program never runs it.
+TEST_F(ShareSheetTest, AStoredCommandIsNeverRunOnlyNotedAsIgnored) {
+  SettingsStore::SetString(ShareSheet::ignoredSettingKey, recorder + " " + argvFile);
+  EXPECT_TRUE(ShareSheet::ShareCommand().empty());
+  ASSERT_TRUE(ShareSheet::Share("text", ""));
+  EXPECT_FALSE(FileSystem::Exists(argvFile)) << "the stored program ran";
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "\"ShareCommand\" is ignored"));
+}
+
+// The installation's configuration names one; the environment of the person playing wins.
+TEST_F(ShareSheetTest, TheInstallationsCommandAndTheEnvironmentsWinsOverIt) {
+  test::TemporaryDirectory install;
+  Assets::SetRoot(install.Path());
+  ASSERT_TRUE(FileSystem::CreateDirectories(install.File("Config")));
+  ASSERT_TRUE(FileSystem::WriteText(install.File(ShareSheet::configFile),
+                                    "{\"command\": \"installed-tool --flag\"}"));
+  EXPECT_EQ(ShareSheet::ShareCommand(), (std::vector<std::string>{"installed-tool", "--flag"}));
   ::setenv(ShareSheet::commandVariable, "  env-tool\t-a   -b ", 1);
   EXPECT_EQ(ShareSheet::ShareCommand(), (std::vector<std::string>{"env-tool", "-a", "-b"}));
+  ::unsetenv(ShareSheet::commandVariable);
+
+  for (const char* bad : {"[\"installed-tool\"]", "{\"command\": 3}", "not json"}) {
+    ASSERT_TRUE(FileSystem::WriteText(install.File(ShareSheet::configFile), bad));
+    Log::StartRecording();
+    EXPECT_TRUE(ShareSheet::ShareCommand().empty()) << bad;
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, install.File(ShareSheet::configFile))) << bad;
+  }
 }
 
 }  // namespace

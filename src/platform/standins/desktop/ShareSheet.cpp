@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/io/ChildProcess.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/scene/Assets.h"
 
 namespace oil {
 namespace {
@@ -34,9 +36,31 @@ std::string PictureName(const std::string& directory) {
 
 }  // namespace
 
+// The installation's share command, "" when it names none; a file that is there but not as
+// it should be is a warning naming it.
+std::string ShareSheet::ConfiguredCommand() {
+  const std::string path = Assets::root() + "/" + configFile;
+  if (!FileSystem::Exists(path)) return "";
+  Result<std::string> text = FileSystem::ReadText(path, 1 << 16);
+  if (!text) {
+    Log::Warning("no share command: " + text.error());
+    return "";
+  }
+  Json config = Json::parse(text.value(), nullptr, false);
+  if (!config.is_object() || !config.contains("command") || !config["command"].is_string()) {
+    Log::Warning("no share command: " + path + " is not an object with the string \"command\"");
+    return "";
+  }
+  return config["command"].get<std::string>();
+}
+
 std::vector<std::string> ShareSheet::ShareCommand() {
+  if (SettingsStore::HasKey(ignoredSettingKey))
+    Log::Warning(std::string("the stored setting \"") + ignoredSettingKey +
+                 "\" is ignored: a share command comes only from " + commandVariable + " or " +
+                 Assets::root() + "/" + configFile);
   std::string command = Environment(commandVariable);
-  if (command.empty()) command = SettingsStore::GetString(commandSettingKey, "");
+  if (command.empty()) command = ConfiguredCommand();
   std::vector<std::string> words;
   std::istringstream stream(command);
   for (std::string word; stream >> word;) words.push_back(word);
