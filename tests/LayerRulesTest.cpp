@@ -17,11 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A layer includes only lower ranks; the layers of one rank are one band and do not include
-// each other unless listed below.
+// A layer includes only lower ranks. Of the three middle layers, the screen services
+// (presentation) sit below the widgets: fades, toasts and the dialog state are what canvases,
+// buttons and touches ask of them, while the dialog protocol, one file, is the only piece of
+// them that builds on canvases and buttons (listed below).
 const std::map<std::string, int> kLayerRank = {
-    {"platform", 0},     {"util", 1}, {"services", 2}, {"widgets", 2},
-    {"presentation", 2}, {"game", 3}, {"demo", 4},     {"app", 5},
+    {"platform", 0}, {"util", 1}, {"services", 2}, {"presentation", 3},
+    {"widgets", 4},  {"game", 5}, {"demo", 6},     {"app", 7},
 };
 
 // Inside the engine each folder includes only earlier ones; "" is src/platform itself, the
@@ -41,64 +43,34 @@ struct Exception {
   std::string file, include, reason;
 };
 
-// Cross references the design allows within the band and to the game's record.
+// The ties upward that the design makes: the services show their menus as dialogs, the dialogs
+// are canvases, and a few services and widgets act on the game (through game/GameHooks.h, which
+// keeps the rest of the game out of their sight).
 const std::vector<Exception> kExceptions = {
-    {"services/Music.h", "game/Game.h", "music slots are keyed by the game's tracks (Game::BGM)"},
-    {"services/Sound.h", "game/Game.h", "sound slots are keyed by the game's effects (Game::SE)"},
-    {"presentation/MUIBalloon.cpp", "services/Localize.h",
-     "balloon pictures follow the language's footer (Localize::footerMulti)"},
-    {"presentation/SafeAreaFit.cpp", "services/MySys.h",
-     "the fit follows the device's orientation (GetOrientation)"},
-    {"presentation/Signboard.h", "services/Music.h",
-     "signboard scripts start and pitch the music (AddMusic)"},
-    {"presentation/Signboard.h", "services/Sound.h", "signboard scripts play sounds (AddSound)"},
-    {"presentation/MUIDialog.cpp", "widgets/MyButton.h",
-     "a dialog's centre button is a built-in button (DialogUpdate(cenBtn))"},
-    {"presentation/MUIDialog.cpp", "widgets/MyCanvas.h",
-     "dialogs are canvases built from definitions"},
-    {"widgets/MyCanvas.cpp", "game/Game.h",
-     "a canvas's fade-out locks the game's touches (touchLock)"},
-    {"widgets/MyCanvas.cpp", "presentation/MUI.h",
-     "the back key is no press while a dialog is open"},
-    {"widgets/MyCanvas.cpp", "services/Localize.h", "a language change re-translates the labels"},
-    {"widgets/MyCanvasBuild.cpp", "services/Localize.h", "labels and messages are text keys"},
-    {"widgets/MyCanvasDefinition.cpp", "services/Localize.h", "button entries name text keys"},
-    {"widgets/MyButton.cpp", "services/Music.h", "the music switch shows the music's mute"},
-    {"widgets/MyButton.cpp", "services/MyNotify.h", "the notification switch shows its setting"},
-    {"widgets/MyButton.cpp", "services/MySys.h", "switches read their stored keys"},
-    {"widgets/MyButton.cpp", "services/Sound.h", "the sound switch shows the sound's mute"},
-    {"services/MIOCapture.cpp", "presentation/Signboard.h",
-     "the framed screenshot flies in on a signboard (DispScreenShot)"},
-    {"services/MIOLinks.cpp", "game/Game.h",
+    {"services/Sound.cpp", "game/GameHooks.h",
+     "the player's start-up asks the game to register its own sounds (Game::SetSound)"},
+    {"services/Music.cpp", "game/GameHooks.h",
+     "the player's start-up asks the game to register its tracks (Game::SetMusic)"},
+    {"services/MIOLinks.cpp", "game/GameHooks.h",
      "store pages follow the store the game is published in (Game::publishSite)"},
-    {"services/MIOMenus.cpp", "game/Game.h", "the maker's menu shows the version (Game::version)"},
+    {"services/MIOMenus.cpp", "game/GameHooks.h",
+     "the maker's menu shows the version (Game::version)"},
     {"services/MIOMenus.cpp", "presentation/MUI.h", "the quit and maker menus are dialogs"},
     {"services/MIOMenus.cpp", "widgets/MyButton.h",
      "the corner button that opened a menu stays down while it is open"},
     {"services/MIOReview.cpp", "presentation/MUI.h",
      "the review prompt is a dialog and its wording follows the screen's shape"},
     {"services/MIOReview.cpp", "widgets/MyCanvas.h", "the review prompt swells (MyCanvas::effect)"},
-    {"services/MIOShare.cpp", "game/Game.h",
-     "the share link follows the store the game is published in (Game::publishSite)"},
-    {"widgets/MyButtonPress.cpp", "presentation/MUI.h", "the mute switches show a toast"},
-    {"widgets/MyButtonPress.cpp", "services/Localize.h", "toasts are text keys"},
-    {"widgets/MyButtonPress.cpp", "services/MIO.h",
-     "share, review, catalog and maker-menu buttons act on MIO"},
-    {"widgets/MyButtonPress.cpp", "services/MyCapture.h",
-     "the share-under-menu button shows its menu again when the capture is over"},
-    {"widgets/MyButtonCycle.cpp", "services/Localize.h", "the captions are text keys"},
-    {"widgets/MyButtonPress.cpp", "game/Game.h",
+    {"services/MIOCapture.cpp", "presentation/Signboard.h",
+     "the framed screenshot flies in on a signboard (DispScreenShot)"},
+    {"presentation/MUIDialog.cpp", "widgets/MyCanvas.h",
+     "dialogs are canvases built from definitions"},
+    {"presentation/MUIDialog.cpp", "widgets/MyButton.h",
+     "a dialog's centre button is a built-in button (DialogUpdate(cenBtn))"},
+    {"widgets/MyButtonPress.cpp", "game/GameHooks.h",
      "built-in help and language buttons open the game's menus (ToHelp, ToLanguageChange)"},
-    {"widgets/MyButtonPress.cpp", "services/Music.h", "the music switch mutes the music"},
-    {"widgets/MyButtonPress.cpp", "services/MyNotify.h", "the notification switch"},
-    {"widgets/MyButtonPress.cpp", "services/MySys.h", "switches store their keys"},
-    {"widgets/MyButtonPress.cpp", "services/Ranking.h", "the sign-in switch signs in and out"},
-    {"widgets/MyButtonPress.cpp", "services/Sound.h", "the sound switch mutes the sounds"},
-    {"widgets/MyScrollRect.cpp", "services/Sound.h", "a page snap clicks (Sound::SE::CURSOR)"},
-    {"widgets/MyPageDots.cpp", "services/Sound.h", "turning a page clicks (Sound::SE::CURSOR)"},
-    {"widgets/ToggleImage.cpp", "services/Localize.h", "the captions are text keys"},
-    {"widgets/MyTouch.cpp", "presentation/MUI.h",
-     "touches land on the plane the interface is laid out on (MUI::planeMode)"},
+    {"widgets/MyCanvas.cpp", "game/GameHooks.h",
+     "a dialog's fade-out locks the game's touches (touchLock)"},
 };
 
 struct Include {
@@ -151,8 +123,6 @@ std::optional<std::string> OrderBreach(const Include& inc) {
     return "only src/app makes the engine";
   if (IsException(inc)) return std::nullopt;
   if (kLayerRank.at(to) > kLayerRank.at(from)) return from + " is below " + to;
-  if (kLayerRank.at(to) == kLayerRank.at(from) && to != from)
-    return from + " and " + to + " do not include each other (or list it as an exception)";
   if (from != "platform") return std::nullopt;
   if (PlatformRank(inc.file) < 0 || PlatformRank(inc.path) < 0) return "not an engine folder";
   if (PlatformRank(inc.path) > PlatformRank(inc.file))
@@ -223,6 +193,9 @@ TEST(LayerRulesTest, EveryExceptionIsStillUsed) {
     });
     EXPECT_TRUE(used) << "src/" << e.file << " no longer includes " << e.include
                       << "; drop it from the exceptions";
+    EXPECT_FALSE(IsHeader(e.file)) << "src/" << e.file << " -> " << e.include
+                                   << ": a tie upward in a header reaches every file that "
+                                      "includes it; keep it in a .cpp";
   }
 }
 
@@ -235,8 +208,11 @@ TEST(LayerRulesTest, EachRuleCatchesItsBreach) {
   const Case cases[] = {
       {{{"game/Oil.cpp", 1, "services/Sound.h"}}, ""},
       {{{"util/Mathm.cpp", 1, "game/Game.h"}}, "util is below game"},
-      {{{"widgets/MyPinch.cpp", 1, "services/MySys.h"}}, "do not include each other"},
-      {{{"services/Music.h", 1, "game/Game.h"}}, ""},
+      {{{"widgets/MyPinch.cpp", 1, "services/MySys.h"}}, ""},
+      {{{"services/MySys.cpp", 1, "widgets/MyPinch.h"}}, "services is below widgets"},
+      {{{"presentation/Popup.cpp", 1, "widgets/MyCanvas.h"}}, "presentation is below widgets"},
+      {{{"services/Music.h", 1, "game/Game.h"}}, "services is below game"},
+      {{{"services/Music.cpp", 1, "game/GameHooks.h"}}, ""},
       {{{"platform/render/Camera.cpp", 1, "platform/scene/Scene.h"}}, ""},
       {{{"platform/core/Log.cpp", 1, "platform/io/FileSystem.h"}}, "core comes before io"},
       {{{"platform/ui/web/FontLibraryFind.cpp", 1, "platform/scene/Assets.h"}}, ""},

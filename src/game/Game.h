@@ -22,6 +22,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
+#include "services/GameAudioIds.h"
 #include "services/Ranking.h"
 
 namespace oil {
@@ -64,22 +65,9 @@ class Game : public oil::Behaviour {
     RED_BUBBLE = 11,
     MAX = 12
   };
-  // The game's own sounds; STIR is the first of five stir sounds (10 to 14).
-  enum class SE : int32_t {
-    TITLE_CALL = 0,
-    TITLE_FLASH = 1,
-    NEW_RECORD = 2,
-    BURST = 3,
-    CANTCOMBINE = 4,
-    SCORE_ADD = 5,
-    LEVEL_UP = 6,
-    BUBBLE = 7,
-    BUBBLE_ALMIGHTY = 8,
-    ENDING = 9,
-    STIR = 10,
-    MAX = 15
-  };
-  enum class BGM : int32_t { INST = 0, SONG = 1, MAX = 2 };
+  // The game's own sounds and music (services/GameAudioIds.h).
+  using SE = GameSE;
+  using BGM = GameBGM;
 
   static constexpr float MAX_LEVEL = 99.9f;
   static constexpr float DEFAULT_WALL_WIDTH = 0.5f;
@@ -320,5 +308,3 @@ OIL_ENUM_NAMES(Game::Hint, {"BANISH", Game::Hint::BANISH}, {"BURST", Game::Hint:
                {"PAUSE", Game::Hint::PAUSE}, {"POINT", Game::Hint::POINT},
                {"RECORD", Game::Hint::RECORD}, {"RED_BUBBLE", Game::Hint::RED_BUBBLE},
                {"MAX", Game::Hint::MAX});
-OIL_ENUM_NAMES(Game::BGM, {"INST", Game::BGM::INST}, {"SONG", Game::BGM::SONG},
-               {"MAX", Game::BGM::MAX});

@@ -75,10 +75,10 @@ void Signboard::Fire(int i) {
     case ACTION::TAIL_BACK: TailBack(batTerm[i]); break;
     case ACTION::STACK: SetStack(); break;
     case ACTION::TEXTURE: SetTexture(batName[i]); break;
-    case ACTION::SOUND: Sound::Play(Game::SE(batPara[i])); break;
+    case ACTION::SOUND: Sound::Play(GameSE(batPara[i])); break;
     case ACTION::SYSTEM_SOUND: Sound::Play(Sound::SE(batPara[i])); break;
-    case ACTION::MUSIC: Music::Cont(Game::BGM(batPara[i])); break;
-    case ACTION::MUSIC_PITCH: Music::Cont(Game::BGM(batPara[i]), batTerm[i], batParf[i]); break;
+    case ACTION::MUSIC: Music::Cont(GameBGM(batPara[i])); break;
+    case ACTION::MUSIC_PITCH: Music::Cont(GameBGM(batPara[i]), batTerm[i], batParf[i]); break;
     case ACTION::PERIOD: IsPeriod = true; break;
     case ACTION::END:
       // The rest of this frame still plays; the next one does not come.

@@ -163,10 +163,10 @@ class Signboard : public oil::Behaviour {
   void AddTailBack(float time, float term);
   void AddStack(float time);
   void AddTexture(float time, const std::string& textureName);
-  void AddSound(float time, Game::SE clp);
+  void AddSound(float time, GameSE clp);
   void AddSound(float time, Sound::SE clp);
-  void AddMusic(float time, Game::BGM clp);
-  void AddMusicPitch(float time, Game::BGM clp, float pitch, float vol);
+  void AddMusic(float time, GameBGM clp);
+  void AddMusicPitch(float time, GameBGM clp, float pitch, float vol);
   void AddPeriod(float time);
   void AddEnd(float time);
   void AddLabel(float time, const std::string& label);

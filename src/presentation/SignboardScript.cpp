@@ -127,7 +127,7 @@ void Signboard::AddTexture(float time, const std::string& textureName) {
   if (i >= 0) batName[i] = textureName;
 }
 
-void Signboard::AddSound(float time, Game::SE clp) {
+void Signboard::AddSound(float time, GameSE clp) {
   int i = AddEntry(ACTION::SOUND, time);
   if (i >= 0) batPara[i] = static_cast<int32_t>(clp);
 }
@@ -137,12 +137,12 @@ void Signboard::AddSound(float time, Sound::SE clp) {
   if (i >= 0) batPara[i] = static_cast<int32_t>(clp);
 }
 
-void Signboard::AddMusic(float time, Game::BGM clp) {
+void Signboard::AddMusic(float time, GameBGM clp) {
   int i = AddEntry(ACTION::MUSIC, time);
   if (i >= 0) batPara[i] = static_cast<int32_t>(clp);
 }
 
-void Signboard::AddMusicPitch(float time, Game::BGM clp, float pitch, float vol) {
+void Signboard::AddMusicPitch(float time, GameBGM clp, float pitch, float vol) {
   int i = AddEntry(ACTION::MUSIC_PITCH, time);
   if (i < 0) return;
   batPara[i] = static_cast<int32_t>(clp);

@@ -104,6 +104,9 @@ class MIO : public oil::Behaviour {
   // Outside pages, from the configuration in links (loaded when MIO is created).
   inline static LinkConfig links;
   static void LoadLinks();
+  // The build is the marketplace's edition (Game::publishSite is "AMAZON"), not the default
+  // store's.
+  static bool IsMarketplace();
   static std::string GetUrlReview(bool flgTop);
   static std::string GetUrlGameCatalog();
   static void Review() { OpenUrl(GetUrlReview(false)); }

@@ -2,7 +2,7 @@
 // (as on Android): they open in any browser, while the App Store branch is for iOS only.
 #include <string_view>
 
-#include "game/Game.h"
+#include "game/GameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "services/Localize.h"
@@ -12,7 +12,6 @@
 namespace {
 
 bool IsIos() { return oil::Application::platform == oil::RuntimePlatform::IPhonePlayer; }
-bool IsMarketplace() { return Game::publishSite == "AMAZON"; }
 bool IsJapanese() { return Localize::language == oil::SystemLanguage::Japanese; }
 
 // The marketplace's regional site for the language in force.
@@ -39,6 +38,8 @@ std::string Printable(const std::string& url) {
 }
 
 }  // namespace
+
+bool MIO::IsMarketplace() { return GameHooks::PublishSite() == "AMAZON"; }
 
 std::string MIO::GetUrlReview(bool flgTop) {
   using WebAddress::EscapeQuery;

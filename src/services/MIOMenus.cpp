@@ -1,4 +1,4 @@
-#include "game/Game.h"
+#include "game/GameHooks.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/MUI.h"
@@ -35,7 +35,7 @@ void MIO::ToVelkarisMenu(bool flgHlp) {
   const std::string& product = oil::Application::productName;
   std::string catalog =
       product == "Dorvane" || product == "Lumaro" ? "VelkarisCatalogApp" : "VelkarisCatalog";
-  std::string message = Localize::GetText("AppTitle") + " ver " + Game::version;
+  std::string message = Localize::GetText("AppTitle") + " ver " + GameHooks::Version();
   std::vector<std::string> buttons;
   velkarisMenuWithHelp = flgHlp;
   if (flgHlp) buttons = {"{Back", "{Help(120)|", "-"};

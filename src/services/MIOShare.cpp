@@ -1,4 +1,3 @@
-#include "game/Game.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/io/FileSystem.h"
@@ -61,7 +60,7 @@ std::string MIO::GetShortUrl() {
   if (oil::Application::platform == oil::RuntimePlatform::IPhonePlayer)
     return Localize::language == oil::SystemLanguage::Japanese ? links.shortUrlIos
                                                                : links.shortUrlIosEnglish;
-  if (Game::publishSite == "AMAZON") return GetUrlReview(true);
+  if (IsMarketplace()) return GetUrlReview(true);
   return links.shortUrlAndroid;
 }
 

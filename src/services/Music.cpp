@@ -1,16 +1,17 @@
 #include "services/Music.h"
 
+#include "game/GameHooks.h"
 #include "services/MySys.h"
 
 OIL_REGISTER_COMPONENT(Music)
 
 void Music::Awake() {
-  music = AudioSlots::Make(gameObject(), static_cast<int>(Game::BGM::MAX));
-  Game::SetMusic();
+  music = AudioSlots::Make(gameObject(), static_cast<int>(GameBGM::MAX));
+  GameHooks::SetMusic();
   Mute(MySys::Prefs_GetBool("MuteMusic", false));
 }
 
-void Music::Set(Game::BGM num, const std::string& fileName, float vol, float pitch, bool loop) {
+void Music::Set(GameBGM num, const std::string& fileName, float vol, float pitch, bool loop) {
   oil::AudioSource* slot = Slot(num);
   if (!slot || !AudioSlots::Load(*slot, "Music", fileName)) return;
   slot->SetVolume(vol);
@@ -18,18 +19,18 @@ void Music::Set(Game::BGM num, const std::string& fileName, float vol, float pit
   slot->SetLoop(loop);
 }
 
-void Music::Play(Game::BGM num) {
+void Music::Play(GameBGM num) {
   if (oil::AudioSource* slot = Slot(num)) slot->Play();
 }
 
-void Music::Play(Game::BGM num, float vol) {
+void Music::Play(GameBGM num, float vol) {
   if (oil::AudioSource* slot = Slot(num)) {
     slot->SetVolume(vol);
     slot->Play();
   }
 }
 
-void Music::Play(Game::BGM num, float pth, float vol) {
+void Music::Play(GameBGM num, float pth, float vol) {
   if (oil::AudioSource* slot = Slot(num)) {
     slot->SetPitch(pth);
     slot->SetVolume(vol);
@@ -37,11 +38,11 @@ void Music::Play(Game::BGM num, float pth, float vol) {
   }
 }
 
-void Music::Cont(Game::BGM num) {
+void Music::Cont(GameBGM num) {
   if (oil::AudioSource* slot = Slot(num); slot && !slot->isPlaying()) slot->Play();
 }
 
-void Music::Cont(Game::BGM num, float pth, float vol) {
+void Music::Cont(GameBGM num, float pth, float vol) {
   oil::AudioSource* slot = Slot(num);
   if (!slot) return;
   slot->SetPitch(pth);
@@ -49,7 +50,7 @@ void Music::Cont(Game::BGM num, float pth, float vol) {
   if (!slot->isPlaying()) slot->Play();
 }
 
-void Music::Stop(Game::BGM num) {
+void Music::Stop(GameBGM num) {
   if (oil::AudioSource* slot = Slot(num)) slot->Stop();
 }
 
@@ -58,13 +59,13 @@ void Music::Stop() {
     if (oil::AudioSource* s = slot.Get()) s->Stop();
 }
 
-void Music::StopOther(Game::BGM num) {
+void Music::StopOther(GameBGM num) {
   oil::AudioSource* keep = Slot(num);
   for (const auto& slot : music)
     if (oil::AudioSource* s = slot.Get(); s && s != keep) s->Stop();
 }
 
-void Music::Pause(Game::BGM num) {
+void Music::Pause(GameBGM num) {
   if (oil::AudioSource* slot = Slot(num)) slot->Pause();
 }
 

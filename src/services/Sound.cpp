@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "game/GameHooks.h"
 #include "services/MySys.h"
 
 namespace {
 
-constexpr int GAME_SLOTS = static_cast<int>(Game::SE::MAX);
+constexpr int GAME_SLOTS = static_cast<int>(GameSE::MAX);
 constexpr int INTERFACE_SLOTS = static_cast<int>(Sound::SE::MAX);
 
 void Apply(oil::AudioSource& slot, float vol, float pth) {
@@ -46,7 +47,7 @@ void Sound::Awake() {
   for (int i = 0; i < INTERFACE_SLOTS; ++i)
     Set(static_cast<SE>(i), clips[static_cast<size_t>(i)].second,
         *clips[static_cast<size_t>(i)].first, 1, 1);
-  Game::SetSound();
+  GameHooks::SetSound();
   Mute(MySys::Prefs_GetBool("MuteSound", false));
 }
 
@@ -54,7 +55,7 @@ void Sound::SetByName(oil::AudioSource* slot, const std::string& fileName, float
   if (slot && AudioSlots::Load(*slot, "Sound", fileName)) Apply(*slot, vol, pth);
 }
 
-void Sound::Set(Game::SE num, const std::string& fileName, float vol, float pth) {
+void Sound::Set(GameSE num, const std::string& fileName, float vol, float pth) {
   SetByName(Slot(num), fileName, vol, pth);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Short sound effects. Every id has its own audio source, so playing an id restarts its clip
 // instead of overlapping it, while different ids sound together. Two id spaces: the game's
-// own sounds (Game::SE, registered by Game::SetSound) and the interface sounds (Sound::SE).
+// own sounds (GameSE, registered by Game::SetSound) and the interface sounds (Sound::SE).
 // Mute silences the sources without stopping them: Check still sees a muted sound running.
 // Placed once in the scene; after creation only the static operations are used.
 #include <cstdint>
@@ -9,11 +9,11 @@
 #include <string>
 #include <type_traits>
 
-#include "game/Game.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "services/AudioSlots.h"
+#include "services/GameAudioIds.h"
 
 class Sound : public oil::Behaviour {
  public:
@@ -22,13 +22,13 @@ class Sound : public oil::Behaviour {
   // Interface clips set in the scene; an empty one is loaded from "Sound/" + its name.
   std::shared_ptr<oil::AudioClip> decide, cancel, cursor, click, pause, tips, beep, dispCapture;
 
-  inline static AudioSlots::Slots sound;     // by Game::SE
+  inline static AudioSlots::Slots sound;     // by GameSE
   inline static AudioSlots::Slots soundSys;  // by Sound::SE
   inline static bool mute = false;
 
   // "Sound/" + fileName into the slot at volume vol and pitch pth, loop off. A missing clip
   // leaves the slot silent, its settings as they were, and logs "Not found " + fileName.
-  static void Set(Game::SE num, const std::string& fileName, float vol, float pth);
+  static void Set(GameSE num, const std::string& fileName, float vol, float pth);
   static void Set(SE num, const std::string& fileName, float vol, float pth);
   // The clip into the slot; volume, pitch and loop off only when there is a clip.
   static void Set(SE num, std::shared_ptr<oil::AudioClip> clp, float vol, float pth);
@@ -38,7 +38,7 @@ class Sound : public oil::Behaviour {
 
   // The operations below take either kind of id.
   template <class Id>
-  static constexpr bool IS_ID = std::is_same_v<Id, SE> || std::is_same_v<Id, Game::SE>;
+  static constexpr bool IS_ID = std::is_same_v<Id, SE> || std::is_same_v<Id, GameSE>;
 
   // From the start of the clip.
   template <class Id, class = std::enable_if_t<IS_ID<Id>>>
@@ -81,9 +81,7 @@ class Sound : public oil::Behaviour {
   void Awake() override;
 
  private:
-  static oil::AudioSource* Slot(Game::SE num) {
-    return AudioSlots::At(sound, static_cast<int>(num));
-  }
+  static oil::AudioSource* Slot(GameSE num) { return AudioSlots::At(sound, static_cast<int>(num)); }
   static oil::AudioSource* Slot(SE num) { return AudioSlots::At(soundSys, static_cast<int>(num)); }
   static void SetByName(oil::AudioSource* slot, const std::string& fileName, float vol, float pth);
   static void Play(oil::AudioSource* slot);

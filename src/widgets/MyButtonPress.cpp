@@ -1,6 +1,6 @@
 // What a press does: it is reported to the canvas, then the built-in action of the button's
 // type runs, and a switch changes its state.
-#include "game/Game.h"
+#include "game/GameHooks.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/standins/GameService.h"
 #include "platform/ui/Canvas.h"
@@ -56,14 +56,14 @@ void MyButton::RunAction() {
       FadeOut();
       MIO::GameCatalog();
       break;
-    case TYPE::HELP: Game::ToHelp(false); break;
+    case TYPE::HELP: GameHooks::ToHelp(); break;
     case TYPE::SHARE:
       MIO::TakeScreenShotWithShare(MIO::GetDefaultTweet(), MIO::GetShortUrl());
       break;
     case TYPE::SHARE_UNDER: ShareUnderMenu(objCan.Get()); break;
     case TYPE::SHARE_TEXT: MIO::Share(MIO::GetDefaultTweet(), MIO::GetShortUrl()); break;
     case TYPE::REVIEW: MIO::Review(); break;
-    case TYPE::LANGUAGE: Game::ToLanguageChange(); break;
+    case TYPE::LANGUAGE: GameHooks::ToLanguageChange(); break;
     case TYPE::INIT_SAVE:
       oil::SettingsStore::DeleteAll();
       WriteStore();

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/Game.h"
+#include "game/GameHooks.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/device/Input.h"
@@ -180,7 +180,7 @@ void MyCanvas::FadeOut() {
       button->mode = MyButton::MODE::FADE_OUT;
       button->count = 0;
     }
-  if (dialogMode) Game::touchLock = termFadeOut;
+  if (dialogMode) GameHooks::LockTouches(termFadeOut);
 }
 
 void MyCanvas::Disable() {

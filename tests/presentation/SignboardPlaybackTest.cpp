@@ -274,13 +274,13 @@ TEST(SignboardPlayback, ATextureEntryRenamesTheBoardAndAMissingPictureLeavesItEm
 TEST(SignboardPlayback, SoundAndMusicEntriesPlayTheirSlots) {
   SignboardTestWorld world;
   Signboard& board = world.MakeBoard();
-  board.AddSound(0, Game::SE::TITLE_CALL);
+  board.AddSound(0, GameSE::TITLE_CALL);
   board.AddSound(0, Sound::SE::CLICK);
-  board.AddMusicPitch(0, Game::BGM::INST, 0.7f, 0.6f);
+  board.AddMusicPitch(0, GameBGM::INST, 0.7f, 0.6f);
   world.RunFrames(1);
-  EXPECT_TRUE(Sound::Check(Game::SE::TITLE_CALL));
+  EXPECT_TRUE(Sound::Check(GameSE::TITLE_CALL));
   EXPECT_TRUE(Sound::Check(Sound::SE::CLICK));
-  AudioSource* inst = AudioSlots::At(Music::music, static_cast<int>(Game::BGM::INST));
+  AudioSource* inst = AudioSlots::At(Music::music, static_cast<int>(GameBGM::INST));
   ASSERT_NE(inst, nullptr);
   EXPECT_TRUE(inst->isPlaying());
   EXPECT_FLOAT_EQ(inst->pitch(), 0.7f);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using BGM = Game::BGM;
+using BGM = GameBGM;
 
 class MusicTest : public ::testing::Test {
  protected:

@@ -9,7 +9,6 @@
 
 namespace {
 
-using GameSE = Game::SE;
 using UiSE = Sound::SE;
 
 class SoundTest : public ::testing::Test {
