@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour that runs the game. Its static fields are the shared game-state record that
-// drops, effects, buttons and services read and write directly; its member functions are
+// drops and effects read and write directly (the layers below reach only what
+// game/GameHooks.h offers); its member functions are
 // spread over Game*.cpp by concern, one section below per file, each naming the record
 // fields that file writes. Outside Game, drops write serialNumber (Oil.cpp) and comboScore
 // (OilBurstDrop.cpp), burst waves write combo (OilBurst.cpp).
@@ -90,68 +91,147 @@ class Game : public oil::Behaviour {
   inline static const std::string& ACHIEVEMENT_SINGING_VOICE =
       Ranking::ids.achievementSingingVoice.id;
 
-  // The shared game-state record. ResetRecord (GameRecord.cpp) gives every field its value
-  // here again, so a new field belongs there too.
-  inline static std::string publishSite = "GOOGLE PLAY";
-  // The store ids and short links are build configuration (assets/Config/Services.json).
-  inline static std::string version = OILPOOL_VERSION;  // the build's one version
-  inline static oil::Ref<MyAdMob> advertise;
-  inline static SCENE scene = SCENE::INIT;
-  inline static float sceneCount = 0;
-  inline static SCENE beforeScene = SCENE::PLAY;
-  inline static bool IsPause = false;
-  inline static float touchLock = 0;
-  inline static std::array<oil::Ref<Signboard>, 2> scrSignboard;
-  inline static std::array<oil::Ref<Signboard>, 1> scrDecal;
-  inline static oil::Rect screenArea;
-  inline static oil::Ref<MyCanvas> canvasTitle, canvasPlay, canvasPause, canvasLevel;
-  inline static oil::Ref<MyButton> menuButton, helpButton;
-  inline static oil::Ref<Indicator> indicatorTap;
-  inline static float quitCount = 0;
-  inline static float startLevel = 1;
-  inline static float clearLevel = 1;
-  inline static float level = -1;  // negative: no saved game
-  inline static std::string clearMessage;
-  inline static float playTime = 0;
-  inline static bool flagClear = false;
-  inline static float viewportPerCm = 0;
-  inline static oil::Vector2 posRuler{0, 0};
-  inline static oil::Rect rectSpawn;
-  inline static oil::Rect rectStir;
-  inline static float wallWidth = DEFAULT_WALL_WIDTH;
-  inline static oil::Ref<oil::GameObject> objWallLeft, objWallRight, objWallBottom;
-  inline static oil::Ref<oil::GameObject> objGoalLine;
-  inline static float limitCombineDistance = 0.2f;
-  inline static float limitDifferenceSize = 0.2f;
-  inline static float recordSize = 0;
-  inline static int32_t serialNumber = 0;
-  inline static float maxOilSize = 10;
-  inline static float minSpawnOilSize = 0.5f;
-  inline static float maxSpawnOilSize = 1.5f;
-  inline static float almightyOilSize = 0.5f;
-  inline static float burstPossibleSize = 3;
-  inline static int32_t combo = 0;
-  inline static int32_t comboScore = 0;
-  inline static bool NowBurst = false;
-  inline static std::array<oil::Ref<oil::GameObject>, 102> objScale;
-  inline static oil::Ref<oil::GameObject> objGauge;
-  inline static oil::Ref<oil::Text> txtLevel, txtScore, txtSize;
-  inline static int32_t score = 0;
-  inline static oil::Ref<MyScroll> scrollCombo;
-  inline static bool flagPopup = true;
-  // Drops big enough to burst wear a mark besides their tint (the pause screen's switch,
-  // stored under "BurstMark"; off by default so that the pool keeps its plain look).
-  inline static bool flagBurstMark = false;
-  inline static std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler,
-      PfRulerEnd, PfRulerGauge, PfScoreEffect, PfPopup;
-  inline static std::array<std::shared_ptr<oil::Template>, 2> PfBurst;
-  inline static std::shared_ptr<oil::Material> PfMatOil, PfMatWave;
-  inline static std::array<std::shared_ptr<oil::Texture>, 2> PfTexLevel;
-  inline static std::array<bool, static_cast<size_t>(Hint::MAX)> flgHint{};
-  inline static Hint nowHint = Hint::BANISH;
-  inline static int32_t hintDamageCount = 10;
-  inline static BGM nowBGM = BGM::INST;
-  inline static oil::Ref<oil::GameObject> menuConfirmSuspend, menuHelp, menuLanguageChange;
+  // The shared game-state record as one value: each field with its start-up value, which
+  // ResetRecord gives back by assigning a fresh Record.
+  struct Record {
+    std::string publishSite = "GOOGLE PLAY";
+    // The store ids and short links are build configuration (assets/Config/Services.json).
+    std::string version = OILPOOL_VERSION;  // the build's one version
+    oil::Ref<MyAdMob> advertise;
+    SCENE scene = SCENE::INIT;
+    float sceneCount = 0;
+    SCENE beforeScene = SCENE::PLAY;
+    bool IsPause = false;
+    float touchLock = 0;
+    std::array<oil::Ref<Signboard>, 2> scrSignboard;
+    std::array<oil::Ref<Signboard>, 1> scrDecal;
+    oil::Rect screenArea;
+    oil::Ref<MyCanvas> canvasTitle, canvasPlay, canvasPause, canvasLevel;
+    oil::Ref<MyButton> menuButton, helpButton;
+    oil::Ref<Indicator> indicatorTap;
+    float quitCount = 0;
+    float startLevel = 1;
+    float clearLevel = 1;
+    float level = -1;  // negative: no saved game
+    std::string clearMessage;
+    float playTime = 0;
+    bool flagClear = false;
+    float viewportPerCm = 0;
+    oil::Vector2 posRuler{0, 0};
+    oil::Rect rectSpawn;
+    oil::Rect rectStir;
+    float wallWidth = DEFAULT_WALL_WIDTH;
+    oil::Ref<oil::GameObject> objWallLeft, objWallRight, objWallBottom;
+    oil::Ref<oil::GameObject> objGoalLine;
+    float limitCombineDistance = 0.2f;
+    float limitDifferenceSize = 0.2f;
+    float recordSize = 0;
+    int32_t serialNumber = 0;
+    float maxOilSize = 10;
+    float minSpawnOilSize = 0.5f;
+    float maxSpawnOilSize = 1.5f;
+    float almightyOilSize = 0.5f;
+    float burstPossibleSize = 3;
+    int32_t combo = 0;
+    int32_t comboScore = 0;
+    bool NowBurst = false;
+    std::array<oil::Ref<oil::GameObject>, 102> objScale;
+    oil::Ref<oil::GameObject> objGauge;
+    oil::Ref<oil::Text> txtLevel, txtScore, txtSize;
+    int32_t score = 0;
+    oil::Ref<MyScroll> scrollCombo;
+    bool flagPopup = true;
+    // Drops big enough to burst wear a mark besides their tint (the pause screen's switch,
+    // stored under "BurstMark"; off by default so that the pool keeps its plain look).
+    bool flagBurstMark = false;
+    std::shared_ptr<oil::Template> PfOil, PfCursor, PfWave, PfRulerStart, PfRuler, PfRulerEnd,
+        PfRulerGauge, PfScoreEffect, PfPopup;
+    std::array<std::shared_ptr<oil::Template>, 2> PfBurst;
+    std::shared_ptr<oil::Material> PfMatOil, PfMatWave;
+    std::array<std::shared_ptr<oil::Texture>, 2> PfTexLevel;
+    std::array<bool, static_cast<size_t>(Hint::MAX)> flgHint{};
+    Hint nowHint = Hint::BANISH;
+    int32_t hintDamageCount = 10;
+    BGM nowBGM = BGM::INST;
+    oil::Ref<oil::GameObject> menuConfirmSuspend, menuHelp, menuLanguageChange;
+  };
+  static Record record;
+  // The record's fields by the names the game and its tests use.
+  inline static std::string& publishSite = record.publishSite;
+  inline static std::string& version = record.version;
+  inline static oil::Ref<MyAdMob>& advertise = record.advertise;
+  inline static SCENE& scene = record.scene;
+  inline static float& sceneCount = record.sceneCount;
+  inline static SCENE& beforeScene = record.beforeScene;
+  inline static bool& IsPause = record.IsPause;
+  inline static float& touchLock = record.touchLock;
+  inline static std::array<oil::Ref<Signboard>, 2>& scrSignboard = record.scrSignboard;
+  inline static std::array<oil::Ref<Signboard>, 1>& scrDecal = record.scrDecal;
+  inline static oil::Rect& screenArea = record.screenArea;
+  inline static oil::Ref<MyCanvas>& canvasTitle = record.canvasTitle;
+  inline static oil::Ref<MyCanvas>& canvasPlay = record.canvasPlay;
+  inline static oil::Ref<MyCanvas>& canvasPause = record.canvasPause;
+  inline static oil::Ref<MyCanvas>& canvasLevel = record.canvasLevel;
+  inline static oil::Ref<MyButton>& menuButton = record.menuButton;
+  inline static oil::Ref<MyButton>& helpButton = record.helpButton;
+  inline static oil::Ref<Indicator>& indicatorTap = record.indicatorTap;
+  inline static float& quitCount = record.quitCount;
+  inline static float& startLevel = record.startLevel;
+  inline static float& clearLevel = record.clearLevel;
+  inline static float& level = record.level;
+  inline static std::string& clearMessage = record.clearMessage;
+  inline static float& playTime = record.playTime;
+  inline static bool& flagClear = record.flagClear;
+  inline static float& viewportPerCm = record.viewportPerCm;
+  inline static oil::Vector2& posRuler = record.posRuler;
+  inline static oil::Rect& rectSpawn = record.rectSpawn;
+  inline static oil::Rect& rectStir = record.rectStir;
+  inline static float& wallWidth = record.wallWidth;
+  inline static oil::Ref<oil::GameObject>& objWallLeft = record.objWallLeft;
+  inline static oil::Ref<oil::GameObject>& objWallRight = record.objWallRight;
+  inline static oil::Ref<oil::GameObject>& objWallBottom = record.objWallBottom;
+  inline static oil::Ref<oil::GameObject>& objGoalLine = record.objGoalLine;
+  inline static float& limitCombineDistance = record.limitCombineDistance;
+  inline static float& limitDifferenceSize = record.limitDifferenceSize;
+  inline static float& recordSize = record.recordSize;
+  inline static int32_t& serialNumber = record.serialNumber;
+  inline static float& maxOilSize = record.maxOilSize;
+  inline static float& minSpawnOilSize = record.minSpawnOilSize;
+  inline static float& maxSpawnOilSize = record.maxSpawnOilSize;
+  inline static float& almightyOilSize = record.almightyOilSize;
+  inline static float& burstPossibleSize = record.burstPossibleSize;
+  inline static int32_t& combo = record.combo;
+  inline static int32_t& comboScore = record.comboScore;
+  inline static bool& NowBurst = record.NowBurst;
+  inline static std::array<oil::Ref<oil::GameObject>, 102>& objScale = record.objScale;
+  inline static oil::Ref<oil::GameObject>& objGauge = record.objGauge;
+  inline static oil::Ref<oil::Text>& txtLevel = record.txtLevel;
+  inline static oil::Ref<oil::Text>& txtScore = record.txtScore;
+  inline static oil::Ref<oil::Text>& txtSize = record.txtSize;
+  inline static int32_t& score = record.score;
+  inline static oil::Ref<MyScroll>& scrollCombo = record.scrollCombo;
+  inline static bool& flagPopup = record.flagPopup;
+  inline static bool& flagBurstMark = record.flagBurstMark;
+  inline static std::shared_ptr<oil::Template>& PfOil = record.PfOil;
+  inline static std::shared_ptr<oil::Template>& PfCursor = record.PfCursor;
+  inline static std::shared_ptr<oil::Template>& PfWave = record.PfWave;
+  inline static std::shared_ptr<oil::Template>& PfRulerStart = record.PfRulerStart;
+  inline static std::shared_ptr<oil::Template>& PfRuler = record.PfRuler;
+  inline static std::shared_ptr<oil::Template>& PfRulerEnd = record.PfRulerEnd;
+  inline static std::shared_ptr<oil::Template>& PfRulerGauge = record.PfRulerGauge;
+  inline static std::shared_ptr<oil::Template>& PfScoreEffect = record.PfScoreEffect;
+  inline static std::shared_ptr<oil::Template>& PfPopup = record.PfPopup;
+  inline static std::array<std::shared_ptr<oil::Template>, 2>& PfBurst = record.PfBurst;
+  inline static std::shared_ptr<oil::Material>& PfMatOil = record.PfMatOil;
+  inline static std::shared_ptr<oil::Material>& PfMatWave = record.PfMatWave;
+  inline static std::array<std::shared_ptr<oil::Texture>, 2>& PfTexLevel = record.PfTexLevel;
+  inline static std::array<bool, static_cast<size_t>(Hint::MAX)>& flgHint = record.flgHint;
+  inline static Hint& nowHint = record.nowHint;
+  inline static int32_t& hintDamageCount = record.hintDamageCount;
+  inline static BGM& nowBGM = record.nowBGM;
+  inline static oil::Ref<oil::GameObject>& menuConfirmSuspend = record.menuConfirmSuspend;
+  inline static oil::Ref<oil::GameObject>& menuHelp = record.menuHelp;
+  inline static oil::Ref<oil::GameObject>& menuLanguageChange = record.menuLanguageChange;
 
   // Set in the scene.
   oil::Ref<oil::GameObject> TitleCanvas, PlayCanvas, PauseCanvas, LevelCanvas;
@@ -180,9 +260,9 @@ class Game : public oil::Behaviour {
   static void EndBurstChain();
 
  public:
-  // GameRecord.cpp: writes every field of the record, back to its start-up value. Game's
-  // start-up runs it first; tests run it between worlds.
-  static void ResetRecord();
+  // Every field of the record back to its start-up value. Game's start-up runs it first; tests
+  // run it between worlds.
+  static void ResetRecord() { record = Record{}; }
 
   // GameLayout.cpp: the play field for the physical screen (once, on the fifth frame). Writes
   // wallWidth, rectSpawn, rectStir, screenArea, maxOilSize, minSpawnOilSize, maxSpawnOilSize,
@@ -295,6 +375,8 @@ class Game : public oil::Behaviour {
 
   // GameStateDump.cpp holds no member: it adds the record to --dump-state.
 };
+
+inline Game::Record Game::record;
 
 OIL_ENUM_NAMES(Game::SCENE, {"LAUNCH", Game::SCENE::LAUNCH}, {"INIT", Game::SCENE::INIT},
                {"PLAY", Game::SCENE::PLAY}, {"RECORD", Game::SCENE::RECORD},
