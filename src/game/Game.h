@@ -2,8 +2,8 @@
 // The behaviour that runs the game. Its static fields are the shared game-state record that
 // drops and effects read and write directly (the layers below reach only what
 // game/GameHooks.h offers); its member functions are spread over Game*.cpp by concern, one
-// section below per file, each naming the record fields that file writes. Outside Game, drops write serialNumber (Oil.cpp) and comboScore
-// (OilBurstDrop.cpp), burst waves write combo (OilBurst.cpp).
+// section below per file, each naming the record fields that file writes. Outside Game, drops write
+// serialNumber (Oil.cpp) and comboScore (OilBurstDrop.cpp), burst waves write combo (OilBurst.cpp).
 //
 // World: the pool lies in the x-z plane under a camera looking straight down; after the
 // layout one world unit is one centimetre of the physical screen. A rectangle is
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/EnumNames.h"
@@ -153,6 +154,14 @@ class Game : public oil::Behaviour {
     int32_t hintDamageCount = 10;
     BGM nowBGM = BGM::INST;
     oil::Ref<oil::GameObject> menuConfirmSuspend, menuHelp, menuLanguageChange;
+    // The game's own, not shared: the score, level and start level that the score text and
+    // the level-up check last saw in play (FollowScore).
+    struct ScoreSeen {
+      int32_t score = 0;
+      float level = 0, startLevel = 0;
+      bool operator==(const ScoreSeen&) const = default;
+    };
+    std::optional<ScoreSeen> scoreSeen;
   };
   static Record record;
   // The record's fields by the names the game and its tests use.
@@ -310,6 +319,10 @@ class Game : public oil::Behaviour {
   // GameScore.cpp: score, level and record. Writes score, level, recordSize, scene, IsPause,
   // sceneCount, touchLock, clearMessage, objScale, objGauge and PfTexLevel.
   static void AddScore(int32_t added);
+  // The score text and the level-up check, redone only when the score, the level or the start
+  // level (which the points of the next tenth follow) has changed since they were last done
+  // in play; the frame step runs it every frame of a running game.
+  static void FollowScore();
   static void DispScore(int32_t sco);
   static int32_t GetExpNeedLevelUp(float lvl);
   static void ToLevel(float adder);

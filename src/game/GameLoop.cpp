@@ -150,7 +150,7 @@ void Game::Update() {
   HintScoreOnce();
   OilGenerator();
   if (scene == SCENE::TITLE) return;  // the title keeps spawning drops as a backdrop
-  AddScore(0);
+  FollowScore();
   if (touchLock > 0) return;
   OilStir();
   OilCombine();

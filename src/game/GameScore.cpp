@@ -119,11 +119,19 @@ void Game::AddScore(int32_t added) {
   int64_t sum = static_cast<int64_t>(score) + added;
   score = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
   if (added != 0) Sound::Play(SE::SCORE_ADD);
+  FollowScore();
+}
+
+void Game::FollowScore() {
+  const Record::ScoreSeen now{score, level, startLevel};
+  if (record.scoreSeen == now) return;
   DispScore(score);
   // One level per call: a score far ahead gives one level screen after the other. The top
   // level has no next one, so no screen would ever end the chain of level screens there.
   if (scene != SCENE::LEVEL && !IsTopLevel(level) && GetExpNeedLevelUp(level + 0.1f) < score)
     ToLevel(0.1f);
+  // A level screen starts only from play: elsewhere the check stays due until play resumes.
+  if (scene == SCENE::PLAY) record.scoreSeen = now;
 }
 
 // The text always shows `score`; the argument is kept for the callers' symmetry.

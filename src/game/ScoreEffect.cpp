@@ -10,16 +10,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "util/MyObject.h"
-#include "widgets/MyCanvas.h"
+#include "platform/ui/Text.h"
 #include "widgets/MyGuiEffect.h"
 
 OIL_REGISTER_COMPONENT(ScoreEffect)
 
 void ScoreEffect::Awake() {
-  if (Game::canvasPlay)
-    objTxt = MyObject::GetChildFromAll(Game::canvasPlay->gameObject(), "TextScore");
-  if (!objTxt) oil::Log::Error("Not found TextScore");
+  // The game found the score text on the play canvas when the game started.
+  if (Game::txtScore) objTxt = &Game::txtScore->gameObject();
+  else oil::Log::Error("Not found TextScore");
 }
 
 void ScoreEffect::SetUp(oil::Vector3 frPos, float siz, int32_t addPoint) {

@@ -105,6 +105,24 @@ TEST(GameScore, ALevelScreenOpensOnlyFromPlay) {
   EXPECT_FLOAT_EQ(Game::level, 1.7f);
 }
 
+// The frame step writes the score text again only when what it shows has moved: the score,
+// or the points of the next tenth (the level and the start level).
+TEST(GameScore, TheScoreTextIsRebuiltOnlyWhenTheScoreOrTheNeedChanges) {
+  PoolTestWorld world{PoolTestWorld::Empty{}};
+  world.RunFrames(1);
+  ASSERT_EQ(Game::txtScore->text, "0/1000");
+  Game::txtScore->text = "untouched";
+  world.RunFrames(5);
+  Game::AddScore(0);
+  EXPECT_EQ(Game::txtScore->text, "untouched") << "nothing changed";
+  Game::AddScore(40);
+  EXPECT_EQ(Game::txtScore->text, "40/1000");
+  Game::txtScore->text = "untouched";
+  Game::startLevel = 1.5f;  // a layout for another window: 1.7 is now two tenths up
+  world.RunFrames(1);
+  EXPECT_EQ(Game::txtScore->text, "40/3000");
+}
+
 TEST(GameScore, TheTopLevelShowsItsCapsAndRisesNoFurther) {
   PoolTestWorld world{PoolTestWorld::Empty{}};
   Game::flagClear = true;
