@@ -62,116 +62,160 @@ bool Later(int frame, long long by, int& out) {
   return true;
 }
 
+Error Beyond() { return Error{"frames go up to " + std::to_string(InputScript::MAX_FRAME)}; }
+Error TooManyEvents() {
+  return Error{"a script holds at most " + std::to_string(InputScript::MAX_EVENTS) + " events"};
+}
+
+// The timing word: f<frame> (from 1) or <seconds>s.
+Status ParseWhen(const std::string& when, ScriptEvent& e) {
+  const Error bad{"expected f<frame> or <seconds>s, got \"" + when + "\""};
+  if (when.size() > 1 && when[0] == 'f') {
+    long long frame = 0;
+    if (!ParseWhole(when.substr(1), frame)) return bad;
+    if (frame < 1) return Error{"frames count from 1"};
+    if (frame > InputScript::MAX_FRAME) return Beyond();
+    e.frame = static_cast<int>(frame);
+    return {};
+  }
+  if (when.size() > 1 && when.back() == 's') {
+    if (!ParseFinite(when.substr(0, when.size() - 1), e.seconds)) return bad;
+    if (e.seconds < 0) return Error{"times cannot be negative"};
+    return {};
+  }
+  return bad;
+}
+
+// e becomes the event one frame (or a moment) after it: a key's up, a tap's release.
+Status MoveOn(ScriptEvent& e) {
+  if (e.frame == 0) {
+    e.seconds += 1e-3f;
+    return {};
+  }
+  if (!Later(e.frame, 1, e.frame)) return Beyond();
+  return {};
+}
+
+const std::string kPoint = "X Y or world X Z";
+
+Status ParsePoint(LineReader& in, ScriptEvent& e) {
+  if (!in.Point(e)) return Error{"expected a point: " + kPoint + in.Got()};
+  return {};
+}
+
+Status ParseRelease(LineReader& in, ScriptEvent& e) {
+  e.kind = ScriptEvent::Kind::Release;
+  e.hasPosition = !in.AtEnd();
+  if (e.hasPosition && !in.Point(e))
+    return Error{"expected nothing or a point: " + kPoint + in.Got()};
+  return {};
+}
+
+Status ParseTouch(LineReader& in, ScriptEvent& e) {
+  std::string id, phase;
+  if (!in.Word(id) || !ParseWhole(id, e.fingerId) || !in.Word(phase))
+    return Error{"expected touch ID down|move|up X Y" + in.Got()};
+  if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
+  else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
+  else if (phase == "up") e.kind = ScriptEvent::Kind::TouchUp;
+  else return Error{"expected down, move or up, got \"" + phase + "\""};
+  return ParsePoint(in, e);
+}
+
+// Down in this frame onto events; e becomes the up of the next.
+Status ParseKey(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events) {
+  std::string key;
+  in.Word(key);
+  auto k = EnumFromName<KeyCode>(key);
+  if (!k) return Error{"unknown key \"" + key + "\""};
+  e.kind = ScriptEvent::Kind::KeyDown;
+  e.key = *k;
+  events.push_back(e);
+  e.kind = ScriptEvent::Kind::KeyUp;
+  return MoveOn(e);
+}
+
+// The press on the element onto events; e becomes the release of the next frame.
+Status ParseTap(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events) {
+  if (!in.Word(e.target)) return Error{"expected tap NAME"};
+  e.kind = ScriptEvent::Kind::Tap;
+  events.push_back(e);
+  e.kind = ScriptEvent::Kind::Release;
+  e.hasPosition = false;
+  return MoveOn(e);
+}
+
+// The press and one move a frame onto events; e becomes the release after the last move.
+Status ParseDrag(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events) {
+  ScriptEvent from = e, to = e;
+  std::string word;
+  int steps = 0;
+  if (!in.Point(from) || !in.Point(to) || !in.Word(word) || !ParseWhole(word, steps) || steps < 1)
+    return Error{"expected drag X0 Y0 X1 Y1 FRAMES" + in.Got()};
+  if (e.frame == 0) return Error{"drag needs frame timing (f<N>)"};
+  if (steps > InputScript::MAX_DRAG_FRAMES)
+    return Error{"a drag lasts at most " + std::to_string(InputScript::MAX_DRAG_FRAMES) +
+                 " frames, not " + word};
+  if (!Later(e.frame, steps + 1LL, to.frame)) return Beyond();
+  if (events.size() + steps + 2 > InputScript::MAX_EVENTS) return TooManyEvents();
+  from.kind = ScriptEvent::Kind::Press;
+  events.push_back(from);
+  for (int i = 1; i <= steps; ++i) {
+    ScriptEvent m = from;
+    m.kind = ScriptEvent::Kind::Move;
+    m.frame = e.frame + i;
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    m.position = from.position + (to.position - from.position) * t;
+    events.push_back(m);
+  }
+  e = to;
+  e.kind = ScriptEvent::Kind::Release;
+  return {};
+}
+
+// The action's arguments into e, the line's last event; the events before it onto events.
+Status ParseAction(const std::string& action, LineReader& in, ScriptEvent& e,
+                   std::vector<ScriptEvent>& events) {
+  if (action == "press" || action == "move") {
+    e.kind = action == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Move;
+    return ParsePoint(in, e);
+  }
+  if (action == "release") return ParseRelease(in, e);
+  if (action == "touch") return ParseTouch(in, e);
+  if (action == "key") return ParseKey(in, e, events);
+  if (action == "tap") return ParseTap(in, e, events);
+  if (action == "drag") return ParseDrag(in, e, events);
+  return Error{"unknown action \"" + action + "\""};
+}
+
+// One line's events onto events: none for a blank or comment line.
+Status ParseLine(const std::string& raw, int lineNo, std::vector<ScriptEvent>& events) {
+  LineReader in{std::istringstream(raw.substr(0, raw.find('#'))), ""};
+  std::string when, action;
+  if (!in.Word(when)) return {};
+  if (!in.Word(action)) return Error{"expected an action after \"" + when + "\""};
+  ScriptEvent e;
+  e.line = lineNo;
+  if (Status timed = ParseWhen(when, e); !timed) return timed;
+  if (Status read = ParseAction(action, in, e, events); !read) return read;
+  if (std::string extra; in.Word(extra)) return Error{"unexpected \"" + extra + "\""};
+  if (events.size() + 1 > InputScript::MAX_EVENTS) return TooManyEvents();
+  events.push_back(e);
+  return {};
+}
+
 }  // namespace
 
 Result<InputScript> InputScript::Parse(const std::string& text, const std::string& name) {
   std::vector<ScriptEvent> events;
   std::istringstream lines(text);
   std::string raw;
-  int lineNo = 0;
-  while (std::getline(lines, raw)) {
-    ++lineNo;
-    LineReader in{std::istringstream(raw.substr(0, raw.find('#'))), ""};
-    auto fail = [&](const std::string& what) { return LineError(name, lineNo, what); };
-    const std::string beyond = "frames go up to " + std::to_string(MAX_FRAME);
-    std::string when, action;
-    if (!in.Word(when)) continue;
-    if (!in.Word(action)) return fail("expected an action after \"" + when + "\"");
-    ScriptEvent e;
-    e.line = lineNo;
-    const std::string badWhen = "expected f<frame> or <seconds>s, got \"" + when + "\"";
-    if (when.size() > 1 && when[0] == 'f') {
-      long long frame = 0;
-      if (!ParseWhole(when.substr(1), frame)) return fail(badWhen);
-      if (frame < 1) return fail("frames count from 1");
-      if (frame > MAX_FRAME) return fail(beyond);
-      e.frame = static_cast<int>(frame);
-    } else if (when.size() > 1 && when.back() == 's') {
-      if (!ParseFinite(when.substr(0, when.size() - 1), e.seconds)) return fail(badWhen);
-      if (e.seconds < 0) return fail("times cannot be negative");
-    } else {
-      return fail(badWhen);
-    }
-    // The event one frame (or a moment) after this one: a key's up, a tap's release.
-    auto next = [&](ScriptEvent& later) {
-      if (later.frame > 0) return Later(later.frame, 1, later.frame);
-      later.seconds += 1e-3f;
-      return true;
-    };
-    if (action == "press" || action == "move") {
-      e.kind = action == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Move;
-      if (!in.Point(e)) return fail("expected a point: X Y or world X Z" + in.Got());
-    } else if (action == "release") {
-      e.kind = ScriptEvent::Kind::Release;
-      e.hasPosition = !in.AtEnd();
-      if (e.hasPosition && !in.Point(e))
-        return fail("expected nothing or a point: X Y or world X Z" + in.Got());
-    } else if (action == "touch") {
-      std::string id, phase;
-      if (!in.Word(id) || !ParseWhole(id, e.fingerId) || !in.Word(phase))
-        return fail("expected touch ID down|move|up X Y" + in.Got());
-      if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
-      else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
-      else if (phase == "up") e.kind = ScriptEvent::Kind::TouchUp;
-      else return fail("expected down, move or up, got \"" + phase + "\"");
-      if (!in.Point(e)) return fail("expected a point: X Y or world X Z" + in.Got());
-    } else if (action == "key") {
-      std::string key;
-      in.Word(key);
-      auto k = EnumFromName<KeyCode>(key);
-      if (!k) return fail("unknown key \"" + key + "\"");
-      e.kind = ScriptEvent::Kind::KeyDown;
-      e.key = *k;
-      events.push_back(e);
-      e.kind = ScriptEvent::Kind::KeyUp;
-      if (!next(e)) return fail(beyond);
-    } else if (action == "tap") {
-      if (!in.Word(e.target)) return fail("expected tap NAME");
-      e.kind = ScriptEvent::Kind::Tap;
-      events.push_back(e);
-      e.kind = ScriptEvent::Kind::Release;
-      e.hasPosition = false;
-      if (!next(e)) return fail(beyond);
-    } else if (action == "drag") {
-      ScriptEvent from = e, to = e;
-      std::string word;
-      int steps = 0;
-      if (!in.Point(from) || !in.Point(to) || !in.Word(word) || !ParseWhole(word, steps) ||
-          steps < 1)
-        return fail("expected drag X0 Y0 X1 Y1 FRAMES" + in.Got());
-      if (e.frame == 0) return fail("drag needs frame timing (f<N>)");
-      if (steps > MAX_DRAG_FRAMES)
-        return fail("a drag lasts at most " + std::to_string(MAX_DRAG_FRAMES) + " frames, not " +
-                    word);
-      if (!Later(e.frame, steps + 1LL, to.frame)) return fail(beyond);
-      if (events.size() + steps + 2 > MAX_EVENTS) return fail(TooManyEvents());
-      from.kind = ScriptEvent::Kind::Press;
-      events.push_back(from);
-      for (int i = 1; i <= steps; ++i) {
-        ScriptEvent m = from;
-        m.kind = ScriptEvent::Kind::Move;
-        m.frame = e.frame + i;
-        float t = static_cast<float>(i) / static_cast<float>(steps);
-        m.position = from.position + (to.position - from.position) * t;
-        events.push_back(m);
-      }
-      e = to;
-      e.kind = ScriptEvent::Kind::Release;
-    } else {
-      return fail("unknown action \"" + action + "\"");
-    }
-    std::string extra;
-    if (in.Word(extra)) return fail("unexpected \"" + extra + "\"");
-    if (events.size() + 1 > MAX_EVENTS) return fail(TooManyEvents());
-    events.push_back(e);
-  }
+  for (int lineNo = 1; std::getline(lines, raw); ++lineNo)
+    if (Status line = ParseLine(raw, lineNo, events); !line)
+      return LineError(name, lineNo, line.error());
   InputScript script = FromEvents(std::move(events));
   script.name_ = name;
   return script;
-}
-
-std::string InputScript::TooManyEvents() {
-  return "a script holds at most " + std::to_string(MAX_EVENTS) + " events";
 }
 
 InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {

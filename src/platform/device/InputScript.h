@@ -83,7 +83,6 @@ class InputScript {
   static bool Due(const ScriptEvent& e, int frame, float seconds) {
     return e.frame > 0 ? e.frame <= frame : e.seconds <= seconds + 1e-6f;
   }
-  static std::string TooManyEvents();
   Error MissingElement(const ScriptEvent& e) const;
 
   std::string name_;
