@@ -5,7 +5,8 @@ SHOT ?= $(BUILD_DIR)/oilpool-screenshot.png
 
 PREFIX ?= /usr/local
 
-.PHONY: play test build configure game install setup bench sanitize soak fuzz format clean web serve bench-web
+.PHONY: play test build configure game install setup bench sanitize soak fuzz format \
+	format-check tidy clean web serve bench-web
 
 setup:
 	@scripts/setup-deps.sh
@@ -101,7 +102,19 @@ bench-web: web
 
 # Formats every C++ file in place with the house style of .clang-format.
 format:
+	@scripts/setup-deps.sh checks
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on every C++ file that `make format` would change, as the files stand in the tree.
+format-check:
+	@scripts/setup-deps.sh checks
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# clang-tidy's bugprone and performance checks (.clang-tidy) over src/, in parallel; with
+# TIDY_BASE=REV only the files that the change since REV reaches (scripts/tidy.py).
+tidy: configure
+	@scripts/setup-deps.sh checks
+	@TIDY_JOBS=$(JOBS) scripts/tidy.py $(BUILD_DIR) $(TIDY_BASE)
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz $(WEB_DIR)

@@ -5,6 +5,7 @@
 # `setup-deps.sh web` adds what the browser build needs: emscripten, the tools that fetch and
 # build the libraries' Debian sources (scripts/build-web-deps.sh), the picture and font
 # packers, and Chromium with Node for the browser test.
+# `setup-deps.sh checks` adds clang-format and clang-tidy (`make format`, `make tidy`).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,7 @@ packages=(
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = web ] && packages+=(emscripten dpkg-dev tcl webp fonttools python3-cairo
   libwebp-dev libogg-dev libvorbis-dev libflac-dev libopus-dev chromium)
+[ "${1:-}" = checks ] && packages+=(clang-format clang-tidy)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -80,7 +80,10 @@ Result<StageConstructer::Grid> StageConstructer::GetStage(int stageNumber) {
   const MapStatus& s = mapStatus[stageNumber];
   Grid grid(s.sizeX, s.sizeY, -1);
   for (int y = 0; y < s.sizeY; ++y)
-    for (int x = 0; x < s.sizeX; ++x) grid(x, y) = mapData[s.Offset + x + y * s.sizeX];
+    for (int x = 0; x < s.sizeX; ++x) {
+      const int8_t cell = mapData[s.Offset + x + y * s.sizeX];  // a signed cell value, no byte
+      grid(x, y) = cell;
+    }
   return grid;
 }
 

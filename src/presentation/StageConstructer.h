@@ -57,9 +57,9 @@ class StageConstructer : public oil::Behaviour {
   static constexpr int CHIP_MAX = 10;
   static constexpr std::string_view chipTable = " 0123456789";
   // Bounds on outside input.
-  static constexpr size_t MAX_TEXT_BYTES = 4 * 1024 * 1024;
+  static constexpr size_t MAX_TEXT_BYTES = size_t{4} * 1024 * 1024;
   static constexpr int MAX_GRID_SIDE = 1024;
-  static constexpr size_t MAX_STORE_CELLS = 4 * 1024 * 1024;
+  static constexpr size_t MAX_STORE_CELLS = size_t{4} * 1024 * 1024;
   static constexpr size_t MAX_MAPS = 4096;
 
   using Grid = StageGrid;

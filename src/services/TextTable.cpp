@@ -29,7 +29,7 @@ bool Replace(std::string& text, const std::string& key, const std::string& repla
   size_t at = text.find(reference);
   if (at == std::string::npos) return true;
   // The replacement may be this very text, so work from a copy.
-  const std::string with = replacement;
+  const std::string with = replacement;  // NOLINT(performance-unnecessary-copy-initialization)
   for (; at != std::string::npos; at = text.find(reference, at + with.size())) {
     if (text.size() - reference.size() + with.size() > TextTable::MAX_EXPANDED_BYTES) return false;
     text.replace(at, reference.size(), with);

@@ -31,7 +31,7 @@ class TextTable {
   // texts are returned.
   static std::vector<std::string> ExpandReferences(TextTable& targets,
                                                    std::initializer_list<const TextTable*> sources);
-  static constexpr size_t MAX_EXPANDED_BYTES = 64 * 1024;
+  static constexpr size_t MAX_EXPANDED_BYTES = size_t{64} * 1024;
 
  private:
   struct Hash {

@@ -31,8 +31,8 @@ class Mathm {
   static oil::Result<std::vector<int>> GetRandomCard(int min, int max, int num);
 
   // Entry i is the index of the element that comes i-th in the order; equal elements keep
-  // their order in list. Strings compare in the device culture's order. NaN is never smaller or larger than
-  // anything, so it stays where the selection meets it.
+  // their order in list. Strings compare in the device culture's order. NaN is never smaller or
+  // larger than anything, so it stays where the selection meets it.
   static std::vector<int> SortAscending(const std::vector<int>& list);
   static std::vector<int> SortAscending(const std::vector<float>& list);
   static std::vector<int> SortAscending(const std::vector<std::string>& list);

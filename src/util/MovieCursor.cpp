@@ -89,8 +89,9 @@ void MovieCursor::Update() {
   if (!wanted) return;
   const oil::Vector3 mouse = oil::Input::mousePosition();
   const oil::Rect size = rect->rect();
-  rect->SetLocalPosition(
-      {mouse.x - (static_cast<float>(oil::Screen::width / 2) - 0.25f * size.width),
-       mouse.y - (static_cast<float>(oil::Screen::height / 2) - 0.15f * size.height), 0});
+  // The canvas's origin is the screen's centre, taken in whole pixels.
+  const int halfWidth = oil::Screen::width / 2, halfHeight = oil::Screen::height / 2;
+  rect->SetLocalPosition({mouse.x - (static_cast<float>(halfWidth) - 0.25f * size.width),
+                          mouse.y - (static_cast<float>(halfHeight) - 0.15f * size.height), 0});
   Show(oil::Input::GetMouseButton(0) ? 1 : 0);
 }

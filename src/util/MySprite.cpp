@@ -1,5 +1,6 @@
 #include "util/MySprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,12 +31,14 @@ void MySprite::SetPatternFrom(std::vector<int> pattern, float sec) {
 
 void MySprite::setPattern(int max, float sec) {
   std::vector<int> pattern;
+  pattern.reserve(static_cast<size_t>(std::max(max, 0)));
   for (int i = 0; i < max; ++i) pattern.push_back(i);
   SetPatternFrom(std::move(pattern), sec);
 }
 
 void MySprite::setPatternPingpong(int max, float sec) {
   std::vector<int> pattern;
+  pattern.reserve(static_cast<size_t>(std::max(max, 0)) * 2);
   for (int i = 0; i < max; ++i) pattern.push_back(i);
   for (int i = max - 2; i >= 1; --i) pattern.push_back(i);
   SetPatternFrom(std::move(pattern), sec);

@@ -66,7 +66,7 @@ std::string Render(Digits d, const Pattern& p) {
     d.digits.insert(0, static_cast<size_t>(1 - d.integerLength), '0');
     d.integerLength = 1;
   }
-  size_t kept = static_cast<size_t>(d.integerLength + p.decimals);
+  size_t kept = static_cast<size_t>(d.integerLength) + static_cast<size_t>(p.decimals);
   if (d.digits.size() <= kept) d.digits.resize(kept + 1, '0');
 
   bool roundUp = d.digits[kept] >= '5';

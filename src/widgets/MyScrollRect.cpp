@@ -79,7 +79,7 @@ void MyScrollRect::Set(int32_t divH, int32_t divV) {
   snapV = SnapPositions(divideV);
   befSelectedH = befSelectedV = 0;
 
-  auto count = static_cast<size_t>(divideH * divideV);
+  const size_t count = static_cast<size_t>(divideH) * static_cast<size_t>(divideV);
   cmpRct.assign(count, {});
   vel.assign(count, {});
   oil::RectTransform* content = cmpScr->content ? cmpScr->content.Get() : cmpScr->viewRect();
@@ -87,8 +87,7 @@ void MyScrollRect::Set(int32_t divH, int32_t divV) {
     for (int32_t j = 0; j < divideV; ++j) {
       char name[40];
       std::snprintf(name, sizeof name, "Item_%02d_%02d", static_cast<int>(i), static_cast<int>(j));
-      cmpRct[static_cast<size_t>(i * divideV + j)] =
-          dynamic_cast<oil::RectTransform*>(content->Find(name));
+      cmpRct[At(i, j)] = dynamic_cast<oil::RectTransform*>(content->Find(name));
     }
 }
 
@@ -170,13 +169,13 @@ void MyScrollRect::Update() {
       oil::RectTransform* item = Item(i, j);
       if (!item) continue;
       oil::Vector3 to = i == selectedH && j == selectedV ? zoomUpScale : zoomOutScale;
-      item->SetLocalScale(oil::Mathf::SmoothDamp(
-          item->localScale(), to, vel[static_cast<size_t>(i * divideV + j)], 0.01f, 10, dt));
+      item->SetLocalScale(
+          oil::Mathf::SmoothDamp(item->localScale(), to, vel[At(i, j)], 0.01f, 10, dt));
     }
 }
 
 oil::RectTransform* MyScrollRect::Item(int32_t i, int32_t j) const {
-  size_t at = static_cast<size_t>(i * divideV + j);
+  size_t at = At(i, j);
   return at < cmpRct.size() ? cmpRct[at].Get() : nullptr;
 }
 

@@ -58,6 +58,10 @@ class MyScrollRect : public oil::Behaviour {
   // Sends a message to the root canvas as a press.
   void Report(const std::string& message);
   oil::RectTransform* Item(int32_t i, int32_t j) const;
+  // The place of page (i, j), both counted from 0, in the per-page lists.
+  size_t At(int32_t i, int32_t j) const {
+    return static_cast<size_t>(i) * static_cast<size_t>(divideV) + static_cast<size_t>(j);
+  }
 
   std::vector<float> snapH, snapV;
   bool lerpH = false, lerpV = false;

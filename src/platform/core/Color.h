@@ -33,7 +33,8 @@ struct Color {
   // 8-bit channel, rounded and clamped.
   static constexpr uint8_t ToByte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+    // v is never negative here, and std::lround is not constexpr.
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
   }
 };
 

@@ -36,6 +36,7 @@ std::string Describe(const std::vector<std::string>& argv) { return "'" + argv[0
 Result<pid_t> Spawn(const std::vector<std::string>& argv, int in, int out) {
   if (argv.empty() || argv[0].empty()) return Error{"no program to run"};
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
 

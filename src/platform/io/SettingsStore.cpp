@@ -126,8 +126,10 @@ Status SettingsStore::WriteToMovedFile() {
   return Status::Ok();
 }
 
-Status SettingsStore::StartAfresh(std::string filePath, const std::string& problem,
-                                  const std::map<std::string, SettingValue>& keep) {
+// filePath is a copy: the caller's may belong to the store that closes first.
+Status SettingsStore::StartAfresh(
+    std::string filePath,  // NOLINT(performance-unnecessary-value-param)
+    const std::string& problem, const std::map<std::string, SettingValue>& keep) {
   database.reset();
   Result<std::string> moved = MoveAside(filePath, "corrupt", true);
   if (!moved) return Error{problem + "; " + moved.error()};

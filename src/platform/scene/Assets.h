@@ -43,9 +43,9 @@ class Assets {
 
   template <class A>
   static bool RegisterLoader(
-      std::vector<std::string> extensions,
+      const std::vector<std::string>& extensions,
       std::function<Result<std::shared_ptr<A>>(const std::string& file)> load) {
-    AddLoader(typeid(A), std::move(extensions),
+    AddLoader(typeid(A), extensions,
               [load](const std::string& file) -> Result<std::shared_ptr<Asset>> {
                 auto r = load(file);
                 if (!r) return Error{r.error()};

@@ -189,6 +189,7 @@ void Scene::DestroyMarked() {
     batch.swap(marked_);
     // A target may have died with an earlier one of the batch (a child with its parent).
     std::vector<std::shared_ptr<ObjectSlot>> slots;
+    slots.reserve(batch.size());
     for (Object* o : batch) slots.push_back(o->slot());
     for (auto& slot : slots) {
       Object* o = slot->object;

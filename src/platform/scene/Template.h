@@ -18,6 +18,9 @@
 
 namespace oil {
 
+// The Json's destructor allocates a stack for nested values: only running out of memory there
+// could throw, and that ends the program anyway.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class Template : public Asset {
  public:
   // Scenes and templates are a few hundred kilobytes at most; a file beyond this is damaged.

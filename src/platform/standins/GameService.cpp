@@ -78,7 +78,7 @@ void GameService::Finish(const Completion& done, bool success) {
 }
 
 void GameService::ReportScore(const std::string& leaderboardId, std::int64_t score,
-                              Completion done) {
+                              const Completion& done) {
   if (!signedIn_ || !Check("leaderboard", leaderboardId)) return Finish(done, false);
   std::optional<std::int64_t> best = BestScore(leaderboardId);
   if (!best || score > *best) SettingsStore::SetString(kScorePrefix + leaderboardId, Format(score));
@@ -87,7 +87,7 @@ void GameService::ReportScore(const std::string& leaderboardId, std::int64_t sco
 }
 
 void GameService::ReportProgress(const std::string& achievementId, double percent,
-                                 Completion done) {
+                                 const Completion& done) {
   if (!signedIn_ || !Check("achievement", achievementId)) return Finish(done, false);
   if (std::isnan(percent)) {
     Log::Error("game service: progress of achievement " + achievementId + " is not a number");

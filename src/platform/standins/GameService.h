@@ -45,11 +45,11 @@ class GameService {
   // Keeps `score` when it beats the leaderboard's best. Fails (false on a later frame) while
   // signed out and for a bad id.
   static void ReportScore(const std::string& leaderboardId, std::int64_t score,
-                          Completion done = {});
+                          const Completion& done = {});
   // Progress in percent, held to 0..100 and never lowered; 100 unlocks. Fails as ReportScore
   // does, and for a progress that is not a number.
   static void ReportProgress(const std::string& achievementId, double percent,
-                             Completion done = {});
+                             const Completion& done = {});
 
   static std::optional<std::int64_t> BestScore(const std::string& leaderboardId);
   static double Progress(const std::string& achievementId);

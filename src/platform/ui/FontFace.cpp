@@ -72,8 +72,8 @@ Glyph FontFace::Render(uint32_t codepoint) {
   // Crop to the covered pixels; the surface spans the whole line height.
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   auto alphaAt = [s](int x, int y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s->pitch);
     return static_cast<uint8_t>(row[x] >> 24);  // ARGB8888
   };
   for (int y = 0; y < s->h; ++y)

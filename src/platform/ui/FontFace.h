@@ -9,7 +9,8 @@
 #include "platform/core/Rect.h"
 #include "platform/ui/GlyphAtlas.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name, so that this header needs no SDL.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace oil {
 
