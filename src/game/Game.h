@@ -2,8 +2,9 @@
 // The behaviour that runs the game. Its static fields are the shared game-state record that
 // drops and effects read and write directly (the layers below reach only what
 // game/GameHooks.h offers); its member functions are spread over Game*.cpp by concern, one
-// section below per file, each naming the record fields that file writes. Outside Game, drops write
-// serialNumber (Oil.cpp) and comboScore (OilBurstDrop.cpp), burst waves write combo (OilBurst.cpp).
+// section below per file, each naming the record fields that file writes. Outside Game,
+// drops write serialNumber (Oil.cpp) and comboScore (OilBurstDrop.cpp), burst waves write
+// combo (OilBurst.cpp).
 //
 // World: the pool lies in the x-z plane under a camera looking straight down; after the
 // layout one world unit is one centimetre of the physical screen. A rectangle is
