@@ -87,6 +87,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     if (!d->renderer_)
       return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
     d->software_ = true;
+    d->pictureCache_.SetBudget(ScaledPictureCache::BudgetFor(d->width(), d->height()));
     return d;
   }
   int w = desc.width, h = desc.height;
@@ -136,6 +137,7 @@ bool RenderDevice::RefreshSize() {
   viewport_ = ScreenViewport::Fit(outputWidth_, outputHeight_, screenAspect_);
   SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(renderer_, &area);
+  pictureCache_.SetBudget(ScaledPictureCache::BudgetFor(viewport_.width, viewport_.height));
   return viewport_.width != before.width || viewport_.height != before.height;
 }
 
@@ -276,6 +278,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
                   [](const Vertex& v) { return v.color.a >= 1.0f; }))
     mode = SDL_BLENDMODE_NONE;
   if (!tex && mode == SDL_BLENDMODE_NONE && IsSoftware() && FillAsRect(sdl, indices)) return;
+  if (!tex && mode == SDL_BLENDMODE_BLEND && surface_ && !clip_ && BlendAsRect(sdl, indices))
+    return;
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
@@ -292,13 +296,14 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
 
 // The software renderer rasterises even a plain upright rectangle triangle by triangle, a
 // pixel at a time; filled as a rectangle it covers the same pixels: those from the floor of
-// its least corner up to, not including, the floor of its greatest.
-bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  if (vertices.size() != 4 || indices.size() != 6) return false;
+// its least corner up to, not including, the floor of its greatest (none when that is empty).
+std::optional<SDL_Rect> RenderDevice::PlainRectArea(std::span<const SDL_Vertex> vertices,
+                                                    std::span<const int> indices) {
+  if (vertices.size() != 4 || indices.size() != 6) return std::nullopt;
   const SDL_Vertex& first = vertices[0];
   float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
   for (const SDL_Vertex& v : vertices) {
-    if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return false;
+    if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return std::nullopt;
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
     y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
   }
@@ -307,10 +312,10 @@ bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<co
   for (const SDL_Vertex& v : vertices) {
     bool onX = v.position.x == x0 || v.position.x == x1,
          onY = v.position.y == y0 || v.position.y == y1;
-    if (!onX || !onY) return false;
+    if (!onX || !onY) return std::nullopt;
     corners |= 1 << ((v.position.x == x1 ? 1 : 0) + (v.position.y == y1 ? 2 : 0));
   }
-  if (corners != 0b1111) return false;
+  if (corners != 0b1111) return std::nullopt;
   // Each triangle leaves out one corner; together they cover the rectangle when those two
   // are opposite corners.
   auto leftOut = [&](size_t start) -> int {
@@ -324,18 +329,42 @@ bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<co
                : -1;
   };
   const int out0 = leftOut(0), out1 = leftOut(3);
-  if (out0 < 0 || out1 < 0) return false;
+  if (out0 < 0 || out1 < 0) return std::nullopt;
   const auto& p0 = vertices[static_cast<size_t>(out0)].position;
   const auto& p1 = vertices[static_cast<size_t>(out1)].position;
-  if (p0.x == p1.x || p0.y == p1.y) return false;
+  if (p0.x == p1.x || p0.y == p1.y) return std::nullopt;
   SDL_Rect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-  area.w = static_cast<int>(std::floor(x1)) - area.x;
-  area.h = static_cast<int>(std::floor(y1)) - area.y;
-  if (area.w > 0 && area.h > 0) {
+  area.w = std::max(0, static_cast<int>(std::floor(x1)) - area.x);
+  area.h = std::max(0, static_cast<int>(std::floor(y1)) - area.y);
+  return area;
+}
+
+bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  const std::optional<SDL_Rect> area = PlainRectArea(vertices, indices);
+  if (!area) return false;
+  if (area->w > 0 && area->h > 0) {
+    const SDL_Color& c = vertices[0].color;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b, first.color.a);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &*area);
   }
+  return true;
+}
+
+// SDL blends a translucent triangle by drawing it into a picture of its own as large as the
+// triangle's bounds and blending that in as a copy: for a full-screen panel, two such
+// pictures a frame. The same copy of one colour is blended here straight onto the surface.
+bool RenderDevice::BlendAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  const std::optional<SDL_Rect> area = PlainRectArea(vertices, indices);
+  if (!area) return false;
+  if (area->w <= 0 || area->h <= 0) return true;
+  const SDL_Color& c = vertices[0].color;
+  static thread_local std::vector<uint32_t> row;
+  row.assign(static_cast<size_t>(area->w),
+             (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b});
+  // Every row of the area is the same row.
+  DrawOnSurface({row.data(), 0, area->w, area->h, SourceOrder::BGRA}, *area, {{255, 255, 255, 255}},
+                false);
   return true;
 }
 

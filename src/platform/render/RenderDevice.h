@@ -152,9 +152,14 @@ class RenderDevice {
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
   Result<std::shared_ptr<Texture>> ReadHeadlessWindow() const;
-  // Fills plain triangles that make an upright rectangle as one rectangle; false, drawing
-  // nothing, for any other triangles.
+  // The pixels that plain triangles making an upright rectangle cover (SDL's top-left
+  // pixels); none for any other triangles.
+  static std::optional<SDL_Rect> PlainRectArea(std::span<const SDL_Vertex> vertices,
+                                               std::span<const int> indices);
+  // Fills (or blends, on the headless surface) plain triangles that make an upright
+  // rectangle as one rectangle; false, drawing nothing, for any other triangles.
   bool FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  bool BlendAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
                                     std::span<const int> indices);
 
