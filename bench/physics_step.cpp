@@ -50,10 +50,10 @@ void WakeAll(const std::vector<oil::Rigidbody*>& bodies) {
 // The same bodies, made afresh through our components in a scene and world of their own.
 class FreshCopy {
  public:
-  explicit FreshCopy(oil::Scene& game) {
+  FreshCopy(oil::Scene& game, const oil::PhysicsSettings& settings) {
     oil::Scene* before = oil::Scene::active();
     oil::Scene::SetActive(&scene_);
-    physics_.SetSettings(oil::PhysicsWorld::active()->settings());
+    physics_.SetSettings(settings);
     for (oil::Collider* c : CollidersOf(game)) {
       const oil::Transform& from = c->transform();
       oil::GameObject* o = scene_.CreateObject(c->gameObject().name);
@@ -188,7 +188,7 @@ void GameWorldStep(benchmark::State& state) {
     if (rb->isActiveAndEnabled()) gameBodies.push_back(rb);
   const oil::PhysicsSettings settings = game.settings();
   RawCopy raw(scene, settings);
-  FreshCopy fresh(scene);
+  FreshCopy fresh(scene, settings);
   if (fresh.physics().bodyCount() != game.bodyCount() || raw.bodyCount() != game.bodyCount()) {
     state.SkipWithError("the copies do not hold the bodies of the game's world");
     return;

@@ -21,6 +21,7 @@ void Game::ResetRecord() {
   helpButton.Reset();
   indicatorTap.Reset();
   quitCount = 0;
+  titleFramesToReviewCount = 0;
   startLevel = 1;
   clearLevel = 1;
   level = -1;
