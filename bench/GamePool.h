@@ -36,7 +36,7 @@ inline double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-enum class Screen { Play, BusyChain, Help, Pause, LevelUp, Record };
+enum class Screen { Title, GameStart, Play, BusyChain, Help, Pause, LevelUp, Record, Ending };
 
 struct Case {
   Screen screen;
@@ -51,11 +51,11 @@ class PlayingPool {
   explicit PlayingPool(const Case& c) : case_(c), world_(ResetFirst(c)) {
     // Into play as the headless demo gets there: past the title, on from the game-start
     // screen; the first game's help shows only for the help screen.
-    oil::Application::startMode = "play";
+    oil::Application::startMode = c.screen == Screen::Title ? "title" : "play";
     oil::Application::showHints = c.screen == Screen::Help;
     Game::scene = Game::SCENE::INIT;
     world_.LoadScene("Scene/Game");
-    if (c.screen == Screen::Help) {
+    if (c.screen == Screen::Title || c.screen == Screen::GameStart || c.screen == Screen::Help) {
       world_.RunFrames(kFramesToGameStart + kFramesToFadeIn);
       return;
     }
@@ -105,6 +105,9 @@ class PlayingPool {
       case Screen::Pause: return Game::scene == Game::SCENE::PAUSE;
       case Screen::LevelUp: return Game::scene == Game::SCENE::LEVEL;
       case Screen::Record: return Game::scene == Game::SCENE::RECORD;
+      case Screen::Title: return Game::scene == Game::SCENE::TITLE;
+      case Screen::GameStart: return Game::scene == Game::SCENE::LEVEL;
+      case Screen::Ending: return MUI::IsDialog && MUI::dialogKey == "Ending";
     }
     return false;
   }
@@ -157,6 +160,7 @@ class PlayingPool {
       case Screen::Pause: world_.Script("f1 tap MenuDL"); break;
       case Screen::LevelUp: Game::ToLevel(0.1f); break;
       case Screen::Record: Game::DispRecord(Game::recordSize + 1); break;
+      case Screen::Ending: Game::ToLevel(Game::clearLevel - Game::level); break;
       default: return;
     }
     world_.RunFrames(kFramesToFadeIn);
