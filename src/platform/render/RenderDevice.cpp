@@ -439,14 +439,16 @@ void RenderDevice::SetCopyStyle(SDL_Texture* tex, Color c, const Texture& textur
 }
 
 void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
-  // Scaling under a clip samples differently, and nearest pictures scale differently when
+  // Scaling cut by a clip samples differently, and nearest pictures scale differently when
   // blended: those are drawn as they come. The headless surface blends its kept pictures
   // itself, which covers every copy but an additive one.
   std::optional<CopyPlan> plan;
-  if (software_ && !clip_ && texture.filterMode == FilterMode::Bilinear &&
+  if (software_ && texture.filterMode == FilterMode::Bilinear &&
       (!surface_ || blend == BlendMode::Alpha))
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
-  if (!plan) {
+  const ClipCut cut = plan ? CutOf(WholePixels(plan->dst)) : ClipCut::Part;
+  if (cut == ClipCut::All) return;
+  if (cut == ClipCut::Part) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
@@ -551,11 +553,14 @@ bool RenderDevice::HoldsUpload(const Texture& texture) const {
 
 void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   std::optional<CopyPlan> plan;
-  if (surface_ && !clip_) plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
+  if (surface_) plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
   SDL_Rect dst = plan ? WholePixels(plan->dst) : SDL_Rect{};
+  const ClipCut cut = plan ? CutOf(dst) : ClipCut::Part;
+  if (cut == ClipCut::All) return;
   bool resized = dst.w != texture.width() || dst.h != texture.height();
-  // A flipped picture, or a nearest-sampled one at another size, is SDL's to draw.
-  if (!plan || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
+  // A flipped picture, a nearest-sampled one at another size, or one a clip cuts, is SDL's
+  // to draw.
+  if (!plan || cut == ClipCut::Part || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
       (resized && texture.filterMode != FilterMode::Bilinear)) {
     DrawRect(r, c, &texture, BlendMode::Alpha);
     return;
@@ -583,6 +588,14 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
     DrawOnSurface({row.data(), dst.w, dst.w, 1, SourceOrder::RGBA}, {dst.x, y, dst.w, 1}, tint,
                   false);
   }
+}
+
+RenderDevice::ClipCut RenderDevice::CutOf(const SDL_Rect& dst) const {
+  if (!clip_) return ClipCut::None;
+  const SDL_Rect area = ClipArea(*clip_);
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dst, &area, &shown)) return ClipCut::All;
+  return SDL_RectEquals(&shown, &dst) ? ClipCut::None : ClipCut::Part;
 }
 
 void RenderDevice::SetClip(const Rect* r) {

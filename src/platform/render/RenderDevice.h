@@ -146,6 +146,10 @@ class RenderDevice {
   // A copy onto this area of the surface (SDL's top-left pixels) covers all the pending
   // Clear fills.
   bool HidesPendingClear(int left, int top, int right, int bottom) const;
+  // What SetClip's limit leaves of a copy onto `dst` (SDL's top-left pixels): all of it,
+  // part, or nothing. A copy the limit leaves whole lands as it would without it.
+  enum class ClipCut { None, Part, All };
+  ClipCut CutOf(const SDL_Rect& dst) const;
   // SetClip's limit in SDL's top-left pixels, and setting it on the renderer.
   SDL_Rect ClipArea(const Rect& r) const;
   void LimitTo(const std::optional<Rect>& clip) const;
