@@ -462,6 +462,19 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   // The scaled picture has the size of the copy's whole pixels.
   SDL_Rect dst = WholePixels(plan->dst);
   if (dst.w <= 0 || dst.h <= 0) return;
+  if (surface_) {
+    if (std::optional<uint32_t> one = texture.UniformPixel()) {
+      // A picture of one colour (a fade's) scales to that colour all over: nothing to scale
+      // or keep, every row of the copy is the same row.
+      static thread_local std::vector<uint32_t> row;
+      const uint32_t r = *one & 0xff, g = (*one >> 8) & 0xff, b = (*one >> 16) & 0xff;
+      row.assign(static_cast<size_t>(dst.w), (*one & 0xff000000u) | (r << 16) | (g << 8) | b);
+      const Tint tint = TintOf(c);
+      DrawOnSurface({row.data(), 0, dst.w, dst.h, SourceOrder::BGRA}, dst, tint,
+                    texture.IsOpaque() && tint.plain());
+      return;
+    }
+  }
   ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};

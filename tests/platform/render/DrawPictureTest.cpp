@@ -41,8 +41,18 @@ struct PictureCase {
   BlendMode blend = BlendMode::Alpha;
   bool opaque = false;
   std::optional<Rect> clip;
-  bool kept = true;  // the cache keeps it (SDL draws the rest as they come)
+  bool kept = true;              // the cache keeps it (SDL draws the rest as they come)
+  std::optional<Color> uniform;  // a picture of this one colour
 };
+
+std::shared_ptr<Texture> PictureOf(const PictureCase& c) {
+  if (!c.uniform) return RoundPicture(c.opaque);
+  auto t = std::make_shared<Texture>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) t->SetPixel(x, y, *c.uniform);
+  t->Apply();
+  return t;
+}
 
 std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop, bool cached,
                               const PictureCase& c, const Texture& picture) {
@@ -61,7 +71,7 @@ TEST_P(DrawPictureTest, DrawsTheSamePixelsAsTheUncachedCopy) {
   auto device = Offscreen();
   ASSERT_TRUE(device);
   std::shared_ptr<Texture> backdrop = RoundPicture(true);
-  std::shared_ptr<Texture> picture = RoundPicture(c.opaque);
+  std::shared_ptr<Texture> picture = PictureOf(c);
   auto plain = Shot(*device, *backdrop, false, c, *picture);
   // Twice cached: once as the picture is made, once from the cache.
   for (int pass = 0; pass < 2; ++pass) {
@@ -94,6 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     std::nullopt,
                     false},
+        // A picture of one colour is blended as it scales, all over that colour: not kept.
+        PictureCase{"OneColourFaded",
+                    {-0.5f, 3.3f, 170.6f, 150.2f},
+                    {1, 1, 1, 0.37f},
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true,
+                    std::nullopt,
+                    false,
+                    Color::white()},
+        PictureCase{"OneColourTinted",
+                    {12, 14, 90.5f, 50.5f},
+                    {0.2f, 0.9f, 0.6f, 0.8f},
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    false,
+                    std::nullopt,
+                    false,
+                    Color{0.3f, 0.6f, 0.9f, 0.5f}},
+        PictureCase{"OneColourOpaque",
+                    {12, 14, 90.5f, 50.5f},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true,
+                    std::nullopt,
+                    false,
+                    Color{0.3f, 0.6f, 0.9f, 1}},
         PictureCase{"InsideAClip",
                     {20.6f, 30.2f, 50.5f, 50.5f},
                     {1, 1, 1, 0.7f},
