@@ -23,8 +23,12 @@ namespace {
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kUploadBandBytes = 256 * 1024;
 // A content picture not drawn for this long (or drawn only through its scaled copies) gives
-// up its upload; it is read from its file again when next needed.
+// up its upload; it is read from its file again when next needed. A large one (the pool's
+// floor) goes as soon as its kept copy stands in for it: picture memory a phone can spare is
+// short, and one drawn at changing sizes uses its upload every frame, so keeps it.
 constexpr uint64_t kIdleUploadFrames = 120;
+constexpr uint64_t kIdleLargeUploadFrames = 2;
+constexpr size_t kLargeUploadBytes = size_t{4} << 20;
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -246,6 +250,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
   copy.reloadable = !t.sourceFile().empty();
+  copy.bytes = t.rgba().size();
   uploadedBytes_ += t.rgba().size();
   t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
@@ -553,8 +558,9 @@ void RenderDevice::LetIdleUploadsGo() {
   std::erase_if(uploads_, [this](const std::weak_ptr<GpuCopy>& held) {
     std::shared_ptr<GpuCopy> copy = held.lock();
     if (!copy) return true;  // its picture is gone
-    if (copy->reloadable && copy->texture && copy->lastUsed + kIdleUploadFrames < frame_)
-      copy->texture.reset();
+    const uint64_t idle =
+        copy->bytes >= kLargeUploadBytes ? kIdleLargeUploadFrames : kIdleUploadFrames;
+    if (copy->reloadable && copy->texture && copy->lastUsed + idle < frame_) copy->texture.reset();
     return false;
   });
 }

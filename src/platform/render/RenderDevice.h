@@ -137,6 +137,7 @@ class RenderDevice {
     std::shared_ptr<SDL_Texture> texture;  // none once let go of
     uint64_t lastUsed = 0;                 // the frame it was last drawn or scaled from
     bool reloadable = false;               // a content picture, read from its file again
+    size_t bytes = 0;                      // of its pixels
   };
   // Lets go of the copies of content pictures not used for a while.
   void LetIdleUploadsGo();
