@@ -83,8 +83,11 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     d->outputHeight_ = desc.height > 0 ? desc.height : 800;
     d->screenAspect_ = desc.screenAspect;
     d->viewport_ = ScreenViewport::Fit(d->outputWidth_, d->outputHeight_, desc.screenAspect);
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->viewport_.width, d->viewport_.height, 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
+    d->surfacePixels_.resize(static_cast<size_t>(d->viewport_.width) *
+                             static_cast<size_t>(d->viewport_.height));
+    d->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        d->surfacePixels_.data(), d->viewport_.width, d->viewport_.height, 32,
+        d->viewport_.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!d->surface_)
       return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/LargePages.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
 #include "platform/core/Vector.h"
@@ -170,7 +171,8 @@ class RenderDevice {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Surface* surface_ = nullptr;  // headless target, drawing into surfacePixels_
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> surfacePixels_;
   float screenAspect_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;
