@@ -1,8 +1,10 @@
 #pragma once
-// An allocator for big pixel buffers (the screen, kept pictures): buffers of a few megabytes
-// are placed on 2 MB boundaries and offered to the kernel for large pages, so that touching
-// one first faults a few times instead of once per 4 kB page, and blending over it misses the
-// address cache less. Smaller ones are allocated as usual.
+// An allocator for the biggest, always wholly drawn pixel buffer (the headless screen):
+// buffers of a few megabytes are placed on 2 MB boundaries and offered to the kernel for large
+// pages, so that touching one first faults a few times instead of once per 4 kB page, and
+// blending over it misses the address cache less. Smaller ones are allocated as usual. Not
+// for buffers many of which come and go (kept pictures): each would hold its last large page
+// whole.
 #include <cstddef>
 #include <new>
 

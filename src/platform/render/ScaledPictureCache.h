@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/LargePages.h"
-
 struct SDL_Texture;
 
 namespace oil {
@@ -33,7 +31,7 @@ struct ScaledPictureKeyHash {
 // surface that blends pictures itself, ARGB8888 words in memory (width x height of its key).
 struct ScaledPicture {
   std::shared_ptr<SDL_Texture> texture;
-  std::vector<uint32_t, LargePageAllocator<uint32_t>> pixels;
+  std::vector<uint32_t> pixels;
 };
 
 class ScaledPictureCache {
