@@ -93,8 +93,9 @@ PORT ?= 8080
 serve: web
 	@/usr/bin/python3 tools/web/serve.py $(WEB_DIR)/site --host $(HOST) --port $(PORT)
 
+# Every benchmark, then one table of their figures (scripts/bench-table.sh).
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+	@scripts/bench-table.sh $(BUILD_DIR)
 
 # The browser build's transfer size and time to the title, in headless Chromium.
 bench-web: web

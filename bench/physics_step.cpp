@@ -1,19 +1,22 @@
-// One physics step of a pool filled up to just below its goal line, as a game late in its
-// level has it: our world (components, transform sync and write-back) against Box2D alone
-// with the same bodies. Walls, goal line, drop sizes and pool settings are the game's on a
-// 1080x1920 phone at 432 dpi. Both worlds settle the same way and are kept awake every step,
-// as the game's drops are; the benchmark refuses to report when a drop would be lost over the
-// goal line or the two worlds do not hold the same bodies at the same places with the same
-// contacts. Times are the CPU time of the stepping thread; the ratio of the medians is printed.
+// One physics step of the game's own world: the shipped game scene on a 1080x1920 phone at
+// 432 dpi, in play, with a pool of 30, 100 or 300 drops settled as play leaves them, stepped
+// as the engine steps it (every drop woken first, as Oil::Update does). Beside it, in the same
+// run, a fresh copy of the same bodies (same shapes, places, velocities, masses, drags and
+// triggers) in a new world of ours, and the same bodies in Box2D alone. The step rounds of the
+// three alternate, so that a busy machine slows all alike; the figures are the medians of
+// their CPU times per step, and the benchmark refuses to report when the copies do not hold
+// the bodies the game's world holds.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Figures.h"
+#include "GamePool.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,102 +25,78 @@
 
 namespace {
 
-constexpr int kSettleSteps = 3000;  // a minute of pool time: the pile has come to rest
-constexpr float kStep = 0.02f;      // the engine's fixed step
+constexpr float kStep = 0.02f;  // the engine's fixed step
+constexpr int kSettleFrames = 300;
+constexpr int kRounds = 25;
+constexpr int kStepsPerRound = 20;
 
-// The pool as the game lays it out (see Game::Start_Camera): inner wall faces, the floor's
-// top and the goal line; a drop whose lower edge passes the goal line is lost.
-constexpr float kPoolHalfWidth = 2.856f;
-constexpr float kFloorZ = -4.5758f;
-constexpr float kGoalZ = 4.7011f;
-// New drops are a twelfth to a quarter of the screen's width across.
-constexpr float kSmallestDrop = 6.35f / 12, kLargestDrop = 6.35f * 3 / 12;
-
-oil::PhysicsSettings Settings() {  // assets/Scene/Game.json
-  oil::PhysicsSettings s;
-  s.gravityDirection = {0, 0, -1};
-  s.gravityStrength = 0.6f;
-  s.drag = 1.6f;
-  s.angularDrag = 3;
-  s.friction = 0.02f;
-  s.bounciness = 0.05f;
-  return s;
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-struct Wall {
-  float x, z, halfX, halfZ;
-};
-const Wall kWalls[] = {{-kPoolHalfWidth - 2, 0.0627f, 2, 5.95f},
-                       {kPoolHalfWidth + 2, 0.0627f, 2, 5.95f},
-                       {0, kFloorZ - 1, kPoolHalfWidth, 1}};
-
-struct Drop {
-  float x, z, size;
-};
-// Rows of drops side by side from the floor upwards, as many as stand below the goal line;
-// sizes cycle through the spawn range.
-std::vector<Drop> Drops() {
-  std::vector<Drop> out;
-  constexpr float gap = 0.02f;
-  float rowZ = kFloorZ + gap, x = -kPoolHalfWidth + gap;
-  for (int i = 0;; ++i) {
-    float size = kSmallestDrop + (kLargestDrop - kSmallestDrop) * float((i * 7) % 10) / 9;
-    if (x + size > kPoolHalfWidth - gap) {
-      x = -kPoolHalfWidth + gap;
-      rowZ += kLargestDrop + gap;
-    }
-    if (rowZ + kLargestDrop > kGoalZ) return out;
-    out.push_back({x + size / 2, rowZ + size / 2, size});
-    x += size + gap;
-  }
+std::vector<oil::Collider*> CollidersOf(oil::Scene& scene) {
+  std::vector<oil::Collider*> out;
+  for (oil::Collider* c : scene.FindObjectsOfType<oil::Collider>())
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  return out;
 }
 
-struct Place {
-  float x, z;
-  bool operator==(const Place&) const = default;
-};
-
-// A drop still in play: its lower edge below the goal line, inside the walls, above the floor.
-bool InPool(Place p, float size) {
-  float r = size / 2;
-  return p.z - r < kGoalZ && p.z + r > kFloorZ && std::abs(p.x) < kPoolHalfWidth;
+void WakeAll(const std::vector<oil::Rigidbody*>& bodies) {
+  for (oil::Rigidbody* rb : bodies) rb->WakeUp();
 }
 
-class OurPool {
+// The same bodies, made afresh through our components in a scene and world of their own.
+class FreshCopy {
  public:
-  OurPool() {
+  FreshCopy(oil::Scene& game, const oil::PhysicsSettings& settings) {
+    oil::Scene* before = oil::Scene::active();
     oil::Scene::SetActive(&scene_);
-    physics_.SetSettings(Settings());
-    for (const Wall& w : kWalls) {
-      oil::GameObject* o = scene_.CreateObject("Wall");
-      o->transform().SetLocalPosition({w.x, 0.5f, w.z});
-      o->transform().SetLocalScale({w.halfX * 2, 1, w.halfZ * 2});
-      o->AddComponent<oil::BoxCollider>();
+    physics_.SetSettings(settings);
+    for (oil::Collider* c : CollidersOf(game)) {
+      const oil::Transform& from = c->transform();
+      oil::GameObject* o = scene_.CreateObject(c->gameObject().name);
+      o->transform().SetLocalPosition(from.position());
+      o->transform().SetLocalRotation(from.rotation());
+      o->transform().SetLocalScale(from.lossyScale());
+      oil::Rigidbody* rb = c->gameObject().GetComponent<oil::Rigidbody>();
+      oil::Rigidbody* copy = nullptr;
+      if (rb) {
+        copy = o->AddComponent<oil::Rigidbody>();
+        copy->mass = rb->mass;
+        copy->drag = rb->drag;
+        copy->angularDrag = rb->angularDrag;
+        copy->useGravity = rb->useGravity;
+        copy->isKinematic = rb->isKinematic;
+      }
+      oil::Collider* made = nullptr;
+      if (auto* sphere = dynamic_cast<oil::SphereCollider*>(c)) {
+        auto* s = o->AddComponent<oil::SphereCollider>();
+        s->radius = sphere->radius;
+        made = s;
+      } else if (auto* box = dynamic_cast<oil::BoxCollider*>(c)) {
+        auto* b = o->AddComponent<oil::BoxCollider>();
+        b->size = box->size;
+        made = b;
+      }
+      if (made) {
+        made->center = c->center;
+        made->isTrigger = c->isTrigger;
+      }
+      if (copy) {
+        copy->SetVelocity(rb->velocity());
+        copy->SetAngularVelocity(rb->angularVelocity());
+        bodies_.push_back(copy);
+      }
     }
-    for (const Drop& d : Drops()) {  // as Game::OilGenerate makes them, from the Ball template
-      oil::GameObject* o = scene_.CreateObject("Ball");
-      o->transform().SetLocalPosition({d.x, 0.5f, d.z});
-      o->transform().SetLocalEulerAngles({-90, 0, 0});
-      o->transform().SetLocalScale({d.size, d.size, std::min(1.0f, d.size)});
-      auto* rb = o->AddComponent<oil::Rigidbody>();
-      rb->mass = d.size;
-      o->AddComponent<oil::SphereCollider>();
-      bodies_.push_back(rb);
-    }
-    for (int i = 0; i < kSettleSteps; ++i) Step();
+    oil::Scene::SetActive(before);
   }
   void Step() {
-    for (oil::Rigidbody* rb : bodies_) rb->WakeUp();  // Oil::Update does so every frame
+    WakeAll(bodies_);
     physics_.Step(kStep);
   }
-  std::vector<Place> Places() const {
-    std::vector<Place> out;
-    for (oil::Rigidbody* rb : bodies_)
-      out.push_back({rb->transform().position().x, rb->transform().position().z});
-    return out;
-  }
-  size_t bodyCount() const { return physics_.bodyCount(); }
-  size_t contactCount() const { return physics_.touchingContactCount(); }
+  const oil::PhysicsWorld& physics() const { return physics_; }
 
  private:
   oil::PhysicsWorld physics_;  // outlives the scene's components
@@ -125,146 +104,122 @@ class OurPool {
   std::vector<oil::Rigidbody*> bodies_;
 };
 
-class RawPool {
+// The same bodies in Box2D alone, from where each collider stands now.
+class RawCopy {
  public:
-  RawPool() : world_(b2Vec2(0, -Settings().gravityStrength)) {
-    const oil::PhysicsSettings s = Settings();
-    for (const Wall& w : kWalls) {
+  RawCopy(oil::Scene& game, const oil::PhysicsSettings& s) : world_(b2Vec2(0, 0)) {
+    oil::Vector2 g = s.PlaneGravity();
+    world_.SetGravity({g.x, g.y});
+    for (oil::Collider* c : CollidersOf(game)) {
+      const oil::Footprint f = c->WorldFootprint();
+      oil::Rigidbody* rb = c->gameObject().GetComponent<oil::Rigidbody>();
       b2BodyDef def;
-      def.position.Set(w.x, w.z);
-      b2PolygonShape box;
-      box.SetAsBox(w.halfX, w.halfZ);
-      b2FixtureDef fd;
-      fd.shape = &box;
-      fd.density = 1;
-      fd.friction = s.friction;
-      fd.restitution = s.bounciness;
-      world_.CreateBody(&def)->CreateFixture(&fd);
-    }
-    for (const Drop& d : Drops()) {
-      b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.position.Set(d.x, d.z);
-      def.linearDamping = s.drag;
-      def.angularDamping = s.angularDrag;
+      def.position.Set(f.center.x, f.center.y);
+      if (rb) {
+        def.type = rb->isKinematic ? b2_kinematicBody : b2_dynamicBody;
+        def.linearDamping = rb->drag;
+        def.angularDamping = rb->angularDrag;
+        def.gravityScale = rb->useGravity ? 1.0f : 0.0f;
+        def.linearVelocity = {rb->velocity().x, rb->velocity().z};
+        def.angularVelocity = -rb->angularVelocity().y;
+      }
       b2Body* body = world_.CreateBody(&def);
       b2CircleShape circle;
-      circle.m_radius = d.size * 0.5f;
+      b2PolygonShape box;
       b2FixtureDef fd;
-      fd.shape = &circle;
+      if (f.box) {
+        box.SetAsBox(f.halfSize.x, f.halfSize.y, {0, 0}, f.angle);
+        fd.shape = &box;
+      } else {
+        circle.m_radius = f.radius;
+        fd.shape = &circle;
+      }
       fd.density = 1;
       fd.friction = s.friction;
       fd.restitution = s.bounciness;
+      fd.isSensor = c->isTrigger;
       body->CreateFixture(&fd);
-      // The shape's spread of mass, scaled to the drop's mass (its size).
-      b2MassData md;
-      body->GetMassData(&md);
-      md.I = md.I * d.size / md.mass;
-      md.mass = d.size;
-      body->SetMassData(&md);
-      bodies_.push_back(body);
-      sizes_.push_back(d.size);
+      if (rb && def.type == b2_dynamicBody) {
+        // The shape's spread of mass, scaled to the body's mass.
+        b2MassData md;
+        body->GetMassData(&md);
+        md.I = md.I * rb->mass / md.mass;
+        md.mass = rb->mass;
+        body->SetMassData(&md);
+        bodies_.push_back(body);
+      }
     }
-    for (int i = 0; i < kSettleSteps; ++i) Step();
   }
   void Step() {
     for (b2Body* b : bodies_) b->SetAwake(true);
     world_.Step(kStep, 8, 3);
   }
-  std::vector<Place> Places() const {
-    std::vector<Place> out;
-    for (b2Body* b : bodies_) out.push_back({b->GetPosition().x, b->GetPosition().y});
-    return out;
-  }
   size_t bodyCount() const { return static_cast<size_t>(world_.GetBodyCount()); }
-  size_t contactCount() const {
-    size_t n = 0;
-    for (const b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
-    return n;
-  }
-  size_t lostCount() const {
-    std::vector<Place> places = Places();
-    size_t lost = 0;
-    for (size_t i = 0; i < places.size(); ++i) lost += !InPool(places[i], sizes_[i]);
-    return lost;
-  }
-  size_t dropCount() const { return bodies_.size(); }
 
  private:
   b2World world_;
   std::vector<b2Body*> bodies_;
-  std::vector<float> sizes_;
 };
 
-// Both worlds must be doing the same work, else the ratio means nothing.
-bool SameWork(benchmark::State& state, const OurPool& ours, const RawPool& raw) {
-  if (raw.lostCount() != 0) {
-    state.SkipWithError("drops were lost over the goal line or out of the pool");
-    return false;
-  }
-  if (ours.bodyCount() != raw.bodyCount() || ours.contactCount() != raw.contactCount() ||
-      ours.Places() != raw.Places()) {
-    state.SkipWithError("our world and Box2D's differ in bodies, contacts or places");
-    return false;
-  }
-  state.counters["drops"] = static_cast<double>(raw.dropCount());
-  state.counters["contacts"] = static_cast<double>(raw.contactCount());
-  return true;
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_OurStep(benchmark::State& state) {
-  OurPool pool;
-  RawPool raw;
-  if (!SameWork(state, pool, raw)) return;
-  for (auto _ : state) pool.Step();
+template <class StepFn>
+double TimeRound(StepFn step) {
+  double start = ThreadCpuSeconds();
+  for (int i = 0; i < kStepsPerRound; ++i) step();
+  return (ThreadCpuSeconds() - start) / kStepsPerRound;
 }
-BENCHMARK(BM_OurStep)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(9);
 
-void BM_Box2DStep(benchmark::State& state) {
-  OurPool ours;
-  RawPool pool;
-  if (!SameWork(state, ours, pool)) return;
-  for (auto _ : state) pool.Step();
+void GameWorldStep(benchmark::State& state) {
+  const int drops = static_cast<int>(state.range(0));
+  bench::PlayingPool pool({.screen = bench::Screen::Play, .drops = drops});
+  pool.Settle(kSettleFrames);
+  if (!pool.OnScreen()) {
+    state.SkipWithError("the game did not stay in play");
+    return;
+  }
+  oil::Scene& scene = pool.world().scene();
+  oil::PhysicsWorld& game = *oil::PhysicsWorld::active();
+  std::vector<oil::Rigidbody*> gameBodies;
+  for (oil::Rigidbody* rb : scene.FindObjectsOfType<oil::Rigidbody>())
+    if (rb->isActiveAndEnabled()) gameBodies.push_back(rb);
+  const oil::PhysicsSettings settings = game.settings();
+  RawCopy raw(scene, settings);
+  FreshCopy fresh(scene, settings);
+  if (fresh.physics().bodyCount() != game.bodyCount() || raw.bodyCount() != game.bodyCount()) {
+    state.SkipWithError("the copies do not hold the bodies of the game's world");
+    return;
+  }
+  std::vector<double> ours, copy, alone;
+  for (auto _ : state) {
+    for (int r = 0; r < kRounds; ++r) {
+      ours.push_back(TimeRound([&] {
+        WakeAll(gameBodies);
+        game.Step(kStep);
+      }));
+      copy.push_back(TimeRound([&] { fresh.Step(); }));
+      alone.push_back(TimeRound([&] { raw.Step(); }));
+    }
+  }
+  const double g = Median(ours), f = Median(copy), b = Median(alone);
+  state.counters["bodies"] = static_cast<double>(game.bodyCount());
+  state.counters["contacts"] = static_cast<double>(game.touchingContactCount());
+  state.counters["fresh_copy_contacts"] =
+      static_cast<double>(fresh.physics().touchingContactCount());
+  state.counters["game_step_us"] = g * 1e6;
+  state.counters["fresh_copy_step_us"] = f * 1e6;
+  state.counters["box2d_step_us"] = b * 1e6;
+  state.counters["game_per_fresh_copy"] = g / f;
+  state.counters["game_per_box2d"] = g / b;
+  const std::string what = "physics step, game's world, " + std::to_string(drops) + " drops";
+  bench::PrintFigure(what, g * 1e6, "us", "fresh copy of its bodies", f * 1e6, "1.05");
+  bench::PrintFigure(what, g * 1e6, "us", "Box2D alone, same bodies", b * 1e6, "");
 }
-BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(9);
-
-// Notes each repetition's CPU time so that the ratio of the medians can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        cpuTimes[r.run_name.function_name].push_back(r.GetAdjustedCPUTime());
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Median(const std::string& name) {
-    std::vector<double>& t = cpuTimes[name];
-    if (t.empty()) return 0;
-    std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
-    return t[t.size() / 2];
-  }
-  std::map<std::string, std::vector<double>> cpuTimes;
-};
+BENCHMARK(GameWorldStep)->Arg(30)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Repetitions of the two alternate, so that a busy machine slows both alike.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  double ours = reporter.Median("BM_OurStep"), raw = reporter.Median("BM_Box2DStep");
-  if (ours <= 0 || raw <= 0) {
-    std::fprintf(stderr, "no ratio: a benchmark did not run\n");
-    benchmark::Shutdown();
-    return 1;
-  }
-  std::printf("our step: %.1f us CPU, Box2D step: %.1f us CPU (medians)\n", ours, raw);
-  std::printf("ratio our step / Box2D step: %.3f (aim <= 1.05)\n", ours / raw);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

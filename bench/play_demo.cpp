@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Figures.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -43,6 +44,7 @@ void HeadlessDemo(benchmark::State& state) {
   state.counters["cpu_s"] = cpu / n;
   state.counters["wall_s"] = wall / n;
   state.counters["simulated_per_cpu_s"] = simulated * n / cpu;
+  bench::PrintFigure("headless demo, CPU", cpu / n, "s", "its simulated time", simulated, "1.0");
 }
 BENCHMARK(HeadlessDemo)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 

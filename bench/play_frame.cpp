@@ -1,132 +1,38 @@
-// One whole frame of play on a 1080x1920 screen (432 dpi, as the headless demo runs), drawing
-// into the software target included, with a busy pool: a few hundred drops alive between the
-// bottom wall and the goal line while a burst chain runs (waves, particles, tokens, labels).
-// A new scoring burst every third of a second keeps three to four waves alive; each burst
-// drop is replaced, so the drop count holds. No fade or flash runs over the screen, and the
-// chain's points raise no level or record screen: the game stays in play throughout.
+// Whole frames of the real game scene, drawing into the software target included, on the
+// screens a player meets, each against its floor measured in the same run: one blended
+// full-screen copy of a picture of the screen's size onto the same target through the
+// renderer's own copy path. The median frame and the 90th percentile are both reported.
 //
-// The figure is the frame's CPU time against its floor, measured in the same run: one blended
-// full-screen copy of a 1080x1920 picture onto the same target through the renderer's own
-// copy path.
+// Play: a busy pool on a 1080x1920 phone (432 dpi, as the headless demo runs) and on a 4K
+// screen of the same physical size, a few hundred drops alive between the bottom wall and the
+// goal line while a burst chain runs (waves, particles, tokens, labels): a new scoring burst
+// every third of a second keeps three to four waves alive; each burst drop is replaced, so the
+// drop count holds. No fade or flash runs over the screen, and the chain's points raise no
+// level or record screen: the game stays in play throughout. The busy chain adds size popups
+// over tapped drops and a finger's cursor trail across the pool.
+//
+// The other screens, with the game's own fades and flashes: the first game's help over its
+// game-start screen, the pause screen, the level-up screen and the new-record screen, each
+// over a pool of a hundred drops, measured once it has faded in.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "game/Game.h"
-#include "game/Oil.h"
-#include "platform/core/Random.h"
-#include "platform/device/Application.h"
+#include "Figures.h"
+#include "GamePool.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Instantiate.h"
-#include "presentation/MUI.h"
-#include "support/TestWorld.h"
 
 namespace {
 
-constexpr int kWidth = 1080, kHeight = 1920;
-constexpr float kDpi = 432;
-constexpr int kFramesToGameStart = 35;  // as the demo's script taps "Next"
-constexpr int kFramesToPlay = 240;
-constexpr int kFramesBetweenBursts = 20;
-constexpr int kFloorSamples = 60;
+using bench::Case;
+using bench::CpuSeconds;
+using bench::PlayingPool;
+using bench::Screen;
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-oil::test::TestWorldOptions PhoneScreen() {
-  oil::test::TestWorldOptions o;
-  o.width = kWidth;
-  o.height = kHeight;
-  o.dpi = kDpi;
-  return o;
-}
-
-class PlayingPool {
- public:
-  explicit PlayingPool(int drops) : world_(PhoneScreen()) {
-    // Into play as the headless demo gets there: past the title, on from the game-start
-    // screen, no hint balloons.
-    oil::Application::startMode = "play";
-    oil::Application::showHints = false;
-    Game::scene = Game::SCENE::INIT;
-    world_.LoadScene("Scene/Game");
-    world_.Script("f" + std::to_string(kFramesToGameStart) + " tap Next");
-    world_.RunFrames(kFramesToPlay);
-    for (oil::GameObject* o : oil::GameObject::FindGameObjectsWithTag("Oil")) oil::Destroy(o);
-    world_.RunFrames(1);
-    Game::level = Game::startLevel;
-    // Room for every drop: a grid over the water between the bottom wall and the goal line,
-    // drops 0.7 of their spacing across, the top row a spacing below the line so that no drop
-    // reaches it (a drop whose lower edge passes the line bursts and is lost).
-    const oil::Rect stir = Game::rectStir;
-    float goalZ = Game::objGoalLine->transform().position().z;
-    float depth = goalZ - stir.y - 0.5f;
-    spacing_ = std::sqrt(stir.width * depth / static_cast<float>(drops));
-    size_ = 0.7f * spacing_;
-    int columns = std::max(1, static_cast<int>(stir.width / spacing_));
-    for (int i = 0; i < drops; ++i)
-      Place(stir.x + spacing_ * (0.5f + static_cast<float>(i % columns)),
-            stir.y + spacing_ * (0.5f + static_cast<float>(i / columns)));
-    StayInPlay();
-    world_.RunFrames(30);
-  }
-
-  void Frame() {
-    if (++frame_ % kFramesBetweenBursts == 0) BurstOne();
-    game().countSpawn = 0;  // the drop count holds: no timed spawns
-    StayInPlay();
-    world_.RunFrames(1);
-  }
-
-  static bool InPlay() { return Game::scene == Game::SCENE::PLAY && !Game::IsPause; }
-
-  static int DropsAlive() {
-    return static_cast<int>(oil::GameObject::FindGameObjectsWithTag("Oil").size());
-  }
-
- private:
-  Game& game() { return *world_.scene().FindObjectOfType<Game>(); }
-
-  // The scores of the chain would raise the level and set records, whose screens pause
-  // play; the opening fade (and any flash) would cover the screen with one more blended copy.
-  static void StayInPlay() {
-    Game::score = 0;
-    Game::recordSize = 2 * Game::maxOilSize;
-    MUI::IsFade = false;
-    MUI::IsFlash = false;
-  }
-
-  void Place(float x, float z) {
-    oil::GameObject* ball = oil::Instantiate(*Game::PfOil, oil::Vector3(x, 0.5f, z),
-                                             oil::Quaternion::Euler({-90, 0, 0}))
-                                .value();
-    ball->transform().SetLocalScale({size_, size_, std::min(1.0f, size_)});
-    ball->GetComponent<Oil>()->defaultScale = size_;
-  }
-
-  void BurstOne() {
-    std::vector<oil::GameObject*> drops = oil::GameObject::FindGameObjectsWithTag("Oil");
-    if (drops.empty()) return;
-    oil::GameObject* chosen =
-        drops[static_cast<size_t>(oil::Random::Range(0, static_cast<int>(drops.size())))];
-    oil::Vector3 at = chosen->transform().position();
-    Game::combo = Game::combo % 10 + 1;  // links of a long chain, pitch and points rising
-    Game::NowBurst = true;
-    chosen->GetComponent<Oil>()->Burst(true, true);
-    Place(at.x, at.z);
-  }
-
-  oil::test::TestWorld world_;
-  float spacing_ = 1, size_ = 0.7f;
-  int frame_ = 0;
-};
+constexpr int kFloorSamples = 30;
+constexpr int kScreenDrops = 100;
 
 // CPU seconds of one blended copy of a full-screen picture with partly transparent pixels.
 double FloorSeconds(oil::RenderDevice& device) {
@@ -142,34 +48,101 @@ double FloorSeconds(oil::RenderDevice& device) {
   oil::Rect screen{0, 0, static_cast<float>(device.width()), static_cast<float>(device.height())};
   device.DrawRect(screen, oil::Color::white(), &picture, oil::BlendMode::Alpha);
   device.Present();  // the upload is not part of the floor
-  double start = CpuSeconds();
+  std::vector<double> samples;
   for (int i = 0; i < kFloorSamples; ++i) {
+    double start = CpuSeconds();
     device.DrawRect(screen, oil::Color::white(), &picture, oil::BlendMode::Alpha);
     device.Present();
+    samples.push_back(CpuSeconds() - start);
   }
-  return (CpuSeconds() - start) / kFloorSamples;
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
 }
 
-void PlayFrame(benchmark::State& state) {
-  PlayingPool pool(static_cast<int>(state.range(0)));
-  if (!PlayingPool::InPlay()) {
-    state.SkipWithError("the game did not reach play");
-    return;
-  }
-  double start = CpuSeconds();
-  for (auto _ : state) pool.Frame();
-  double frame = (CpuSeconds() - start) / static_cast<double>(state.iterations());
-  if (!PlayingPool::InPlay()) {
-    state.SkipWithError("the game left play");
-    return;
-  }
-  double floor = FloorSeconds(*oil::RenderDevice::active());
-  state.counters["drops_alive"] = PlayingPool::DropsAlive();
-  state.counters["frame_cpu_us"] = frame * 1e6;
-  state.counters["alpha_copy_cpu_us"] = floor * 1e6;
-  state.counters["frame_per_alpha_copy"] = frame / floor;
+double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  size_t at = std::min(samples.size() - 1, static_cast<size_t>(share * double(samples.size())));
+  return samples[at];
 }
-BENCHMARK(PlayFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void ScreenFrame(benchmark::State& state, Case c) {
+  PlayingPool pool(c);
+  if (!pool.OnScreen()) {
+    state.SkipWithError("the game did not reach the screen");
+    return;
+  }
+  std::vector<double> frames;
+  for (auto _ : state) {
+    double start = CpuSeconds();
+    pool.Frame();
+    frames.push_back(CpuSeconds() - start);
+  }
+  if (!pool.OnScreen()) {
+    state.SkipWithError("the game left the screen");
+    return;
+  }
+  const double median = Percentile(frames, 0.5), p90 = Percentile(frames, 0.9);
+  const double floor = FloorSeconds(*oil::RenderDevice::active());
+  state.counters["drops_alive"] = PlayingPool::DropsAlive();
+  state.counters["frame_cpu_us"] = median * 1e6;
+  state.counters["p90_cpu_us"] = p90 * 1e6;
+  state.counters["alpha_copy_cpu_us"] = floor * 1e6;
+  state.counters["frame_per_alpha_copy"] = median / floor;
+  state.counters["p90_per_alpha_copy"] = p90 / floor;
+  const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+  const std::string copy = "blended full-screen copy " + size;
+  bench::PrintFigure(std::string("frame: ") + c.name + ", median", median * 1e3, "ms", copy,
+                     floor * 1e3, "1.0");
+  if (c.screen == Screen::Play || c.screen == Screen::BusyChain)
+    bench::PrintFigure(std::string("frame: ") + c.name + ", p90", p90 * 1e3, "ms", copy,
+                       floor * 1e3, "1.0");
+}
+
+constexpr int kPhoneW = 1080, kPhoneH = 1920;
+constexpr float kPhoneDpi = 432;
+
+BENCHMARK_CAPTURE(ScreenFrame, play_100,
+                  Case{Screen::Play, 100, kPhoneW, kPhoneH, kPhoneDpi,
+                       "play, 100 drops, 1080x1920"})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, play_300,
+                  Case{Screen::Play, 300, kPhoneW, kPhoneH, kPhoneDpi,
+                       "play, 300 drops, 1080x1920"})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, busy_chain_300,
+                  Case{Screen::BusyChain, 300, kPhoneW, kPhoneH, kPhoneDpi,
+                       "busy chain, popups, trail, 300 drops, 1080x1920"})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, help,
+                  Case{Screen::Help, 0, kPhoneW, kPhoneH, kPhoneDpi,
+                       "first game's help, 1080x1920"})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, pause,
+                  Case{Screen::Pause, kScreenDrops, kPhoneW, kPhoneH, kPhoneDpi,
+                       "pause, 1080x1920"})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, level_up,
+                  Case{Screen::LevelUp, kScreenDrops, kPhoneW, kPhoneH, kPhoneDpi,
+                       "level up, 1080x1920"})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenFrame, record,
+                  Case{Screen::Record, kScreenDrops, kPhoneW, kPhoneH, kPhoneDpi,
+                       "new record, 1080x1920"})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+// The phone's physical screen at twice its pixels each way.
+BENCHMARK_CAPTURE(ScreenFrame, play_300_4k,
+                  Case{Screen::Play, 300, 2 * kPhoneW, 2 * kPhoneH, 2 * kPhoneDpi,
+                       "play, 300 drops, 2160x3840"})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

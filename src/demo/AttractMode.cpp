@@ -96,8 +96,8 @@ void AttractMode::End() {
   Game::nowBGM = saved_.nowBGM;
   Game::flgHint = saved_.flgHint;
   // Back from a demo is no new visit of the title: no review prompt, nothing counted.
-  MIO::countForReview = -1;
   Game::ToTitle();
+  Game::titleFramesToReviewCount = 0;
   MIO::countForReview = saved_.countForReview;
   ReleaseHolds();  // only now: going back to the title still writes to the scratch store
   idle_ = 0;

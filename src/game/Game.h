@@ -111,6 +111,7 @@ class Game : public oil::Behaviour {
     oil::Ref<MyButton> menuButton, helpButton;
     oil::Ref<Indicator> indicatorTap;
     float quitCount = 0;
+    int32_t titleFramesToReviewCount = 0;
     float startLevel = 1;
     float clearLevel = 1;
     float level = -1;  // negative: no saved game
@@ -292,6 +293,10 @@ class Game : public oil::Behaviour {
   // The title in the language now in force, without starting it over (ToTitle elsewhere).
   static void RetitleInLanguage();
   void Update_Title();
+  // Title frames until the title shown last counts towards the review prompt (which saves
+  // the store): its second, so that at start-up the first title frame is on screen before
+  // anything is written; 0 once counted.
+  inline static int32_t& titleFramesToReviewCount = record.titleFramesToReviewCount;
   // flgNew: a new game (the saved one is reset); false continues the saved game.
   void ToGameStart(bool flgNew);
 

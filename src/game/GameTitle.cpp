@@ -194,7 +194,7 @@ void Game::ToTitle() {
   MUI::FadeIn(3, oil::Color::white());
   ShowWelcomeTelop();
   Ranking::ReportTitleBoards(score, level, recordSize, playTime);
-  MIO::DispReviewDialog(false);
+  titleFramesToReviewCount = 2;
   if (advertise) advertise->Show();
 }
 
@@ -224,6 +224,7 @@ void Game::RetitleInLanguage() {
 
 void Game::Update_Title() {
   if (!canvasTitle) return;
+  if (titleFramesToReviewCount > 0 && --titleFramesToReviewCount == 0) MIO::DispReviewDialog(false);
   std::string push = canvasTitle->GetPushButton();
   if (push == "New") {
     Sound::Play(Sound::SE::DECIDE);

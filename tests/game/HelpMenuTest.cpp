@@ -220,6 +220,7 @@ TEST_P(ChoosingALanguage, ReloadsTheTextsAndRewritesTheTitleInPlace) {
   EXPECT_EQ(MIO::countForReview, titleScreens) << "the same title, not shown again";
   EXPECT_FALSE(MUI::IsFade) << "no fade from white starts over";
   world.RunFor(1.2f);
+  EXPECT_EQ(MIO::countForReview, titleScreens) << "nor counted a while later";
   EXPECT_EQ(Game::scrSignboard[0]->gameObject().name, std::string("Signboard_") + c.logo);
   GameObject* label = MyObject::GetChildFromAll(Game::canvasTitle->gameObject(), "Text_New");
   EXPECT_EQ(label->GetComponent<Text>()->text, c.newGame);

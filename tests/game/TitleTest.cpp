@@ -53,6 +53,20 @@ TEST(TitleTest, TheFifthFrameShowsTheTitleOverAPoolWithoutWalls) {
       << "the pool keeps spawning behind the title";
 }
 
+// So that start-up writes nothing to the store before the title is on screen, the title
+// counts towards the review prompt (which saves the store) in its second frame.
+TEST(TitleTest, TheTitleCountsTowardsTheReviewPromptOnceItIsOnScreen) {
+  GameTestWorld world(PoolTestWorld::Phone());
+  SettingsStore::SetInt("CountForReview", 5);
+  MIO::LoadCountForReview();
+  world.RunFrames(GameTestWorld::kWarmUpFrames + 1);  // the title's first frame is drawn
+  EXPECT_EQ(SettingsStore::GetInt("CountForReview", 0), 5);
+  world.RunFrames(1);
+  EXPECT_EQ(SettingsStore::GetInt("CountForReview", 0), 4);
+  world.RunFrames(60);
+  EXPECT_EQ(SettingsStore::GetInt("CountForReview", 0), 4) << "one title, one count";
+}
+
 TEST(TitleTest, WithoutASavedGameTheProgressIsDashedAndContinueUnusable) {
   TitleTestWorld world;
   EXPECT_EQ(TitleText("Text_PlayTime"), "Play time: --:--:--");

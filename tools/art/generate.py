@@ -30,6 +30,11 @@ def pictures():
     return table
 
 
+# Large pictures decoded before the game's first frame: stored uncompressed, since inflating
+# them was most of the start-up's time.
+STORED = {'Texture/Pool/Water'}
+
+
 def main(names):
     table = pictures()
     unknown = [n for n in names if n not in table]
@@ -41,7 +46,8 @@ def main(names):
         path = os.path.normpath(os.path.join(ASSETS, name + '.png'))
         os.makedirs(os.path.dirname(path), exist_ok=True)
         # the dither seed follows the name, so adding a picture leaves the others' bytes alone
-        raster.write_png(path, make(), seed=zlib.crc32(name.encode()))
+        level = 0 if name in STORED else 9
+        raster.write_png(path, make(), seed=zlib.crc32(name.encode()), level=level)
         print(os.path.relpath(path, os.path.join(ASSETS, '..')))
 
 

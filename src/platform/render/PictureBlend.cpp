@@ -1,5 +1,6 @@
 #include "platform/render/PictureBlend.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -82,6 +83,43 @@ template <SourceOrder kOrder>
   }
 }
 
+// The same blends for a source of one colour (a plain panel, a fade): what the source gives
+// each pixel is worked out once, as the loops above work it out for every pixel.
+template <SourceOrder kOrder>
+[[gnu::always_inline]] inline void PlainColourRow(uint32_t p, uint32_t* __restrict out, int n) {
+  const uint32_t alpha = p >> 24, keep = 255 - alpha;
+  const uint32_t br = BlueRed<kOrder>(p), g = (p >> 8) & 0xffu;
+  if (alpha == 0) return;
+  if (alpha == 255) {
+    std::fill(out, out + n, br | (g << 8) | (alpha << 24));
+    return;
+  }
+  const uint32_t sourceBR = ScaleBy256(br, alpha), sourceGA = ScaleBy256(g | 0x00ff0000u, alpha);
+  for (int i = 0; i < n; ++i) {
+    const uint32_t under = out[i];
+    out[i] = (sourceBR + ScaleBy256(under & kPair, keep)) |
+             ((sourceGA + ScaleBy256((under >> 8) & kPair, keep)) << 8);
+  }
+}
+
+template <SourceOrder kOrder>
+[[gnu::always_inline]] inline void TintedColourRow(uint32_t p, uint32_t* __restrict out, int n,
+                                                   const uint8_t tint[4]) {
+  const uint32_t tLow = kOrder == SourceOrder::BGRA ? tint[2] : tint[0];
+  const uint32_t tHigh = kOrder == SourceOrder::BGRA ? tint[0] : tint[2];
+  const uint32_t first = ScaleEach(p & kPair, tLow, tHigh);
+  const uint32_t ga = ScaleEach((p >> 8) & kPair, tint[1], tint[3]);
+  const uint32_t alpha = ga >> 16, keep = 255 - alpha;
+  const uint32_t shownFirst = DivideBy255(first * alpha);
+  const uint32_t shownBR = kOrder == SourceOrder::BGRA ? shownFirst : SwapHalves(shownFirst);
+  const uint32_t shownGA = DivideBy255((ga & 0xffu) * alpha) | (alpha << 16);
+  for (int i = 0; i < n; ++i) {
+    const uint32_t under = out[i];
+    out[i] = (shownBR + DivideBy255((under & kPair) * keep)) |
+             ((shownGA + DivideBy255(((under >> 8) & kPair) * keep)) << 8);
+  }
+}
+
 using RowBlend = void (*)(const uint32_t*, uint32_t*, int, const uint8_t*);
 
 OIL_WIDE_LOOP void PlainRowRGBA(const uint32_t* s, uint32_t* o, int n, const uint8_t*) {
@@ -97,6 +135,26 @@ OIL_WIDE_LOOP void TintedRowBGRA(const uint32_t* s, uint32_t* o, int n, const ui
   TintedRow<SourceOrder::BGRA>(s, o, n, t);
 }
 
+OIL_WIDE_LOOP void PlainColourRowRGBA(const uint32_t* s, uint32_t* o, int n, const uint8_t*) {
+  PlainColourRow<SourceOrder::RGBA>(*s, o, n);
+}
+OIL_WIDE_LOOP void PlainColourRowBGRA(const uint32_t* s, uint32_t* o, int n, const uint8_t*) {
+  PlainColourRow<SourceOrder::BGRA>(*s, o, n);
+}
+OIL_WIDE_LOOP void TintedColourRowRGBA(const uint32_t* s, uint32_t* o, int n, const uint8_t* t) {
+  TintedColourRow<SourceOrder::RGBA>(*s, o, n, t);
+}
+OIL_WIDE_LOOP void TintedColourRowBGRA(const uint32_t* s, uint32_t* o, int n, const uint8_t* t) {
+  TintedColourRow<SourceOrder::BGRA>(*s, o, n, t);
+}
+
+// Every row the same row, of one colour all along.
+bool OneColour(const BlendSource& source) {
+  return source.pitch == 0 && source.width > 0 &&
+         std::all_of(source.pixels, source.pixels + source.width,
+                     [first = source.pixels[0]](uint32_t p) { return p == first; });
+}
+
 }  // namespace
 
 void BlendPicture(const BlendSource& source, const BlendTarget& target, int x, int y,
@@ -105,8 +163,11 @@ void BlendPicture(const BlendSource& source, const BlendTarget& target, int x, i
   if (tint[3] == 0) return;
   const bool tinted = (tint[0] & tint[1] & tint[2] & tint[3]) != 255;
   const bool rgba = source.order == SourceOrder::RGBA;
-  const RowBlend blend =
-      tinted ? (rgba ? TintedRowRGBA : TintedRowBGRA) : (rgba ? PlainRowRGBA : PlainRowBGRA);
+  const RowBlend blend = OneColour(source)
+                             ? (tinted ? (rgba ? TintedColourRowRGBA : TintedColourRowBGRA)
+                                       : (rgba ? PlainColourRowRGBA : PlainColourRowBGRA))
+                             : (tinted ? (rgba ? TintedRowRGBA : TintedRowBGRA)
+                                       : (rgba ? PlainRowRGBA : PlainRowBGRA));
   const uint32_t* row = source.pixels;
   uint32_t* out = target.pixels + static_cast<ptrdiff_t>(target.pitch) * y + x;
   for (int j = 0; j < source.height; ++j, row += source.pitch, out += target.pitch)

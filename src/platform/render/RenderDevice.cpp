@@ -23,8 +23,12 @@ namespace {
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kUploadBandBytes = 256 * 1024;
 // A content picture not drawn for this long (or drawn only through its scaled copies) gives
-// up its upload; it is read from its file again when next needed.
+// up its upload; it is read from its file again when next needed. A large one (the pool's
+// floor) goes as soon as its kept copy stands in for it: picture memory a phone can spare is
+// short, and one drawn at changing sizes uses its upload every frame, so keeps it.
 constexpr uint64_t kIdleUploadFrames = 120;
+constexpr uint64_t kIdleLargeUploadFrames = 2;
+constexpr size_t kLargeUploadBytes = size_t{4} << 20;
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -79,14 +83,18 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     d->outputHeight_ = desc.height > 0 ? desc.height : 800;
     d->screenAspect_ = desc.screenAspect;
     d->viewport_ = ScreenViewport::Fit(d->outputWidth_, d->outputHeight_, desc.screenAspect);
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, d->viewport_.width, d->viewport_.height, 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
+    d->surfacePixels_.resize(static_cast<size_t>(d->viewport_.width) *
+                             static_cast<size_t>(d->viewport_.height));
+    d->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        d->surfacePixels_.data(), d->viewport_.width, d->viewport_.height, 32,
+        d->viewport_.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!d->surface_)
       return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
     if (!d->renderer_)
       return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
     d->software_ = true;
+    d->pictureCache_.SetBudget(ScaledPictureCache::BudgetFor(d->width(), d->height()));
     return d;
   }
   int w = desc.width, h = desc.height;
@@ -136,6 +144,7 @@ bool RenderDevice::RefreshSize() {
   viewport_ = ScreenViewport::Fit(outputWidth_, outputHeight_, screenAspect_);
   SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(renderer_, &area);
+  pictureCache_.SetBudget(ScaledPictureCache::BudgetFor(viewport_.width, viewport_.height));
   return viewport_.width != before.width || viewport_.height != before.height;
 }
 
@@ -244,6 +253,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
       sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t.gpuVersion = t.version();
   copy.reloadable = !t.sourceFile().empty();
+  copy.bytes = t.rgba().size();
   uploadedBytes_ += t.rgba().size();
   t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
@@ -276,6 +286,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
                   [](const Vertex& v) { return v.color.a >= 1.0f; }))
     mode = SDL_BLENDMODE_NONE;
   if (!tex && mode == SDL_BLENDMODE_NONE && IsSoftware() && FillAsRect(sdl, indices)) return;
+  if (!tex && mode == SDL_BLENDMODE_BLEND && surface_ && !clip_ && BlendAsRect(sdl, indices))
+    return;
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
@@ -292,13 +304,14 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
 
 // The software renderer rasterises even a plain upright rectangle triangle by triangle, a
 // pixel at a time; filled as a rectangle it covers the same pixels: those from the floor of
-// its least corner up to, not including, the floor of its greatest.
-bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  if (vertices.size() != 4 || indices.size() != 6) return false;
+// its least corner up to, not including, the floor of its greatest (none when that is empty).
+std::optional<SDL_Rect> RenderDevice::PlainRectArea(std::span<const SDL_Vertex> vertices,
+                                                    std::span<const int> indices) {
+  if (vertices.size() != 4 || indices.size() != 6) return std::nullopt;
   const SDL_Vertex& first = vertices[0];
   float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
   for (const SDL_Vertex& v : vertices) {
-    if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return false;
+    if (std::memcmp(&v.color, &first.color, sizeof(SDL_Color)) != 0) return std::nullopt;
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
     y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
   }
@@ -307,10 +320,10 @@ bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<co
   for (const SDL_Vertex& v : vertices) {
     bool onX = v.position.x == x0 || v.position.x == x1,
          onY = v.position.y == y0 || v.position.y == y1;
-    if (!onX || !onY) return false;
+    if (!onX || !onY) return std::nullopt;
     corners |= 1 << ((v.position.x == x1 ? 1 : 0) + (v.position.y == y1 ? 2 : 0));
   }
-  if (corners != 0b1111) return false;
+  if (corners != 0b1111) return std::nullopt;
   // Each triangle leaves out one corner; together they cover the rectangle when those two
   // are opposite corners.
   auto leftOut = [&](size_t start) -> int {
@@ -324,18 +337,42 @@ bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<co
                : -1;
   };
   const int out0 = leftOut(0), out1 = leftOut(3);
-  if (out0 < 0 || out1 < 0) return false;
+  if (out0 < 0 || out1 < 0) return std::nullopt;
   const auto& p0 = vertices[static_cast<size_t>(out0)].position;
   const auto& p1 = vertices[static_cast<size_t>(out1)].position;
-  if (p0.x == p1.x || p0.y == p1.y) return false;
+  if (p0.x == p1.x || p0.y == p1.y) return std::nullopt;
   SDL_Rect area{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-  area.w = static_cast<int>(std::floor(x1)) - area.x;
-  area.h = static_cast<int>(std::floor(y1)) - area.y;
-  if (area.w > 0 && area.h > 0) {
+  area.w = std::max(0, static_cast<int>(std::floor(x1)) - area.x);
+  area.h = std::max(0, static_cast<int>(std::floor(y1)) - area.y);
+  return area;
+}
+
+bool RenderDevice::FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  const std::optional<SDL_Rect> area = PlainRectArea(vertices, indices);
+  if (!area) return false;
+  if (area->w > 0 && area->h > 0) {
+    const SDL_Color& c = vertices[0].color;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, first.color.r, first.color.g, first.color.b, first.color.a);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &*area);
   }
+  return true;
+}
+
+// SDL blends a translucent triangle by drawing it into a picture of its own as large as the
+// triangle's bounds and blending that in as a copy: for a full-screen panel, two such
+// pictures a frame. The same copy of one colour is blended here straight onto the surface.
+bool RenderDevice::BlendAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  const std::optional<SDL_Rect> area = PlainRectArea(vertices, indices);
+  if (!area) return false;
+  if (area->w <= 0 || area->h <= 0) return true;
+  const SDL_Color& c = vertices[0].color;
+  static thread_local std::vector<uint32_t> row;
+  row.assign(static_cast<size_t>(area->w),
+             (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b});
+  // Every row of the area is the same row.
+  DrawOnSurface({row.data(), 0, area->w, area->h, SourceOrder::BGRA}, *area, {{255, 255, 255, 255}},
+                false);
   return true;
 }
 
@@ -410,14 +447,16 @@ void RenderDevice::SetCopyStyle(SDL_Texture* tex, Color c, const Texture& textur
 }
 
 void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
-  // Scaling under a clip samples differently, and nearest pictures scale differently when
+  // Scaling cut by a clip samples differently, and nearest pictures scale differently when
   // blended: those are drawn as they come. The headless surface blends its kept pictures
   // itself, which covers every copy but an additive one.
   std::optional<CopyPlan> plan;
-  if (software_ && !clip_ && texture.filterMode == FilterMode::Bilinear &&
+  if (software_ && texture.filterMode == FilterMode::Bilinear &&
       (!surface_ || blend == BlendMode::Alpha))
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
-  if (!plan) {
+  const ClipCut cut = plan ? CutOf(WholePixels(plan->dst)) : ClipCut::Part;
+  if (cut == ClipCut::All) return;
+  if (cut == ClipCut::Part) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
@@ -431,6 +470,19 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   // The scaled picture has the size of the copy's whole pixels.
   SDL_Rect dst = WholePixels(plan->dst);
   if (dst.w <= 0 || dst.h <= 0) return;
+  if (surface_) {
+    if (std::optional<uint32_t> one = texture.UniformPixel()) {
+      // A picture of one colour (a fade's) scales to that colour all over: nothing to scale
+      // or keep, every row of the copy is the same row.
+      static thread_local std::vector<uint32_t> row;
+      const uint32_t r = *one & 0xff, g = (*one >> 8) & 0xff, b = (*one >> 16) & 0xff;
+      row.assign(static_cast<size_t>(dst.w), (*one & 0xff000000u) | (r << 16) | (g << 8) | b);
+      const Tint tint = TintOf(c);
+      DrawOnSurface({row.data(), 0, dst.w, dst.h, SourceOrder::BGRA}, dst, tint,
+                    texture.IsOpaque() && tint.plain());
+      return;
+    }
+  }
   ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};
@@ -509,8 +561,9 @@ void RenderDevice::LetIdleUploadsGo() {
   std::erase_if(uploads_, [this](const std::weak_ptr<GpuCopy>& held) {
     std::shared_ptr<GpuCopy> copy = held.lock();
     if (!copy) return true;  // its picture is gone
-    if (copy->reloadable && copy->texture && copy->lastUsed + kIdleUploadFrames < frame_)
-      copy->texture.reset();
+    const uint64_t idle =
+        copy->bytes >= kLargeUploadBytes ? kIdleLargeUploadFrames : kIdleUploadFrames;
+    if (copy->reloadable && copy->texture && copy->lastUsed + idle < frame_) copy->texture.reset();
     return false;
   });
 }
@@ -522,11 +575,14 @@ bool RenderDevice::HoldsUpload(const Texture& texture) const {
 
 void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   std::optional<CopyPlan> plan;
-  if (surface_ && !clip_) plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
+  if (surface_) plan = PlanCopy(r, texture, {0, 0, 1, 1}, static_cast<float>(height()));
   SDL_Rect dst = plan ? WholePixels(plan->dst) : SDL_Rect{};
+  const ClipCut cut = plan ? CutOf(dst) : ClipCut::Part;
+  if (cut == ClipCut::All) return;
   bool resized = dst.w != texture.width() || dst.h != texture.height();
-  // A flipped picture, or a nearest-sampled one at another size, is SDL's to draw.
-  if (!plan || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
+  // A flipped picture, a nearest-sampled one at another size, or one a clip cuts, is SDL's
+  // to draw.
+  if (!plan || cut == ClipCut::Part || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
       (resized && texture.filterMode != FilterMode::Bilinear)) {
     DrawRect(r, c, &texture, BlendMode::Alpha);
     return;
@@ -554,6 +610,14 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
     DrawOnSurface({row.data(), dst.w, dst.w, 1, SourceOrder::RGBA}, {dst.x, y, dst.w, 1}, tint,
                   false);
   }
+}
+
+RenderDevice::ClipCut RenderDevice::CutOf(const SDL_Rect& dst) const {
+  if (!clip_) return ClipCut::None;
+  const SDL_Rect area = ClipArea(*clip_);
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dst, &area, &shown)) return ClipCut::All;
+  return SDL_RectEquals(&shown, &dst) ? ClipCut::None : ClipCut::Part;
 }
 
 void RenderDevice::SetClip(const Rect* r) {

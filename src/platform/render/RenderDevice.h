@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/LargePages.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
 #include "platform/core/Vector.h"
@@ -137,6 +138,7 @@ class RenderDevice {
     std::shared_ptr<SDL_Texture> texture;  // none once let go of
     uint64_t lastUsed = 0;                 // the frame it was last drawn or scaled from
     bool reloadable = false;               // a content picture, read from its file again
+    size_t bytes = 0;                      // of its pixels
   };
   // Lets go of the copies of content pictures not used for a while.
   void LetIdleUploadsGo();
@@ -146,21 +148,31 @@ class RenderDevice {
   // A copy onto this area of the surface (SDL's top-left pixels) covers all the pending
   // Clear fills.
   bool HidesPendingClear(int left, int top, int right, int bottom) const;
+  // What SetClip's limit leaves of a copy onto `dst` (SDL's top-left pixels): all of it,
+  // part, or nothing. A copy the limit leaves whole lands as it would without it.
+  enum class ClipCut { None, Part, All };
+  ClipCut CutOf(const SDL_Rect& dst) const;
   // SetClip's limit in SDL's top-left pixels, and setting it on the renderer.
   SDL_Rect ClipArea(const Rect& r) const;
   void LimitTo(const std::optional<Rect>& clip) const;
   void SetIcon(const std::string& pngFile);
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
   Result<std::shared_ptr<Texture>> ReadHeadlessWindow() const;
-  // Fills plain triangles that make an upright rectangle as one rectangle; false, drawing
-  // nothing, for any other triangles.
+  // The pixels that plain triangles making an upright rectangle cover (SDL's top-left
+  // pixels); none for any other triangles.
+  static std::optional<SDL_Rect> PlainRectArea(std::span<const SDL_Vertex> vertices,
+                                               std::span<const int> indices);
+  // Fills (or blends, on the headless surface) plain triangles that make an upright
+  // rectangle as one rectangle; false, drawing nothing, for any other triangles.
   bool FillAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  bool BlendAsRect(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   static bool TextureTurnedOnScreen(std::span<const SDL_Vertex> vertices,
                                     std::span<const int> indices);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Surface* surface_ = nullptr;  // headless target, drawing into surfacePixels_
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> surfacePixels_;
   float screenAspect_ = 0;
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;

@@ -1,5 +1,6 @@
 #include "platform/render/ScaledPictureCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace oil {
@@ -38,6 +39,17 @@ const ScaledPicture* ScaledPictureCache::Add(const ScaledPictureKey& key, Scaled
   Entry& entry = entries_[key];
   entry = {std::move(picture), frame_};
   return &entry.picture;
+}
+
+size_t ScaledPictureCache::BudgetFor(int width, int height) {
+  const size_t screen = static_cast<size_t>(std::max(width, 0)) *
+                        static_cast<size_t>(std::max(height, 0)) * sizeof(uint32_t);
+  return std::max(DEFAULT_BUDGET_BYTES, 4 * screen);
+}
+
+void ScaledPictureCache::SetBudget(size_t budgetBytes) {
+  budget_ = budgetBytes;
+  while (bytes_ > budget_ && !entries_.empty()) EvictOldest();
 }
 
 void ScaledPictureCache::EvictOldest() {

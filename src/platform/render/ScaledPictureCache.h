@@ -40,6 +40,12 @@ class ScaledPictureCache {
   // a 1080x1920 screen and 24 MB on 1440x2560: room above that, within a phone's budget.
   static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{32} << 20;
   explicit ScaledPictureCache(size_t budgetBytes = DEFAULT_BUDGET_BYTES) : budget_(budgetBytes) {}
+  // What play keeps grows with the screen, some one and a half screens' worth of pixels: a
+  // screen of this size gets room for four, and never less than the default. Below that, the
+  // full-screen floor alone could not be kept on a 4K screen.
+  static size_t BudgetFor(int width, int height);
+  // Lets the longest unused entries go until the cache fits.
+  void SetBudget(size_t budgetBytes);
 
   // The entry for `key`, marked drawn this frame; none when it is not held.
   const ScaledPicture* Find(const ScaledPictureKey& key);

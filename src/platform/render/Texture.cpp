@@ -196,16 +196,32 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
 }
 
 bool Texture::IsOpaque() const {
-  if (opaqueCheckedVersion_ != version_) {
-    opaque_ = format_ == TextureFormat::RGB24;
-    if (!opaque_) {
-      opaque_ = true;
-      const std::vector<uint8_t>& px = rgba();
-      for (size_t i = 3; i < px.size() && opaque_; i += 4) opaque_ = px[i] == 255;
-    }
-    opaqueCheckedVersion_ = version_;
-  }
+  CheckPixels();
   return opaque_;
+}
+
+std::optional<uint32_t> Texture::UniformPixel() const {
+  CheckPixels();
+  return uniform_;
+}
+
+void Texture::CheckPixels() const {
+  if (opaqueCheckedVersion_ == version_) return;
+  const std::vector<uint8_t>& px = rgba();
+  opaque_ = format_ == TextureFormat::RGB24;
+  if (!opaque_) {
+    opaque_ = true;
+    for (size_t i = 3; i < px.size() && opaque_; i += 4) opaque_ = px[i] == 255;
+  }
+  uniform_.reset();
+  if (px.size() >= 4) {
+    uint32_t first;
+    std::memcpy(&first, px.data(), 4);
+    bool same = true;
+    for (size_t i = 4; i < px.size() && same; i += 4) same = std::memcmp(&first, &px[i], 4) == 0;
+    if (same) uniform_ = first;
+  }
+  opaqueCheckedVersion_ = version_;
 }
 
 Color Texture::GetPixel(int x, int y) const {

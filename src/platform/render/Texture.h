@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class Texture : public Asset {
   uint64_t serial() const { return serial_; }
   // Every pixel fully opaque (checked once per version): drawing may skip blending.
   bool IsOpaque() const;
+  // The RGBA bytes (as one word in memory) that every pixel holds, when they all hold the
+  // same (checked with IsOpaque): such a picture scales to itself.
+  std::optional<uint32_t> UniformPixel() const;
 
   Result<std::vector<uint8_t>> EncodeToPNG() const;
   Status SavePNG(const std::string& file) const;
@@ -90,8 +94,10 @@ class Texture : public Asset {
   uint64_t version_ = 1;
   uint64_t serial_ = ++lastSerial;
   inline static std::atomic<uint64_t> lastSerial = 0;
+  void CheckPixels() const;
   mutable uint64_t opaqueCheckedVersion_ = 0;
   mutable bool opaque_ = false;
+  mutable std::optional<uint32_t> uniform_;
 };
 
 }  // namespace oil

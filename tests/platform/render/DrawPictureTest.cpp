@@ -1,9 +1,10 @@
 // A picture drawn through the cache of scaled pictures lands on the screen pixel for pixel as
-// the same picture drawn as it comes, at any size, tint, flip and place; the cache follows
-// the screen's layout.
+// the same picture drawn as it comes, at any size, tint, flip and place, and under a clip that
+// leaves it whole, cuts it or hides it; the cache follows the screen's layout.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "OffscreenDevice.h"
@@ -32,14 +33,6 @@ std::shared_ptr<Texture> RoundPicture(bool opaque) {
 }
 
 // The screen after a backdrop and one draw of the picture, kept or as it comes.
-std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop, bool cached, Rect at,
-                              Color tint, const Texture& picture, BlendMode blend, Rect uv) {
-  return test::ShotOverBackdrop(device, backdrop, [&] {
-    if (cached) device.DrawPicture(at, tint, picture, blend, uv);
-    else device.DrawRect(at, tint, &picture, blend, uv);
-  });
-}
-
 struct PictureCase {
   std::string name;
   Rect at;
@@ -47,7 +40,29 @@ struct PictureCase {
   Rect uv;
   BlendMode blend = BlendMode::Alpha;
   bool opaque = false;
+  std::optional<Rect> clip;
+  bool kept = true;              // the cache keeps it (SDL draws the rest as they come)
+  std::optional<Color> uniform;  // a picture of this one colour
 };
+
+std::shared_ptr<Texture> PictureOf(const PictureCase& c) {
+  if (!c.uniform) return RoundPicture(c.opaque);
+  auto t = std::make_shared<Texture>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) t->SetPixel(x, y, *c.uniform);
+  t->Apply();
+  return t;
+}
+
+std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop, bool cached,
+                              const PictureCase& c, const Texture& picture) {
+  return test::ShotOverBackdrop(device, backdrop, [&] {
+    if (c.clip) device.SetClip(&*c.clip);
+    if (cached) device.DrawPicture(c.at, c.tint, picture, c.blend, c.uv);
+    else device.DrawRect(c.at, c.tint, &picture, c.blend, c.uv);
+    device.SetClip(nullptr);
+  });
+}
 
 class DrawPictureTest : public testing::TestWithParam<PictureCase> {};
 
@@ -56,16 +71,15 @@ TEST_P(DrawPictureTest, DrawsTheSamePixelsAsTheUncachedCopy) {
   auto device = Offscreen();
   ASSERT_TRUE(device);
   std::shared_ptr<Texture> backdrop = RoundPicture(true);
-  std::shared_ptr<Texture> picture = RoundPicture(c.opaque);
-  auto plain = Shot(*device, *backdrop, false, c.at, c.tint, *picture, c.blend, c.uv);
+  std::shared_ptr<Texture> picture = PictureOf(c);
+  auto plain = Shot(*device, *backdrop, false, c, *picture);
   // Twice cached: once as the picture is made, once from the cache.
   for (int pass = 0; pass < 2; ++pass) {
-    auto kept = Shot(*device, *backdrop, true, c.at, c.tint, *picture, c.blend, c.uv);
+    auto kept = Shot(*device, *backdrop, true, c, *picture);
     ASSERT_TRUE(plain && kept);
     EXPECT_EQ(plain->rgba(), kept->rgba()) << "pass " << pass;
   }
-  // The headless surface blends kept pictures itself; an additive one SDL draws as it comes.
-  EXPECT_EQ(device->pictureCache().size(), c.blend == BlendMode::Additive ? 0u : 1u);
+  EXPECT_EQ(device->pictureCache().size(), c.kept ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +94,67 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"FlippedAcross", {30, 40, 45.2f, 45.2f}, {0.5f, 0.5f, 1, 1}, {1, 0, -1, 1}},
         PictureCase{"PartOfPicture", {8, 8, 70, 35}, Color::white(), {0.25f, 0.5f, 0.5f, 0.25f}},
         PictureCase{"OverTheEdge", {-20.5f, 120.3f, 80, 80}, {1, 1, 1, 0.8f}, {0, 0, 1, 1}},
-        PictureCase{
-            "Additive", {15, 25, 60, 60}, {1, 0.7f, 0.4f, 0.9f}, {0, 0, 1, 1}, BlendMode::Additive},
+        // The headless surface blends kept pictures itself; an additive one SDL draws as it
+        // comes.
+        PictureCase{"Additive",
+                    {15, 25, 60, 60},
+                    {1, 0.7f, 0.4f, 0.9f},
+                    {0, 0, 1, 1},
+                    BlendMode::Additive,
+                    false,
+                    std::nullopt,
+                    false},
+        // A picture of one colour is blended as it scales, all over that colour: not kept.
+        PictureCase{"OneColourFaded",
+                    {-0.5f, 3.3f, 170.6f, 150.2f},
+                    {1, 1, 1, 0.37f},
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true,
+                    std::nullopt,
+                    false,
+                    Color::white()},
+        PictureCase{"OneColourTinted",
+                    {12, 14, 90.5f, 50.5f},
+                    {0.2f, 0.9f, 0.6f, 0.8f},
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    false,
+                    std::nullopt,
+                    false,
+                    Color{0.3f, 0.6f, 0.9f, 0.5f}},
+        PictureCase{"OneColourOpaque",
+                    {12, 14, 90.5f, 50.5f},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true,
+                    std::nullopt,
+                    false,
+                    Color{0.3f, 0.6f, 0.9f, 1}},
+        PictureCase{"InsideAClip",
+                    {20.6f, 30.2f, 50.5f, 50.5f},
+                    {1, 1, 1, 0.7f},
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    false,
+                    Rect{20, 30, 80, 90}},
+        PictureCase{"CutByAClip",
+                    {20.6f, 30.2f, 50.5f, 50.5f},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    false,
+                    Rect{40, 45, 80, 90},
+                    false},
+        PictureCase{"OutsideAClip",
+                    {20.6f, 30.2f, 50.5f, 50.5f},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    false,
+                    Rect{100, 100, 40, 40},
+                    false},
         PictureCase{"Opaque",
                     {-3.3f, -2.2f, 170, 170},
                     Color::white(),

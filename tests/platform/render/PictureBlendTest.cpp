@@ -1,13 +1,16 @@
 // A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, pixel for pixel,
 // over a table of colours, alphas and tints: at its own size or stretched, tinted or not,
 // partly off the screen, by our blend loop; flipped or nearest-sampled at another size by SDL
-// itself.
+// itself. A source of one colour (a panel, a fade), blended by loops of its own, lands as a
+// whole picture of that colour does.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "OffscreenDevice.h"
+#include "platform/render/PictureBlend.h"
 #include "platform/render/RenderDevice.h"
 
 namespace oil {
@@ -86,6 +89,30 @@ TEST(PictureBlendTest, LandsAsSdlsCopy) {
     ASSERT_TRUE(sdl && ours);
     EXPECT_EQ(sdl->rgba(), ours->rgba());
   }
+}
+
+TEST(PictureBlendTest, OneColourLandsAsAPictureOfThatColour) {
+  constexpr int w = 37, h = 5;  // not a whole number of vector lanes
+  std::vector<uint32_t> backdrop(w * h);
+  for (size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = static_cast<uint32_t>(i * 2654435761u);
+  const uint8_t levels[] = {0, 1, 37, 127, 128, 200, 254, 255};
+  const uint8_t tints[][4] = {
+      {255, 255, 255, 255}, {255, 255, 255, 180}, {40, 200, 255, 254}, {255, 255, 255, 1}};
+  for (SourceOrder order : {SourceOrder::RGBA, SourceOrder::BGRA})
+    for (uint8_t alpha : levels)
+      for (uint8_t level : levels)
+        for (const auto& tint : tints) {
+          const uint32_t colour = (uint32_t{alpha} << 24) | (uint32_t{level} << 16) |
+                                  (uint32_t{static_cast<uint8_t>(level * 3)} << 8) |
+                                  static_cast<uint8_t>(255 - level);
+          const std::vector<uint32_t> whole(w * h, colour);
+          std::vector<uint32_t> expected = backdrop, ours = backdrop;
+          BlendPicture({whole.data(), w, w, h, order}, {expected.data(), w}, 0, 0, tint);
+          BlendPicture({whole.data(), 0, w, h, order}, {ours.data(), w}, 0, 0, tint);
+          ASSERT_EQ(expected, ours)
+              << std::hex << "colour " << colour << " tint alpha " << int{tint[3]}
+              << (order == SourceOrder::RGBA ? " RGBA" : " BGRA");
+        }
 }
 
 }  // namespace

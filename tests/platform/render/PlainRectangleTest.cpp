@@ -1,7 +1,8 @@
-// Plain opaque triangles that make an upright rectangle, filled as one rectangle, cover the
-// very pixels SDL's rasteriser covers with them: compared with the same rectangle cut into a
-// fan of four triangles about its centre, which is rasterised, at fractional, negative and
-// off-screen corners and with both ways of cutting a rectangle in two.
+// Plain triangles that make an upright rectangle, filled (opaque) or blended (translucent) as
+// one rectangle, give the very pixels SDL's rasteriser gives with them: compared with the same
+// rectangle cut into a fan of four triangles about its centre, which is rasterised, at
+// fractional, negative and off-screen corners and with both ways of cutting a rectangle in
+// two. Translucent ones are blended over a backdrop of every shade.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,25 +17,34 @@ namespace {
 
 constexpr int kSide = 64;
 
-std::shared_ptr<Texture> Shot(RenderDevice& device, std::span<const Vertex> vertices,
-                              std::span<const int> indices) {
-  device.Clear(Color::black());
-  device.DrawTriangles(nullptr, BlendMode::Alpha, vertices, indices);
-  auto shot = device.ReadPixels({0, 0, kSide, kSide});
-  device.Present();
-  EXPECT_TRUE(shot.ok()) << shot.error();
-  return shot.ok() ? shot.value() : nullptr;
+// Every shade of every channel somewhere, and the alpha of the surface varied too.
+std::shared_ptr<Texture> Backdrop() {
+  auto picture = std::make_shared<Texture>(kSide, kSide);
+  auto& px = picture->rgbaMutable();
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 37 + i / 4 * 11);
+  picture->Apply();
+  return picture;
 }
 
-TEST(PlainRectangle, CoversThePixelsItsTrianglesCover) {
+std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop,
+                              std::span<const Vertex> vertices, std::span<const int> indices) {
+  return test::ShotOverBackdrop(device, backdrop, [&] {
+    device.DrawTriangles(nullptr, BlendMode::Alpha, vertices, indices);
+  });
+}
+
+class PlainRectangle : public ::testing::TestWithParam<Color> {};
+
+TEST_P(PlainRectangle, GivesThePixelsItsTrianglesGive) {
   auto device = test::OffscreenDevice(kSide, kSide);
   ASSERT_TRUE(device);
+  const std::shared_ptr<Texture> backdrop = Backdrop();
   std::mt19937 random(7);
   std::uniform_real_distribution<float> place(-20, 84);
-  const Color colour{0.9f, 0.4f, 0.2f, 1};
+  const Color colour = GetParam();
   const std::vector<int> cuts[] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
   const std::vector<int> fan = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 100; ++i) {
     float x0 = place(random), x1 = place(random), y0 = place(random), y1 = place(random);
     if (i % 10 == 0) x1 = x0 + 0.4f;  // thinner than a pixel
     // Corners round the rectangle, then its centre for the fan.
@@ -43,16 +53,23 @@ TEST(PlainRectangle, CoversThePixelsItsTrianglesCover) {
                                    {{x1, y1}, colour, {}},
                                    {{x0, y1}, colour, {}},
                                    {{(x0 + x1) / 2, (y0 + y1) / 2}, colour, {}}};
-    auto rasterised = Shot(*device, corners, fan);
+    auto rasterised = Shot(*device, *backdrop, corners, fan);
     std::span<const Vertex> rectangle(corners.data(), 4);
     for (const std::vector<int>& cut : cuts) {
-      auto filled = Shot(*device, rectangle, cut);
+      auto filled = Shot(*device, *backdrop, rectangle, cut);
       ASSERT_TRUE(rasterised && filled);
       EXPECT_EQ(rasterised->rgba(), filled->rgba())
           << "rectangle " << x0 << ", " << y0 << " to " << x1 << ", " << y1;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Colours, PlainRectangle,
+                         ::testing::Values(Color{0.9f, 0.4f, 0.2f, 1},    // opaque: filled
+                                           Color{0.2f, 0.7f, 1, 0.5f},    // a dimming panel
+                                           Color{1, 1, 1, 0.02f},         // all but clear
+                                           Color{0, 0, 0, 0.99f},         // all but opaque
+                                           Color{0.5f, 0.5f, 0.5f, 0}));  // clear
 
 }  // namespace
 }  // namespace oil

@@ -66,5 +66,30 @@ TEST(ScaledPictureCache, KeysDifferInEveryPart) {
   EXPECT_EQ(cache.size(), 6u);
 }
 
+TEST(ScaledPictureCache, TheBudgetOfAScreenKeepsSeveralFullScreenPictures) {
+  struct Screen {
+    int width, height;
+  };
+  for (Screen screen : {Screen{480, 800}, Screen{1080, 1920}, Screen{2160, 3840}}) {
+    const size_t full =
+        size_t{4} * static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
+    const size_t budget = ScaledPictureCache::BudgetFor(screen.width, screen.height);
+    EXPECT_GE(budget, 3 * full) << screen.width << "x" << screen.height;
+    EXPECT_GE(budget, ScaledPictureCache::DEFAULT_BUDGET_BYTES);
+  }
+}
+
+TEST(ScaledPictureCache, ASmallerBudgetLetsTheLongestUnusedGo) {
+  ScaledPictureCache cache(10 * 10 * 4 * 3);
+  cache.Add(KeyOfSide(10), Nothing());
+  cache.EndFrame();
+  cache.Add(KeyOfSide(9), Nothing());
+  cache.Add(KeyOfSide(8), Nothing());
+  cache.SetBudget(10 * 10 * 4 * 2);
+  EXPECT_LE(cache.bytes(), cache.budget());
+  EXPECT_EQ(cache.Find(KeyOfSide(10)), nullptr);
+  EXPECT_EQ(cache.size(), 2u);  // 9 and 8 fit in the room of two 10s
+}
+
 }  // namespace
 }  // namespace oil
