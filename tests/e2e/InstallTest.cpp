@@ -108,8 +108,8 @@ void ExpectTheProgramIsStrippedAndNamesNoFolderOfTheBuild(const Installed& insta
   ASSERT_EQ(sections.exitCode, 0) << sections.output;
   EXPECT_EQ(sections.output.find(".debug_info"), std::string::npos);
   EXPECT_EQ(sections.output.find(".symtab"), std::string::npos);
-#ifndef OILPOOL_SANITIZED  // the sanitizers' own code and the files they name stay in a stripped
-                           // program
+// A sanitized program keeps the sanitizers' code and the names of the files they instrument.
+#ifndef OILPOOL_SANITIZED
   EXPECT_LT(fs::file_size(File("bin/oilpool")), fs::file_size(OILPOOL_BINARY) / 4);
   const std::string program = ReadAll(File("bin/oilpool"));
   EXPECT_EQ(program.find(OILPOOL_SOURCE_DIR), std::string::npos);
