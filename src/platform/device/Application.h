@@ -41,6 +41,8 @@ class Application {
   inline static bool isHeadless = false;
   // What the runner was asked to start straight into (--start), "" for the normal start.
   inline static std::string startMode;
+  // The window has the player: focused, and neither minimised nor hidden (always, headless).
+  inline static bool isFocused = true;
   // Adverts never load (--no-ads).
   inline static bool noAds = false;
   // First-time hints may stop play (--hints off: scripted runs never wait on one).

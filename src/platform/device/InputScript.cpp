@@ -1,5 +1,6 @@
 #include "platform/device/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -125,6 +126,27 @@ Result<InputScript> InputScript::Parse(const std::string& text, const std::strin
       events.push_back(e);
       e.kind = ScriptEvent::Kind::KeyUp;
       if (!next(e)) return fail(beyond);
+    } else if (action == "pad") {
+      std::string button, edge;
+      in.Word(button);
+      auto b = EnumFromName<PadButton>(button);
+      if (!b) return fail("unknown pad button \"" + button + "\"");
+      e.pad = *b;
+      bool hasEdge = in.Word(edge);
+      if (hasEdge && edge != "down" && edge != "up")
+        return fail("expected down or up, got \"" + edge + "\"");
+      e.kind = edge == "up" ? ScriptEvent::Kind::PadUp : ScriptEvent::Kind::PadDown;
+      if (!hasEdge) {
+        events.push_back(e);
+        e.kind = ScriptEvent::Kind::PadUp;
+        if (!next(e)) return fail(beyond);
+      }
+    } else if (action == "stick") {
+      std::string x, y;
+      if (!in.Word(x) || !in.Word(y) || !ParseFinite(x, e.position.x) ||
+          !ParseFinite(y, e.position.y) || std::abs(e.position.x) > 1 || std::abs(e.position.y) > 1)
+        return fail("expected stick X Y from -1 to 1" + in.Got());
+      e.kind = ScriptEvent::Kind::PadStick;
     } else if (action == "tap") {
       if (!in.Word(e.target)) return fail("expected tap NAME");
       e.kind = ScriptEvent::Kind::Tap;
@@ -181,6 +203,13 @@ InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
   return s;
 }
 
+bool InputScript::HasPadEvents() const {
+  using K = ScriptEvent::Kind;
+  return std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
+    return e.kind == K::PadDown || e.kind == K::PadUp || e.kind == K::PadStick;
+  });
+}
+
 Result<InputScript> InputScript::LoadFile(const std::string& file) {
   auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
@@ -192,8 +221,19 @@ Error InputScript::MissingElement(const ScriptEvent& e) const {
                    "no interface element named \"" + e.target + "\" is shown");
 }
 
+namespace {
+ScriptPadRoute padRoute = nullptr;
+}  // namespace
+
+void SetScriptPadRoute(ScriptPadRoute route) { padRoute = route; }
+
 void FeedEvent(const ScriptEvent& e, Vector2& pointer) {
   using K = ScriptEvent::Kind;
+  bool pad = e.kind == K::PadDown || e.kind == K::PadUp || e.kind == K::PadStick;
+  if (pad && padRoute) {
+    padRoute(e);
+    return;
+  }
   switch (e.kind) {
     case K::Press:
       pointer = e.position;
@@ -214,6 +254,9 @@ void FeedEvent(const ScriptEvent& e, Vector2& pointer) {
     case K::TouchUp: Input::FingerUp(e.fingerId, e.position); break;
     case K::KeyDown: Input::KeyDown(e.key); break;
     case K::KeyUp: Input::KeyUp(e.key); break;
+    case K::PadDown: Input::PadDown(e.pad); break;
+    case K::PadUp: Input::PadUp(e.pad); break;
+    case K::PadStick: Input::PadStick(e.position); break;
     case K::Tap: break;  // resolved into a press by Apply
   }
 }
