@@ -309,6 +309,10 @@ class Game : public oil::Behaviour {
   static void AimKeysAndPad();
   bool Update_Keys();
 
+  // GameNotices.cpp: the services' messages for the player, as toasts. Writes no record
+  // field.
+  static void ShowNotices();
+
   // GameCursor.cpp: the wake that follows the finger. Writes no record field (curObj).
  private:
   void FindCursorEffect();

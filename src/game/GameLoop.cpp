@@ -125,6 +125,7 @@ void Game::Update() {
   ProgressNotice::Update();
   MUI::TelopUpdate();
   FadeComboLogUnderPanels();
+  ShowNotices();
   if (MUI::IsDialog) {
     Update_GUI();
     return;

@@ -49,8 +49,9 @@ TEST_F(MIOLinksTest, ReviewPageForEachPlatformAndStore) {
     bool top;
     std::string asin, want;
   } cases[] = {
+      // The desktop has no store: the game's own page.
       {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English, false, "B0TESTASIN",
-       "https://play.google.com/store/apps/details?id=" + app},
+       "https://oilpool.org"},
       {RuntimePlatform::Android, "GOOGLE PLAY", SystemLanguage::Japanese, true, "B0TESTASIN",
        "https://play.google.com/store/apps/details?id=" + app},
       {RuntimePlatform::IPhonePlayer, "GOOGLE PLAY", SystemLanguage::English, false, "",
@@ -62,6 +63,8 @@ TEST_F(MIOLinksTest, ReviewPageForEachPlatformAndStore) {
       {RuntimePlatform::Android, "AMAZON", SystemLanguage::Japanese, false, "",
        "https://www.amazon.co.jp/gp/mas/dl/android?p=" + app},
       {RuntimePlatform::LinuxPlayer, "AMAZON", SystemLanguage::Portuguese, true, "B0TESTASIN",
+       "https://oilpool.org"},
+      {RuntimePlatform::Android, "AMAZON", SystemLanguage::Portuguese, true, "B0TESTASIN",
        "https://www.amazon.com.br/gp/mas/dl/android?p=" + app},
       {RuntimePlatform::Android, "AMAZON", SystemLanguage::Korean, true, "B0TESTASIN",
        "https://www.amazon.com/gp/mas/dl/android?p=" + app},
@@ -81,6 +84,8 @@ TEST_F(MIOLinksTest, CatalogAndStoreLinkForEachPlatformAndStore) {
     std::string catalog, shortUrl;
   } cases[] = {
       {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English,
+       "https://oilpool.org", "https://oilpool.org"},
+      {RuntimePlatform::Android, "GOOGLE PLAY", SystemLanguage::English,
        "https://play.google.com/store/apps/dev?id=4242", "https://oilpool.org/get/android"},
       {RuntimePlatform::IPhonePlayer, "GOOGLE PLAY", SystemLanguage::Japanese,
        "https://apps.apple.com/jp/developer/id0000000000", "https://oilpool.org/get/ios-ja"},
@@ -153,7 +158,7 @@ TEST(LinkConfig, MalformedFilesNameTheFileAndTheKey) {
     "marketplaceSitePrefix": "https://www.c.", "asin": "", "makerBrand": "M",
     "privacyPolicy": "https://d.org/p", "shortUrlAndroid": "https://e.org/a",
     "shortUrlIos": "https://e.org/j", "shortUrlIosEnglish": "https://e.org/i",
-    "socialNetworkHost": "https://f.org"}, "adverts": {}})";
+    "socialNetworkHost": "https://f.org", "gamePage": "https://g.org"}, "adverts": {}})";
   ASSERT_TRUE(LinkConfig::Parse(valid, "Services.json"));
   auto with = [&](const std::string& from, const std::string& to) {
     std::string text = valid;
