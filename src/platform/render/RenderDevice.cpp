@@ -81,6 +81,17 @@ bool OnSomeDisplay(int x, int y, int w, int h) {
   return false;
 }
 
+// Where the window's frame lies: a window opened at a place puts its frame there, so this is
+// the place to open it at again (the inside alone would move it down by its title each run).
+void FramePosition(SDL_Window* window, int& x, int& y) {
+  SDL_GetWindowPosition(window, &x, &y);
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    x -= left;
+    y -= top;
+  }
+}
+
 }  // namespace
 
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
@@ -124,7 +135,6 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   if (desc.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   d->window_ = SDL_CreateWindow(desc.title.c_str(), x, y, w, h, windowFlags);
   if (!d->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
-  SDL_SetWindowMinimumSize(d->window_, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
   d->windowedX_ = x;
   d->windowedY_ = y;
   d->windowedWidth_ = w;
@@ -133,6 +143,8 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer_) return Error{std::string("cannot make a renderer: ") + SDL_GetError()};
+  // After the renderer, which may make the window anew and drop its size hints.
+  SDL_SetWindowMinimumSize(d->window_, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
   d->software_ = IsSoftwareRenderer(d->renderer_);
   if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
   d->screenAspect_ = desc.screenAspect;
@@ -176,7 +188,7 @@ WindowPlacement RenderDevice::placement() const {
   WindowPlacement p;
   p.fullscreen = fullscreen();
   if (window_ && !p.fullscreen) {
-    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    FramePosition(window_, p.x, p.y);
     SDL_GetWindowSize(window_, &p.width, &p.height);
   } else {
     p.x = windowedX_;
@@ -193,7 +205,7 @@ void RenderDevice::SetFullscreen(bool on) {
   if (!window_) return;
   if (on == fullscreen()) return;
   if (on) {
-    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    FramePosition(window_, windowedX_, windowedY_);
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   }
   // The desktop's own mode: no mode switch, the window just covers the display.
