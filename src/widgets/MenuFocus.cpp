@@ -13,6 +13,7 @@
 #include "platform/ui/ShownElements.h"
 #include "widgets/FocusMove.h"
 #include "widgets/MyCanvas.h"
+#include "widgets/PadPointer.h"
 
 OIL_REGISTER_COMPONENT(MenuFocus)
 
@@ -93,17 +94,22 @@ void MenuFocus::SetFocus(oil::Selectable* s) {
 }
 
 void MenuFocus::Update() {
+  // The mouse hides the focus; the pad's own pointer does not.
   oil::Vector3 mouse = Input::mousePosition();
-  if (!(mouse == lastMouse_) || Input::GetMouseButtonDown(0)) shown_ = false;
+  bool byPad = oil::Vector2(mouse.x, mouse.y) == PadPointer::lastPlaced;
+  if (!byPad && (!(mouse == lastMouse_) || Input::GetMouseButtonDown(0))) shown_ = false;
   lastMouse_ = mouse;
   MyCanvas* canvas = target.Get();
-  std::vector<oil::Selectable*> buttons = canvas ? Buttons(*canvas) : std::vector<oil::Selectable*>{};
+  std::vector<oil::Selectable*> buttons =
+      canvas ? Buttons(*canvas) : std::vector<oil::Selectable*>{};
   if (buttons.empty()) {
     SetFocus(nullptr);
     lastTarget_ = canvas;
     return;
   }
-  auto find = [&](const oil::Selectable* s) { return std::find(buttons.begin(), buttons.end(), s); };
+  auto find = [&](const oil::Selectable* s) {
+    return std::find(buttons.begin(), buttons.end(), s);
+  };
   auto start = [&] {
     auto it = std::find_if(buttons.begin(), buttons.end(),
                            [](oil::Selectable* s) { return s->gameObject().name == preferred; });

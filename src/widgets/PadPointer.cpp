@@ -19,6 +19,7 @@ using oil::PadButton;
 using oil::ScriptEvent;
 
 void Queue(ScriptEvent::Kind kind, oil::Vector2 at) {
+  PadPointer::lastPlaced = at;
   ScriptEvent e;
   e.kind = kind;
   e.position = at;
@@ -29,7 +30,7 @@ void Queue(ScriptEvent::Kind kind, oil::Vector2 at) {
 
 void PadPointer::Update() {
   oil::Vector3 mouse = Input::mousePosition();
-  bool mouseMoved = !(mouse == lastMouse_);
+  bool mouseMoved = !(mouse == lastMouse_) && !(oil::Vector2(mouse.x, mouse.y) == lastPlaced);
   lastMouse_ = mouse;
   if (!active) {
     if (held_) Queue(ScriptEvent::Kind::Release, position_);
@@ -52,7 +53,8 @@ void PadPointer::Update() {
     // Gentle near the middle of the stick, quick at its edge.
     float speed = SPEED * static_cast<float>(oil::Screen::height) * stick.Magnitude();
     oil::Vector2 step = stick.Normalized() * (speed * oil::Time::unscaledDeltaTime);
-    position_.x = std::clamp(position_.x + step.x, 0.0f, static_cast<float>(oil::Screen::width - 1));
+    position_.x =
+        std::clamp(position_.x + step.x, 0.0f, static_cast<float>(oil::Screen::width - 1));
     position_.y =
         std::clamp(position_.y + step.y, 0.0f, static_cast<float>(oil::Screen::height - 1));
     Queue(ScriptEvent::Kind::Move, position_);

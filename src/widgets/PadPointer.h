@@ -12,6 +12,8 @@ class PadPointer : public oil::Behaviour {
  public:
   // The pad points (play); otherwise its stick and A belong to the menus.
   inline static bool active = false;
+  // Where the pad last put the pointer: a pointer there was moved by the pad, not the mouse.
+  inline static oil::Vector2 lastPlaced{-1, -1};
   // Screen heights a second at full tilt.
   static constexpr float SPEED = 0.7f;
 

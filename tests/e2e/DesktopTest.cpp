@@ -28,14 +28,13 @@ void Sleep(double seconds) { usleep(static_cast<useconds_t>(seconds * 1e6)); }
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!desktop_.available())
-      GTEST_SKIP() << "Xvfb, Openbox, xdotool or xprop is not installed";
+    if (!desktop_.available()) GTEST_SKIP() << "Xvfb, Openbox, xdotool or xprop is not installed";
   }
   // The game in a window of its own on the desktop, with a fresh data folder.
   std::unique_ptr<BackgroundProgram> Start(const std::string& args, const std::string& log) {
-    return std::make_unique<BackgroundProgram>(
-        OILPOOL_BINARY, "--data-dir " + dir_.Path() + " " + args, desktop_.Environment(),
-        dir_.File(log));
+    return std::make_unique<BackgroundProgram>(OILPOOL_BINARY,
+                                               "--data-dir " + dir_.Path() + " " + args,
+                                               desktop_.Environment(), dir_.File(log));
   }
   std::string Script(const std::string& text) {
     std::string file = dir_.File("script" + std::to_string(++scripts_) + ".txt");
@@ -64,9 +63,11 @@ class LeavingMidGame : public DesktopTest, public ::testing::WithParamInterface<
 // Whatever ends it, the game played since the last level screen is kept: the next start
 // continues with the play time and the score of the moment it ended.
 TEST_P(LeavingMidGame, ARestartContinuesWithThePlayTimeAndScoreOfTheEnd) {
-  auto game = Start("--start play --hints off --autoplay --seed 3 --screen 450x800 "
-                    "--dump-state " + dir_.File("end.json"),
-                    "run.log");
+  auto game = Start(
+      "--start play --hints off --autoplay --seed 3 --screen 450x800 "
+      "--dump-state " +
+          dir_.File("end.json"),
+      "run.log");
   std::string window = desktop_.WaitForWindow();
   ASSERT_FALSE(window.empty());
   Sleep(9);  // past the game-start screen, well into play
@@ -178,10 +179,8 @@ TEST_F(DesktopTest, TheWindowIsRememberedBetweenRuns) {
   struct Step {
     const char* flags;
     const char* size;
-  } steps[] = {{"", "500x760"},
-               {"--fullscreen", "1920x1080"},
-               {"", "1920x1080"},
-               {"--window", "500x760"}};
+  } steps[] = {
+      {"", "500x760"}, {"--fullscreen", "1920x1080"}, {"", "1920x1080"}, {"--window", "500x760"}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.flags);
     auto game = Start(std::string("--hints off ") + step.flags, "window2.log");
@@ -198,6 +197,42 @@ TEST_F(DesktopTest, TheWindowIsRememberedBetweenRuns) {
   // Where it was moved to, give or take the frame the window manager puts around it.
   EXPECT_NEAR(kept["x"].get<int>(), 300, 40) << kept.dump();
   EXPECT_NEAR(kept["y"].get<int>(), 120, 40) << kept.dump();
+}
+
+// A whole visit with the pad alone, through SDL's game-controller path (the script presses a
+// virtual joystick): New on the title, Next on the game-start screen, a stir (A held while
+// the stick moves the pointer), Start for the pause screen, the d-pad to "Save", and "Yes".
+TEST_F(DesktopTest, AGamepadPlaysFromTheTitleToASavedGame) {
+  // The clock is the frames' (--fixed-dt), so the script meets the screens as it would
+  // headless, however fast the window draws. It is quick after the game-start screen: in
+  // this run SDL stops passing the virtual joystick's changes on after about 11 seconds.
+  std::string script = Script(
+      "4s pad A\n"  // shows the focus, on "New"
+      "5s pad A\n"
+      "9s pad A\n"  // "Next"
+      "9.2s stick 0.6 0.3\n"
+      "9.3s pad A down\n"
+      "9.6s stick 0 0\n"
+      "9.7s pad A up\n"  // a stir
+      "9.9s pad Start\n"
+      "10.4s pad DpadRight\n"  // from "Back" to "Save"
+      "10.6s pad A\n"
+      "11.2s pad A\n");  // "Yes"
+  auto game =
+      Start("--hints off --seed 1 --screen 450x800 --fixed-dt 0.0166667 --frames 900 --script " +
+                script + " --dump-state " + dir_.File("pad.json"),
+            "pad.log");
+  ProgramRun ended = game->Wait(60);
+  ASSERT_EQ(ended.exitCode, 0) << ended.output;
+  EXPECT_NE(ended.output.find("game controller: Oilpool scripted pad"), std::string::npos)
+      << ended.output;
+  oil::Json end = Record("pad.json");
+  EXPECT_EQ(end["scene"], "TITLE") << "saved, and back on the title";
+  ProgramRun again = oil::test::RunProgram(
+      OILPOOL_BINARY, "--headless --start play --hints off --frames 10 --data-dir " + dir_.Path() +
+                          " --dump-state " + dir_.File("continued.json"));
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_GT(Record("continued.json")["playTime"].get<float>(), 0.5f) << "the saved game played";
 }
 
 }  // namespace

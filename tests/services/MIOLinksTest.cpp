@@ -83,8 +83,8 @@ TEST_F(MIOLinksTest, CatalogAndStoreLinkForEachPlatformAndStore) {
     SystemLanguage lang;
     std::string catalog, shortUrl;
   } cases[] = {
-      {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English,
-       "https://oilpool.org", "https://oilpool.org"},
+      {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English, "https://oilpool.org",
+       "https://oilpool.org"},
       {RuntimePlatform::Android, "GOOGLE PLAY", SystemLanguage::English,
        "https://play.google.com/store/apps/dev?id=4242", "https://oilpool.org/get/android"},
       {RuntimePlatform::IPhonePlayer, "GOOGLE PLAY", SystemLanguage::Japanese,

@@ -145,9 +145,9 @@ void Gamepads::FeedVirtual(const ScriptEvent& e) {
   switch (e.kind) {
     case ScriptEvent::Kind::PadDown:
     case ScriptEvent::Kind::PadUp:
-      SDL_JoystickSetVirtualButton(virtualPad, ToSdl(e.pad),
-                                   e.kind == ScriptEvent::Kind::PadDown ? SDL_PRESSED
-                                                                        : SDL_RELEASED);
+      SDL_JoystickSetVirtualButton(
+          virtualPad, ToSdl(e.pad),
+          e.kind == ScriptEvent::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED);
       break;
     case ScriptEvent::Kind::PadStick:
       SDL_JoystickSetVirtualAxis(virtualPad, SDL_CONTROLLER_AXIS_LEFTX, axis(e.position.x));

@@ -164,9 +164,8 @@ OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::Key
                {"Left", oil::KeyCode::Left}, {"Right", oil::KeyCode::Right},
                {"Up", oil::KeyCode::Up}, {"Down", oil::KeyCode::Down});
 OIL_ENUM_NAMES(oil::PadButton, {"A", oil::PadButton::A}, {"B", oil::PadButton::B},
-               {"X", oil::PadButton::X}, {"Y", oil::PadButton::Y},
-               {"Back", oil::PadButton::Back}, {"Start", oil::PadButton::Start},
-               {"LeftShoulder", oil::PadButton::LeftShoulder},
-               {"RightShoulder", oil::PadButton::RightShoulder},
-               {"DpadUp", oil::PadButton::DpadUp}, {"DpadDown", oil::PadButton::DpadDown},
-               {"DpadLeft", oil::PadButton::DpadLeft}, {"DpadRight", oil::PadButton::DpadRight});
+               {"X", oil::PadButton::X}, {"Y", oil::PadButton::Y}, {"Back", oil::PadButton::Back},
+               {"Start", oil::PadButton::Start}, {"LeftShoulder", oil::PadButton::LeftShoulder},
+               {"RightShoulder", oil::PadButton::RightShoulder}, {"DpadUp", oil::PadButton::DpadUp},
+               {"DpadDown", oil::PadButton::DpadDown}, {"DpadLeft", oil::PadButton::DpadLeft},
+               {"DpadRight", oil::PadButton::DpadRight});

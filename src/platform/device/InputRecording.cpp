@@ -49,12 +49,10 @@ bool ParseFinite(std::string_view token, float& out) {
 const std::map<std::string, InputEvent::Kind>& EventNames() {
   using K = InputEvent::Kind;
   static const std::map<std::string, K> names = {
-      {"mouse-down", K::MouseDown},   {"mouse-up", K::MouseUp},
-      {"mouse-move", K::MouseMove},   {"finger-down", K::FingerDown},
-      {"finger-move", K::FingerMove}, {"finger-up", K::FingerUp},
-      {"key-down", K::KeyDown},       {"key-up", K::KeyUp},
-      {"pad-down", K::PadDown},       {"pad-up", K::PadUp},
-      {"pad-stick", K::PadStick}};
+      {"mouse-down", K::MouseDown},   {"mouse-up", K::MouseUp},       {"mouse-move", K::MouseMove},
+      {"finger-down", K::FingerDown}, {"finger-move", K::FingerMove}, {"finger-up", K::FingerUp},
+      {"key-down", K::KeyDown},       {"key-up", K::KeyUp},           {"pad-down", K::PadDown},
+      {"pad-up", K::PadUp},           {"pad-stick", K::PadStick}};
   return names;
 }
 

@@ -14,13 +14,13 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Result.h"
-#include "platform/render/WindowPlacement.h"
 #include "platform/core/Vector.h"
 #include "platform/device/ScreenViewport.h"
 #include "platform/render/Material.h"
 #include "platform/render/PictureBlend.h"
 #include "platform/render/ScaledPictureCache.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -6,9 +6,10 @@
 // On the desktop, sharing copies the message to the clipboard (through the desktop's own
 // clipboard tool where there is one, wl-copy or xclip, which keeps serving it after the game
 // ends; else through the window, which holds it only while the game runs), saves the picture
-// (when there is one) where the user keeps pictures, and, when the user has configured a share command, runs it with the message and the saved picture's
-// path as two separate arguments. Nothing goes through a shell. One info line tells what
-// happened. Main thread only.
+// (when there is one) where the user keeps pictures, and, when the user has configured a
+// share command, runs it with the message and the saved picture's path as two separate
+// arguments. Nothing goes through a shell. One info line tells what happened. Main thread
+// only.
 //
 // The share command is the environment variable OILPOOL_SHARE_COMMAND of the person running
 // the game or, when that is unset or empty, the installation's configuration: the string
