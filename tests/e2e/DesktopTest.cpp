@@ -53,6 +53,18 @@ class DesktopTest : public ::testing::Test {
   int scripts_ = 0;
 };
 
+// Without a display a window run stops at once, saying why and what to do, instead of
+// running unseen for ever.
+TEST(NoDisplay, AWindowRunSaysSoAndExitsWithTwo) {
+  oil::test::TemporaryDirectory dir;
+  ProgramRun r = oil::test::RunProgram(
+      OILPOOL_BINARY, "--data-dir " + dir.Path(),
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("no display found"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
 struct LeaveCase {
   const char* name;
   int signal;  // 0: Alt+F4 through the window manager
