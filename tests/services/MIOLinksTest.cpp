@@ -2,6 +2,8 @@
 // escaping, the opener refusing what is not http(s), and the configuration file's errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/Game.h"
 #include "platform/device/Application.h"
 #include "services/CommandRecorder.h"
@@ -132,6 +134,24 @@ TEST_F(MIOLinksTest, ThePrivacyPolicyAndTheReviewOpenInTheBrowser) {
   EXPECT_EQ(recorder.Arguments("open"), (std::vector<std::string>{"https://oilpool.org/privacy"}));
   MIO::Review();
   EXPECT_EQ(recorder.Arguments("open"), (std::vector<std::string>{MIO::GetUrlReview(false)}));
+}
+
+// Where no opener can open the page (xdg-open missing or failing), the address is kept for
+// the game to show the player.
+TEST_F(MIOLinksTest, AnAddressThatCannotOpenIsKeptForThePlayer) {
+  (void)Application::TakeUnopenedUrls();
+  const char* previous = getenv(Application::openCommandVariable);
+  std::string kept = previous ? previous : "";
+  for (const char* opener : {"false", "/nonexistent/opener"}) {
+    setenv(Application::openCommandVariable, opener, 1);
+    Use(RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English);
+    MIO::Review();
+    EXPECT_EQ(Application::TakeUnopenedUrls(), (std::vector<std::string>{"https://oilpool.org"}))
+        << opener;
+    EXPECT_TRUE(Application::TakeUnopenedUrls().empty()) << "taken once";
+  }
+  if (previous) setenv(Application::openCommandVariable, kept.c_str(), 1);
+  else unsetenv(Application::openCommandVariable);
 }
 
 TEST_F(MIOLinksTest, WithoutConfiguredLinksNothingOpens) {
