@@ -230,10 +230,11 @@ TEST_F(DesktopTest, AGamepadPlaysFromTheTitleToASavedGame) {
       "10.4s pad DpadRight\n"  // from "Back" to "Save"
       "10.6s pad A\n"
       "11.2s pad A\n");  // "Yes"
-  auto game =
-      Start("--hints off --seed 1 --screen 450x800 --fixed-dt 0.0166667 --frames 900 --script " +
-                script + " --dump-state " + dir_.File("pad.json"),
-            "pad.log");
+  auto game = Start(
+      "--verbose --hints off --seed 1 --screen 450x800 --fixed-dt 0.0166667 --frames 900 "
+      "--script " +
+          script + " --dump-state " + dir_.File("pad.json"),
+      "pad.log");
   ProgramRun ended = game->Wait(60);
   ASSERT_EQ(ended.exitCode, 0) << ended.output;
   EXPECT_NE(ended.output.find("game controller: Oilpool scripted pad"), std::string::npos)

@@ -33,7 +33,8 @@ DesktopSession::DesktopSession(int width, int height) : display_(width, height) 
   wm_ = fork();
   if (wm_ == 0) {
     setenv("DISPLAY", (":" + std::to_string(display_.number())).c_str(), 1);
-    if (!freopen("/dev/null", "w", stderr)) _exit(127);  // its notes on missing menus
+    // Its notes on missing menus are no business of the tests.
+    if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
     execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
     _exit(127);
   }
