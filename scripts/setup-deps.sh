@@ -14,7 +14,7 @@ packages=(
   libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils xclip
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl xdg-user-dirs sqlite3
   desktop-file-utils appstream man-db

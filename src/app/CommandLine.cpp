@@ -56,6 +56,13 @@ Expected Name(CommandLine& c, const std::string& v) {
   return kTaken;
 }
 
+// Two flags that set one choice: the last one given wins.
+template <std::optional<bool> CommandLine::*field, bool value>
+Expected Choice(CommandLine& c, const std::string&) {
+  c.*field = value;
+  return kTaken;
+}
+
 Expected Seconds(CommandLine& c, const std::string& v) {
   float s;
   if (!ParseFloat(v, s) || s <= 0) return kAsTheFlagSays;
@@ -183,6 +190,10 @@ const C::Flag kFlags[] = {
      "the title's buttons do)",
      Start},
     {"--no-ads", "", "", "", "adverts never load", Switch<&C::noAds>},
+    {"--fullscreen", "", "", "", "start covering the display (F11 or Alt+Enter switch)",
+     Choice<&C::fullscreen, true>},
+    {"--window", "", "", "", "start in a window (default: as the last run ended)",
+     Choice<&C::fullscreen, false>},
     {"--hints", "", "on|off", "on or off",
      "first-time hints and the first game's help (default on; off: a scripted run never waits on "
      "one, none is used up)",

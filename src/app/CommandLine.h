@@ -26,6 +26,7 @@ struct CommandLine {
   std::string scene = "Scene/Game";
   std::string start;
   bool noAds = false;
+  std::optional<bool> fullscreen;  // --fullscreen, --window; none: as the last run ended
   bool hints = true;
   std::string record;  // --record FILE
   std::string replay;  // --replay FILE

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/DataFolderLock.h"
+#include "app/DisplayCheck.h"
 #include "app/OutputFiles.h"
 #include "app/Replay.h"
 #include "demo/AutoPlayer.h"
@@ -62,6 +63,7 @@ oil::Result<oil::EngineConfig> EngineConfigFor(const CommandLine& cmd,
   config.fixedDt = cmd.fixedDt;
   if (cmd.seed) config.seed = *cmd.seed;
   config.noAds = cmd.noAds;
+  config.fullscreen = cmd.fullscreen;
   if (!cmd.script.empty()) {
     auto script = oil::InputScript::LoadFile(cmd.script);
     if (!script) return oil::Error{script.error()};
@@ -158,6 +160,7 @@ int RunGame(const CommandLine& given) {
   auto run = PrepareRecordedRun(given);
   if (!run) return Report(run.error(), kRefused);
   const CommandLine& cmd = run->cmd;
+  if (auto missing = MissingDisplayMessage(cmd)) return Report(*missing, kRefused);
   const bool replaying = run->replay.has_value();
   auto config = EngineConfigFor(cmd, std::move(run->replay));
   if (!config) return Report(config.error(), kRefused);

@@ -264,6 +264,9 @@ class Game : public oil::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+  // GameLeave.cpp: the player turning away saves and pauses; the program ending saves.
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
 
  private:
   void UpdateScene();
@@ -378,6 +381,23 @@ class Game : public oil::Behaviour {
   static void ToQuit();
   void Update_GUI();
   static std::string GetTweetText();
+
+  // GameLeave.cpp: a game in progress is kept whenever the player leaves it. Writes scene
+  // (the pause) through ToPause.
+  static bool IsGameInProgress();
+  static void SaveOnLeaving();
+  // The pause screen, as the play screen's menu button opens it; only during play.
+  static void PauseFromOutside();
+
+  // GameKeys.cpp: the keyboard and the game controller on the game's screens. Writes scene
+  // (the pause, through PauseFromOutside). True when a key took the frame.
+  static void StartKeysAndPad();
+  static void AimKeysAndPad();
+  bool Update_Keys();
+
+  // GameNotices.cpp: the services' messages for the player, as toasts. Writes no record
+  // field.
+  static void ShowNotices();
 
   // GameCursor.cpp: the wake that follows the finger. Writes no record field (curObj).
  private:

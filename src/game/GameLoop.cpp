@@ -88,6 +88,7 @@ void Game::Start() {
   if (oil::GameObject* ads = oil::GameObject::Find("Ads")) advertise = ads->GetComponent<MyAdMob>();
   LoadData();
   Ranking::Auth();
+  StartKeysAndPad();
 }
 
 void Game::Update() {
@@ -100,13 +101,7 @@ void Game::Update() {
     }
   }
   MUI::DialogResume();
-  bool backKey = oil::Input::GetKeyDown(oil::KeyCode::Home) ||
-                 oil::Input::GetKeyDown(oil::KeyCode::Escape) ||
-                 oil::Input::GetKeyDown(oil::KeyCode::Menu);
-  if (backKey && !MUI::IsDialog) {
-    ToSystemMenu();
-    return;
-  }
+  if (Update_Keys()) return;
 
   int32_t w = warmUpFrame;
   warmUpFrame = w - 1;
@@ -130,6 +125,7 @@ void Game::Update() {
   ProgressNotice::Update();
   MUI::TelopUpdate();
   FadeComboLogUnderPanels();
+  ShowNotices();
   if (MUI::IsDialog) {
     Update_GUI();
     return;

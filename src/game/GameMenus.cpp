@@ -222,6 +222,7 @@ std::string Game::GetTweetText() {
 }
 
 void Game::ToQuit() {
+  SaveOnLeaving();
   scene = SCENE::QUIT;  // the program ends one second later
   MUI::FadeOut(1, oil::Color::black());
   if (advertise) advertise->Hide();

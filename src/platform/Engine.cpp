@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EndOfFrame.h"
@@ -21,8 +22,10 @@
 #include "platform/device/Culture.h"
 #include "platform/device/FramePace.h"
 #include "platform/device/FullscreenKeys.h"
+#include "platform/device/Gamepads.h"
 #include "platform/device/Input.h"
 #include "platform/device/InputQueue.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/device/Screen.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/SettingsStore.h"
@@ -41,6 +44,7 @@ namespace {
 // the heap, which glibc seldom gives back by itself: after a frame that uploaded this much,
 // the free pages go back to the system.
 constexpr size_t kTrimAfterUploadedBytes = size_t{1} << 20;
+constexpr double kHiddenFrameRate = 5;
 
 void ReturnFreedPages() {
 #if defined(__GLIBC__)
@@ -64,47 +68,25 @@ Rect SafeAreaOnScreen(Rect safe, const RenderDevice& device) {
 
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
-  const EngineConfig& c = e->config_;
-  if (!c.assetRoot.empty()) Assets::SetRoot(c.assetRoot);
+  if (!e->config_.assetRoot.empty()) Assets::SetRoot(e->config_.assetRoot);
   static bool dumpsCanvases = StateDump::AddSection(
       "canvases", [] { return Scene::active() ? ShownCanvases(*Scene::active()) : Json::array(); });
   (void)dumpsCanvases;
+  e->SetUpApplication();
+  if (Status s = e->StartVideo(); !s) return Error{s.error()};
+  if (Status s = e->OpenScreen(); !s) return Error{s.error()};
+  e->OpenSettings();
+  if (Status s = e->OpenAudio(); !s) return Error{s.error()};
+  e->ResetFrameState();
+  return e;
+}
 
-  if (!c.headless) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers drive the pointer themselves
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      return Error{std::string("cannot start the video system: ") + SDL_GetError() +
-                   " (use --headless where there is no display)"};
-    e->sdlVideo_ = true;
-  }
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
-  RenderDeviceDesc desc;
-  desc.headless = c.headless;
-  desc.width = c.width;
-  desc.height = c.height;
-  desc.screenAspect = c.screenAspect;
-  desc.vsync = c.fixedDt <= 0;
-  desc.iconFile = Assets::root() + "/Texture/Icon/Icon.png";
-  auto device = RenderDevice::Create(desc);
-  if (!device) return Error{device.error()};
-  e->device_ = std::move(device.value());
-  RenderDevice::SetActive(e->device_.get());
-  if (Status s = UiSystem::Start(); !s) return Error{s.error()};
-
-  float displayDpi = e->device_->DisplayDpi();
-  Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
-  e->startDpi_ = Screen::dpi;
-  e->startScreenWidth_ = e->device_->width();
-  e->startScreenHeight_ = e->device_->height();
-  Rect safe = c.safeArea ? SafeAreaOnScreen(*c.safeArea, *e->device_)
-                         : Rect(0, 0, static_cast<float>(e->device_->width()),
-                                static_cast<float>(e->device_->height()));
-  Screen::SetSize(e->device_->width(), e->device_->height(), &safe);
-
+// Identity, language and data folder: the window's remembered place lives in that folder.
+void Engine::SetUpApplication() {
+  const EngineConfig& c = config_;
   Application::isHeadless = c.headless;
   Application::noAds = c.noAds;
+  Application::isFocused = true;
   Application::ResetQuit();
   Application::persistentDataPath = c.dataDir.empty() ? Application::DefaultDataPath() : c.dataDir;
   if (Status s = FileSystem::CreateDirectories(Application::persistentDataPath); !s)
@@ -121,38 +103,106 @@ Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
   }
   // Read once at the start, so that a locale without rules is noted here and not mid-game.
   Log::Info("culture: " + Culture::Current().Describe());
+}
 
-  // The store is opened (or recovered) before any behaviour can read it.
+// SDL's video, events and controllers in a window; the signals that end the program, in
+// every run, so that a terminated game keeps its progress as a closed one does.
+Status Engine::StartVideo() {
+  QuitSignals::Install();
+  if (config_.headless) return Status::Ok();
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers drive the pointer themselves
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours, above
+  // The window keeps its place when it loses focus in fullscreen; the game pauses instead.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+    return Error{std::string("cannot start the video system: ") + SDL_GetError() +
+                 " (use --headless where there is no display)"};
+  sdlVideo_ = true;
+  Gamepads::Start();
+  if (config_.script && config_.script->HasPadEvents()) Gamepads::AttachVirtual();
+  return Status::Ok();
+}
+
+std::string Engine::PlacementFile() const {
+  return Application::persistentDataPath + "/" + WindowPlacement::FILE_NAME;
+}
+
+// The drawing surface and the screen facts the game reads from the first frame on.
+Status Engine::OpenScreen() {
+  const EngineConfig& c = config_;
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  RenderDeviceDesc desc;
+  desc.headless = c.headless;
+  desc.width = c.width;
+  desc.height = c.height;
+  desc.screenAspect = c.screenAspect;
+  desc.vsync = c.fixedDt <= 0;
+  desc.iconFile = Assets::root() + "/Texture/Icon/Icon.png";
+  if (!c.headless) {
+    desc.placement = WindowPlacement::Load(PlacementFile());
+    desc.fullscreen = c.fullscreen.value_or(desc.placement && desc.placement->fullscreen);
+  }
+  auto device = RenderDevice::Create(desc);
+  if (!device) return Error{device.error()};
+  device_ = std::move(device.value());
+  RenderDevice::SetActive(device_.get());
+  if (Status s = UiSystem::Start(); !s) return s;
+
+  float displayDpi = device_->DisplayDpi();
+  Screen::dpi = c.dpi > 0 ? c.dpi : (displayDpi > 0 ? displayDpi : Screen::FallbackDpi);
+  startDpi_ = Screen::dpi;
+  startScreenWidth_ = device_->width();
+  startScreenHeight_ = device_->height();
+  Rect safe = c.safeArea ? SafeAreaOnScreen(*c.safeArea, *device_)
+                         : Rect(0, 0, static_cast<float>(device_->width()),
+                                static_cast<float>(device_->height()));
+  Screen::SetSize(device_->width(), device_->height(), &safe);
+  return Status::Ok();
+}
+
+// The store is opened (or recovered) before any behaviour can read it.
+void Engine::OpenSettings() {
   if (Status s =
           SettingsStore::Open(Application::persistentDataPath + "/" + SettingsStore::fileName);
       !s)
     Log::Error("settings will not be kept: " + s.error());
+}
 
-  // Headless runs are tests and demos: silent, so that play state follows the fixed clock.
-  auto audio = AudioDevice::Create(c.headless ? AudioOutput::Silent : AudioOutput::Auto);
+// Headless runs are tests and demos: silent, so that play state follows the fixed clock.
+Status Engine::OpenAudio() {
+  auto audio = AudioDevice::Create(config_.headless ? AudioOutput::Silent : AudioOutput::Auto);
   if (!audio) return Error{audio.error()};
-  e->audio_ = std::move(audio.value());
-  AudioDevice::SetActive(e->audio_.get());
+  audio_ = std::move(audio.value());
+  AudioDevice::SetActive(audio_.get());
+  return Status::Ok();
+}
 
+// Clocks, input, the frame queues, the random numbers and an empty scene.
+void Engine::ResetFrameState() {
   Time::Reset();
   Input::Reset();
   InputQueue::Clear();
   EndOfFrame::Clear();
   BackKey::Clear();
   NextFrame::Clear();
-  if (!c.seed)
-    e->config_.seed =
+  if (!config_.seed)
+    config_.seed =
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Random::InitState(*c.seed);
-  e->scene_ = std::make_unique<Scene>();
-  Scene::SetActive(e->scene_.get());
-  e->lastCounter_ = SDL_GetPerformanceCounter();
-  return e;
+  Random::InitState(*config_.seed);
+  scene_ = std::make_unique<Scene>();
+  Scene::SetActive(scene_.get());
+  lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {}
 
 Engine::~Engine() {
+  // Behaviours keep what they must while the store is still open.
+  if (scene_ && Time::frameCount > 0) scene_->CallOnApplicationQuit();
+  if (device_ && device_->window())
+    if (Status s = device_->placement().Save(PlacementFile()); !s)
+      Log::Warning("the window's place is not kept: " + s.error());
   scene_.reset();
   if (Status s = SettingsStore::Close(); !s) Log::Error("settings were not saved: " + s.error());
   Assets::UnloadAll();
@@ -160,7 +210,11 @@ Engine::~Engine() {
   device_.reset();
   Application::noAds = false;
   IMG_Quit();
-  if (sdlVideo_) SDL_Quit();
+  if (sdlVideo_) {
+    Gamepads::Stop();
+    SDL_Quit();
+  }
+  QuitSignals::Uninstall();
 }
 
 Status Engine::LoadScene(const std::string& assetPath) { return LoadSceneFile(*scene_, assetPath); }
@@ -202,6 +256,11 @@ static KeyCode ToKey(SDL_Keycode k) {
     case SDLK_LSHIFT: return KeyCode::LeftShift;
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_KP_ENTER: return KeyCode::Return;
     default: return KeyCode::None;
   }
 }
@@ -232,98 +291,50 @@ void Engine::FeedRecordedFrame() {
   if (f->screen) ApplyScreenSize(f->screen->first, f->screen->second);
 }
 
+// Window coordinates to the game's screen pixels. Window coordinates may differ from drawing
+// pixels on high-density displays, and presses on the bars beside the screen are not the
+// game's.
+class WindowMapping {
+ public:
+  explicit WindowMapping(const RenderDevice& device) : device_(device) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(device.window(), &ww, &wh);
+    sx_ = static_cast<float>(device.outputWidth()) / static_cast<float>(std::max(ww, 1));
+    sy_ = static_cast<float>(device.outputHeight()) / static_cast<float>(std::max(wh, 1));
+  }
+  // A mouse position in window coordinates.
+  Vector2 Pixel(int x, int y) const { return device_.viewport().ToScreen(Output(x, y)); }
+  bool OnScreen(int x, int y) const { return device_.viewport().Contains(Output(x, y)); }
+  // A finger's position, 0 to 1 across the window.
+  Vector2 Finger(float x, float y) const { return device_.viewport().ToScreen(Touch(x, y)); }
+  bool FingerOnScreen(float x, float y) const { return device_.viewport().Contains(Touch(x, y)); }
+
+ private:
+  Vector2 Output(int x, int y) const {
+    return {static_cast<float>(x) * sx_, static_cast<float>(y) * sy_};
+  }
+  Vector2 Touch(float x, float y) const {
+    return {x * static_cast<float>(device_.outputWidth()),
+            y * static_cast<float>(device_.outputHeight())};
+  }
+  const RenderDevice& device_;
+  float sx_ = 1, sy_ = 1;
+};
+
+namespace {
+
+int MouseButtonIndex(Uint8 button) {
+  return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
+}  // namespace
+
 void Engine::PollEvents() {
   Input::BeginFrame();
   frameInput_ = {Time::frameCount, measuredSeconds_, {}, {}};
-  if (sdlVideo_) {
-    // Window coordinates may differ from drawing pixels on high-density displays.
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(device_->window(), &ww, &wh);
-    float sx = static_cast<float>(device_->outputWidth()) / static_cast<float>(std::max(ww, 1));
-    float sy = static_cast<float>(device_->outputHeight()) / static_cast<float>(std::max(wh, 1));
-    auto output = [&](float x, float y) { return Vector2(x * sx, y * sy); };
-    auto pixel = [&](int x, int y) {
-      return device_->viewport().ToScreen(output(static_cast<float>(x), static_cast<float>(y)));
-    };
-    // Presses on the bars beside the screen are not the game's.
-    auto onScreen = [&](int x, int y) {
-      return device_->viewport().Contains(output(static_cast<float>(x), static_cast<float>(y)));
-    };
-    auto finger = [&](float x, float y) {
-      return device_->viewport().ToScreen({x * static_cast<float>(device_->outputWidth()),
-                                           y * static_cast<float>(device_->outputHeight())});
-    };
-    auto fingerOnScreen = [&](float x, float y) {
-      return device_->viewport().Contains({x * static_cast<float>(device_->outputWidth()),
-                                           y * static_cast<float>(device_->outputHeight())});
-    };
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) {
-        windowClosed_ = true;
-        Application::Quit();
-        continue;
-      }
-      if (ev.type == SDL_WINDOWEVENT) {
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized();
-        continue;
-      }
-      if (config_.replay) continue;  // the recording's input stands in for the live one
-      switch (ev.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-          int b = ev.button.button == SDL_BUTTON_LEFT    ? 0
-                  : ev.button.button == SDL_BUTTON_RIGHT ? 1
-                                                         : 2;
-          if (ev.type == SDL_MOUSEBUTTONUP) Input::MouseUp(b, pixel(ev.button.x, ev.button.y));
-          else if (onScreen(ev.button.x, ev.button.y))
-            Input::MouseDown(b, pixel(ev.button.x, ev.button.y));
-          break;
-        }
-        case SDL_MOUSEMOTION: Input::MouseMove(pixel(ev.motion.x, ev.motion.y)); break;
-        case SDL_FINGERDOWN:
-          if (fingerOnScreen(ev.tfinger.x, ev.tfinger.y))
-            Input::FingerDown(static_cast<int>(ev.tfinger.fingerId),
-                              finger(ev.tfinger.x, ev.tfinger.y));
-          break;
-        case SDL_FINGERMOTION:
-          Input::FingerMove(static_cast<int>(ev.tfinger.fingerId),
-                            finger(ev.tfinger.x, ev.tfinger.y));
-          break;
-        case SDL_FINGERUP:
-          Input::FingerUp(static_cast<int>(ev.tfinger.fingerId),
-                          finger(ev.tfinger.x, ev.tfinger.y));
-          break;
-        case SDL_KEYDOWN:
-          if (!ev.key.repeat && ToKey(ev.key.keysym.sym) != KeyCode::None)
-            Input::KeyDown(ToKey(ev.key.keysym.sym));
-          break;
-        case SDL_KEYUP:
-          if (ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyUp(ToKey(ev.key.keysym.sym));
-          break;
-        default: break;
-      }
-    }
-  }
-  if (config_.script && scriptStatus_) {
-    auto worldToScreen = [](Vector2 pool) {
-      Camera* cam = Camera::main();
-      if (!cam) return pool;
-      Vector3 s = cam->WorldToScreenPoint({pool.x, 0, pool.y});
-      return Vector2(s.x, s.y);
-    };
-    auto findElement = [this](const std::string& name) -> std::optional<Vector2> {
-      std::optional<Rect> r = FindShownElement(*scene_, name);
-      if (!r) return std::nullopt;
-      return r->center();
-    };
-    scriptStatus_ =
-        config_.script->Apply(Time::frameCount, Time::unscaledTime, worldToScreen, findElement);
-    if (!scriptStatus_) {
-      Log::Error(scriptStatus_.error());
-      Application::Quit();
-    }
-  }
+  if (sdlVideo_) PollWindowEvents();
+  TakeQuitSignal();
+  if (config_.script && scriptStatus_) ApplyScript();
   if (config_.replay) FeedRecordedFrame();
   // The outside input alone is recorded; the program's own (the automatic player's) comes
   // after it and is made again on replay.
@@ -332,6 +343,113 @@ void Engine::PollEvents() {
   // After the script, so that scripted keys switch fullscreen as typed ones do.
   if (TakeFullscreenToggle()) device_->SetFullscreen(!device_->fullscreen());
   if (resizeSettle_.Settled(Time::unscaledTime)) ++Screen::sizeVersion;
+  ReportFocusChange();
+}
+
+void Engine::PollWindowEvents() {
+  const WindowMapping mapping(*device_);
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    if (ev.type == SDL_QUIT) {
+      windowClosed_ = true;
+      Application::Quit();
+    } else if (ev.type == SDL_WINDOWEVENT) {
+      OnWindowEvent(ev.window.event);
+    } else if (!config_.replay && !Gamepads::Handle(ev)) {
+      // A replay's recorded input stands in for the live one.
+      FeedLiveInput(ev, mapping);
+    }
+  }
+}
+
+void Engine::FeedLiveInput(const SDL_Event& ev, const WindowMapping& at) {
+  switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (at.OnScreen(ev.button.x, ev.button.y))
+        Input::MouseDown(MouseButtonIndex(ev.button.button), at.Pixel(ev.button.x, ev.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      Input::MouseUp(MouseButtonIndex(ev.button.button), at.Pixel(ev.button.x, ev.button.y));
+      break;
+    case SDL_MOUSEMOTION: Input::MouseMove(at.Pixel(ev.motion.x, ev.motion.y)); break;
+    case SDL_FINGERDOWN:
+      if (at.FingerOnScreen(ev.tfinger.x, ev.tfinger.y))
+        Input::FingerDown(static_cast<int>(ev.tfinger.fingerId),
+                          at.Finger(ev.tfinger.x, ev.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      Input::FingerMove(static_cast<int>(ev.tfinger.fingerId),
+                        at.Finger(ev.tfinger.x, ev.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      Input::FingerUp(static_cast<int>(ev.tfinger.fingerId), at.Finger(ev.tfinger.x, ev.tfinger.y));
+      break;
+    case SDL_KEYDOWN: {
+      KeyCode key = ToKey(ev.key.keysym.sym);
+      if (ev.key.repeat || key == KeyCode::None) break;
+      // The key's own modifiers count: an Alt held since before the window had focus, whose
+      // press never reached us, still makes Alt+Enter.
+      bool altHeld = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+      if ((ev.key.keysym.mod & KMOD_ALT) && !altHeld) Input::KeyDown(KeyCode::LeftAlt);
+      Input::KeyDown(key);
+      break;
+    }
+    case SDL_KEYUP:
+      if (ToKey(ev.key.keysym.sym) != KeyCode::None) Input::KeyUp(ToKey(ev.key.keysym.sym));
+      break;
+    default: break;
+  }
+}
+
+void Engine::OnWindowEvent(int event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: OnWindowResized(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: windowFocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: windowFocused_ = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: windowShown_ = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: windowShown_ = true; break;
+    default: break;
+  }
+}
+
+// A signal ends the run as closing the window does, between two frames.
+void Engine::TakeQuitSignal() {
+  int signal = QuitSignals::Take();
+  if (signal == 0) return;
+  Log::Info(std::string("ending on ") + (sigabbrev_np(signal) ? sigabbrev_np(signal) : "a signal"));
+  windowClosed_ = true;
+  Application::Quit();
+}
+
+void Engine::ApplyScript() {
+  auto worldToScreen = [](Vector2 pool) {
+    Camera* cam = Camera::main();
+    if (!cam) return pool;
+    Vector3 s = cam->WorldToScreenPoint({pool.x, 0, pool.y});
+    return Vector2(s.x, s.y);
+  };
+  auto findElement = [this](const std::string& name) -> std::optional<Vector2> {
+    std::optional<Rect> r = FindShownElement(*scene_, name);
+    if (!r) return std::nullopt;
+    return r->center();
+  };
+  scriptStatus_ =
+      config_.script->Apply(Time::frameCount, Time::unscaledTime, worldToScreen, findElement);
+  if (!scriptStatus_) {
+    Log::Error(scriptStatus_.error());
+    Application::Quit();
+  }
+}
+
+// The game hears once when the player turns away from the window and once when they are back.
+void Engine::ReportFocusChange() {
+  bool focused = windowFocused_ && windowShown_;
+  if (focused == Application::isFocused) return;
+  Application::isFocused = focused;
+  scene_->CallOnApplicationFocus(focused);
 }
 
 void Engine::FixedSteps() {
@@ -389,9 +507,15 @@ void Engine::RunFrame() {
   SettingsStore::EndOfFrame();
   device_->Present();
   if (device_->TakeUploadedBytes() >= kTrimAfterUploadedBytes) ReturnFreedPages();
-  if (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0) {
+  PaceFrame();
+}
+
+void Engine::PaceFrame() {
+  // Minimised or hidden, nobody sees the frames: a few a second keep the program answering.
+  bool hidden = sdlVideo_ && !windowShown_;
+  if (hidden || (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0)) {
     // Pacing on top of vsync, for displays faster than the target.
-    double budget = 1.0 / Application::targetFrameRate;
+    double budget = hidden ? 1.0 / kHiddenFrameRate : 1.0 / Application::targetFrameRate;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < budget) FramePace::WaitRest(budget - spent);

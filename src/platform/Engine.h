@@ -18,9 +18,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
 
+union SDL_Event;
+
 namespace oil {
 
 class AudioDevice;
+class WindowMapping;
 
 struct EngineConfig {
   bool headless = false;
@@ -39,6 +42,8 @@ struct EngineConfig {
   // Stands in for the live input, the frames' seconds and the screen's size changes.
   std::optional<RecordingStream> replay;
   bool noAds = false;
+  // Window: start fullscreen (true) or in a window (false); none: as the last run ended.
+  std::optional<bool> fullscreen;
 };
 
 class Engine {
@@ -57,7 +62,7 @@ class Engine {
   bool quitRequested() const;
   // An error met while playing the script (it stops the run); success otherwise.
   const Status& scriptStatus() const { return scriptStatus_; }
-  // The user closed the window (the game may also quit on its own).
+  // The user closed the window or a signal ended the run (the game may also quit on its own).
   bool windowClosed() const { return windowClosed_; }
   // The outside input of the last frame, for recording the run.
   const RecordedFrame& frameInput() const { return frameInput_; }
@@ -72,7 +77,23 @@ class Engine {
 
  private:
   explicit Engine(EngineConfig config);  // out of line: AudioDevice is complete there
+  // Create's steps, in order.
+  void SetUpApplication();
+  Status StartVideo();
+  Status OpenScreen();
+  void OpenSettings();
+  Status OpenAudio();
+  void ResetFrameState();
+  std::string PlacementFile() const;
+  // PollEvents' steps.
   void PollEvents();
+  void PollWindowEvents();
+  void FeedLiveInput(const SDL_Event& ev, const WindowMapping& at);
+  void OnWindowEvent(int event);
+  void TakeQuitSignal();
+  void ApplyScript();
+  void ReportFocusChange();
+  void PaceFrame();
   void OnWindowResized();
   void ApplyScreenSize(int width, int height);
   void FeedRecordedFrame();
@@ -95,6 +116,7 @@ class Engine {
   float physicsAccumulator_ = 0;
   uint64_t lastCounter_ = 0;
   bool sdlVideo_ = false;
+  bool windowFocused_ = true, windowShown_ = true;
   int appliedSleepTimeout_ = Screen::SystemSetting;
   ResizeSettle resizeSettle_;
   // The screen's density and width at the start, which fix its size in inches.

@@ -32,6 +32,7 @@ constexpr Field FIELDS[] = {
     {"shortUrlIos", &LinkConfig::shortUrlIos, Kind::ADDRESS},
     {"shortUrlIosEnglish", &LinkConfig::shortUrlIosEnglish, Kind::ADDRESS},
     {"socialNetworkHost", &LinkConfig::socialNetworkHost, Kind::ADDRESS},
+    {"gamePage", &LinkConfig::gamePage, Kind::ADDRESS},
 };
 
 }  // namespace

@@ -24,6 +24,9 @@ struct LinkConfig {
   std::string shortUrlIos;         // for Japanese
   std::string shortUrlIosEnglish;  // for every other language
   std::string socialNetworkHost;   // the post-intent page's host
+  // The game's own page: on the desktop the store, review and catalog links and the shares
+  // point there, and the house banner opens it.
+  std::string gamePage;
 
   // The section "links" of the JSON text `json`; `file` names it in errors, which also give
   // the key ("Config/Services.json: /links/asin: expected a string").

@@ -4,6 +4,7 @@
 #include "platform/device/Application.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/standins/AdService.h"
 #include "platform/standins/ShareSheet.h"
 #include "util/MyAsset.h"
 
@@ -31,6 +32,8 @@ void MIO::LoadLinks() {
   auto loaded = LinkConfig::Load();
   if (loaded) {
     links = loaded.value();
+    // The house banner's "Play" leads to the game's own page.
+    oil::AdService::houseUrl = links.gamePage;
   } else {
     links = {};
     oil::Log::Error("outside links are off: " + loaded.error());

@@ -1,5 +1,6 @@
-// Store and maker pages. The desktop build takes the branch of the default store's web pages
-// (as on Android): they open in any browser, while the App Store branch is for iOS only.
+// Store and maker pages. On a phone they are the store's pages (the App Store's on iOS, else
+// the default store's or the marketplace's); on the desktop, which has no store of its own,
+// every one of them is the game's own page.
 #include <string_view>
 
 #include "game/GameHooks.h"
@@ -12,6 +13,7 @@
 namespace {
 
 bool IsIos() { return oil::Application::platform == oil::RuntimePlatform::IPhonePlayer; }
+bool IsDesktop() { return oil::Application::platform == oil::RuntimePlatform::LinuxPlayer; }
 bool IsJapanese() { return Localize::language == oil::SystemLanguage::Japanese; }
 
 // The marketplace's regional site for the language in force.
@@ -43,6 +45,7 @@ bool MIO::IsMarketplace() { return GameHooks::PublishSite() == "AMAZON"; }
 
 std::string MIO::GetUrlReview(bool flgTop) {
   using WebAddress::EscapeQuery;
+  if (IsDesktop()) return links.gamePage;
   if (IsIos())
     return links.appStoreHost +
            "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + EscapeQuery(links.appleId) +
@@ -56,6 +59,7 @@ std::string MIO::GetUrlReview(bool flgTop) {
 }
 
 std::string MIO::GetUrlGameCatalog() {
+  if (IsDesktop()) return links.gamePage;
   if (IsIos()) return IsJapanese() ? links.appStoreDeveloperPageJapan : links.appStoreDeveloperPage;
   if (!IsMarketplace())
     return links.googlePlayHost +

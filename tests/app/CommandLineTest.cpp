@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -201,3 +202,21 @@ TEST(CommandLineTest, TheHelpShowsEveryFlagOfTheTableWithinEightyColumns) {
 }
 
 }  // namespace
+
+TEST(CommandLineTest, FullscreenAndWindowChooseTheStartTheLastOneGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<bool> fullscreen;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"--fullscreen"}, true},
+      {{"--window"}, false},
+      {{"--fullscreen", "--window"}, false},
+      {{"--window", "--fullscreen"}, true},
+  };
+  for (const Case& c : cases) {
+    auto cmd = CommandLine::Parse(c.args);
+    ASSERT_TRUE(cmd) << cmd.error();
+    EXPECT_EQ(cmd->fullscreen, c.fullscreen) << c.args.size();
+  }
+}

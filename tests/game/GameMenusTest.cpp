@@ -17,13 +17,13 @@ struct QuitReset {
   ~QuitReset() { Application::ResetQuit(); }
 };
 
-// Opens the system menu with the back key and waits until it takes answers.
+// Opens the system menu as the title's quit button does and waits until it takes answers.
 void OpenSystemMenu(PoolTestWorld& world) {
-  world.Script("f1 key Escape");
+  Game::ToSystemMenu();
   world.RunFrames(40);
 }
 
-TEST(SystemMenu, TheBackKeyOpensItAndYesQuitsOneSecondLater) {
+TEST(SystemMenu, YesQuitsOneSecondLater) {
   QuitReset reset;
   PoolTestWorld world{PoolTestWorld::Empty{}};
   OpenSystemMenu(world);
@@ -32,11 +32,6 @@ TEST(SystemMenu, TheBackKeyOpensItAndYesQuitsOneSecondLater) {
   GameObject* message = MyObject::GetChildFromAll(MUI::scrDialog->gameObject(), "TextMessage");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->GetComponent<Text>()->text, "Quit Oilpool?");
-
-  world.Script("f1 key Escape");
-  world.RunFrames(2);
-  EXPECT_TRUE(MUI::IsDialog) << "the back key does nothing while a dialog is open";
-  EXPECT_EQ(MUI::dialogKey, "SystemMenu");
 
   world.Script("f1 tap Button_00");  // "Yes"
   world.RunFrames(2);

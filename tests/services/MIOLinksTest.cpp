@@ -2,6 +2,8 @@
 // escaping, the opener refusing what is not http(s), and the configuration file's errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/Game.h"
 #include "platform/device/Application.h"
 #include "services/CommandRecorder.h"
@@ -49,8 +51,9 @@ TEST_F(MIOLinksTest, ReviewPageForEachPlatformAndStore) {
     bool top;
     std::string asin, want;
   } cases[] = {
+      // The desktop has no store: the game's own page.
       {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English, false, "B0TESTASIN",
-       "https://play.google.com/store/apps/details?id=" + app},
+       "https://oilpool.org"},
       {RuntimePlatform::Android, "GOOGLE PLAY", SystemLanguage::Japanese, true, "B0TESTASIN",
        "https://play.google.com/store/apps/details?id=" + app},
       {RuntimePlatform::IPhonePlayer, "GOOGLE PLAY", SystemLanguage::English, false, "",
@@ -62,6 +65,8 @@ TEST_F(MIOLinksTest, ReviewPageForEachPlatformAndStore) {
       {RuntimePlatform::Android, "AMAZON", SystemLanguage::Japanese, false, "",
        "https://www.amazon.co.jp/gp/mas/dl/android?p=" + app},
       {RuntimePlatform::LinuxPlayer, "AMAZON", SystemLanguage::Portuguese, true, "B0TESTASIN",
+       "https://oilpool.org"},
+      {RuntimePlatform::Android, "AMAZON", SystemLanguage::Portuguese, true, "B0TESTASIN",
        "https://www.amazon.com.br/gp/mas/dl/android?p=" + app},
       {RuntimePlatform::Android, "AMAZON", SystemLanguage::Korean, true, "B0TESTASIN",
        "https://www.amazon.com/gp/mas/dl/android?p=" + app},
@@ -80,7 +85,9 @@ TEST_F(MIOLinksTest, CatalogAndStoreLinkForEachPlatformAndStore) {
     SystemLanguage lang;
     std::string catalog, shortUrl;
   } cases[] = {
-      {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English,
+      {RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English, "https://oilpool.org",
+       "https://oilpool.org"},
+      {RuntimePlatform::Android, "GOOGLE PLAY", SystemLanguage::English,
        "https://play.google.com/store/apps/dev?id=4242", "https://oilpool.org/get/android"},
       {RuntimePlatform::IPhonePlayer, "GOOGLE PLAY", SystemLanguage::Japanese,
        "https://apps.apple.com/jp/developer/id0000000000", "https://oilpool.org/get/ios-ja"},
@@ -129,6 +136,24 @@ TEST_F(MIOLinksTest, ThePrivacyPolicyAndTheReviewOpenInTheBrowser) {
   EXPECT_EQ(recorder.Arguments("open"), (std::vector<std::string>{MIO::GetUrlReview(false)}));
 }
 
+// Where no opener can open the page (xdg-open missing or failing), the address is kept for
+// the game to show the player.
+TEST_F(MIOLinksTest, AnAddressThatCannotOpenIsKeptForThePlayer) {
+  (void)Application::TakeUnopenedUrls();
+  const char* previous = getenv(Application::openCommandVariable);
+  std::string kept = previous ? previous : "";
+  for (const char* opener : {"false", "/nonexistent/opener"}) {
+    setenv(Application::openCommandVariable, opener, 1);
+    Use(RuntimePlatform::LinuxPlayer, "GOOGLE PLAY", SystemLanguage::English);
+    MIO::Review();
+    EXPECT_EQ(Application::TakeUnopenedUrls(), (std::vector<std::string>{"https://oilpool.org"}))
+        << opener;
+    EXPECT_TRUE(Application::TakeUnopenedUrls().empty()) << "taken once";
+  }
+  if (previous) setenv(Application::openCommandVariable, kept.c_str(), 1);
+  else unsetenv(Application::openCommandVariable);
+}
+
 TEST_F(MIOLinksTest, WithoutConfiguredLinksNothingOpens) {
   CommandRecorder recorder;
   recorder.Record(Application::openCommandVariable, "open");
@@ -153,7 +178,7 @@ TEST(LinkConfig, MalformedFilesNameTheFileAndTheKey) {
     "marketplaceSitePrefix": "https://www.c.", "asin": "", "makerBrand": "M",
     "privacyPolicy": "https://d.org/p", "shortUrlAndroid": "https://e.org/a",
     "shortUrlIos": "https://e.org/j", "shortUrlIosEnglish": "https://e.org/i",
-    "socialNetworkHost": "https://f.org"}, "adverts": {}})";
+    "socialNetworkHost": "https://f.org", "gamePage": "https://g.org"}, "adverts": {}})";
   ASSERT_TRUE(LinkConfig::Parse(valid, "Services.json"));
   auto with = [&](const std::string& from, const std::string& to) {
     std::string text = valid;

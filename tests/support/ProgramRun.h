@@ -25,6 +25,7 @@ class XvfbDisplay {
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
   bool available() const { return pid_ > 0; }
+  int number() const { return display_; }
   // "DISPLAY=:N SDL_AUDIODRIVER=dummy" (and leak checks off), for RunProgram.
   std::string Environment() const;
 

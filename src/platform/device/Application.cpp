@@ -21,6 +21,12 @@ void Application::OpenURL(const std::string& url) {
   Launch(url);
 }
 
+std::vector<std::string> Application::TakeUnopenedUrls() {
+  std::vector<std::string> taken;
+  taken.swap(unopenedUrls_);
+  return taken;
+}
+
 SystemLanguage Application::ParseLanguage(const std::string& name) {
   if (auto named = EnumFromName<SystemLanguage>(name)) return *named;
   std::string lower = name;

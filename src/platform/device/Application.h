@@ -41,6 +41,8 @@ class Application {
   inline static bool isHeadless = false;
   // What the runner was asked to start straight into (--start), "" for the normal start.
   inline static std::string startMode;
+  // The window has the player: focused, and neither minimised nor hidden (always, headless).
+  inline static bool isFocused = true;
   // Adverts never load (--no-ads).
   inline static bool noAds = false;
   // First-time hints may stop play (--hints off: scripted runs never wait on one).
@@ -55,6 +57,9 @@ class Application {
   static std::vector<std::string> OpenCommand();
   static constexpr const char* openCommandVariable = "OILPOOL_OPEN_COMMAND";
   static const std::vector<std::string>& openedUrls() { return openedUrls_; }
+  // The addresses that no opener could open (xdg-open missing or failing) since the last
+  // call, for the game to show the player.
+  static std::vector<std::string> TakeUnopenedUrls();
   // Asks the engine to end the program after this frame.
   static void Quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
@@ -79,6 +84,7 @@ class Application {
 
   inline static bool quitRequested_ = false;
   inline static std::vector<std::string> openedUrls_;
+  inline static std::vector<std::string> unopenedUrls_;
 };
 
 }  // namespace oil

@@ -6,8 +6,7 @@ namespace oil {
 
 bool TakeFullscreenToggle() {
   if (Input::GetKeyDown(KeyCode::F11)) return true;
-  bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
-  if (!alt || !Input::GetKeyDown(KeyCode::Return)) return false;
+  if (!Input::GetKeyDownWithAlt(KeyCode::Return)) return false;
   Input::ConsumeKeyDown(KeyCode::Return);
   return true;
 }

@@ -13,11 +13,18 @@ bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && mouse_[b].up; }
 bool Input::GetKey(KeyCode k) { return keys_[static_cast<int>(k)].held; }
 bool Input::GetKeyDown(KeyCode k) { return keys_[static_cast<int>(k)].down; }
 bool Input::GetKeyUp(KeyCode k) { return keys_[static_cast<int>(k)].up; }
+bool Input::GetKeyDownWithAlt(KeyCode k) {
+  return GetKeyDown(k) && keyDownWithAlt_[static_cast<int>(k)];
+}
+bool Input::GetPadButton(PadButton b) { return pad_[static_cast<int>(b)].held; }
+bool Input::GetPadButtonDown(PadButton b) { return pad_[static_cast<int>(b)].down; }
+bool Input::GetPadButtonUp(PadButton b) { return pad_[static_cast<int>(b)].up; }
 
 void Input::BeginFrame() {
   frameEvents_.clear();
   for (auto& b : mouse_) b.down = b.up = false;
   for (auto& k : keys_) k.down = k.up = false;
+  for (auto& b : pad_) b.down = b.up = false;
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -107,7 +114,10 @@ void Input::SyncPrimaryWithTouches() {
 void Input::KeyDown(KeyCode key) {
   frameEvents_.push_back({InputEvent::Kind::KeyDown, 0, key, {}});
   auto& k = keys_[static_cast<int>(key)];
-  if (!k.held) k.down = true;
+  if (!k.held) {
+    k.down = true;
+    keyDownWithAlt_[static_cast<int>(key)] = GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt);
+  }
   k.held = true;
 }
 
@@ -116,6 +126,25 @@ void Input::KeyUp(KeyCode key) {
   auto& k = keys_[static_cast<int>(key)];
   if (k.held) k.up = true;
   k.held = false;
+}
+
+void Input::PadDown(PadButton button) {
+  frameEvents_.push_back({InputEvent::Kind::PadDown, static_cast<int>(button), KeyCode::None, {}});
+  auto& b = pad_[static_cast<int>(button)];
+  if (!b.held) b.down = true;
+  b.held = true;
+}
+
+void Input::PadUp(PadButton button) {
+  frameEvents_.push_back({InputEvent::Kind::PadUp, static_cast<int>(button), KeyCode::None, {}});
+  auto& b = pad_[static_cast<int>(button)];
+  if (b.held) b.up = true;
+  b.held = false;
+}
+
+void Input::PadStick(Vector2 stick) {
+  frameEvents_.push_back({InputEvent::Kind::PadStick, 0, KeyCode::None, stick});
+  padStick_ = stick;
 }
 
 void Input::Feed(const InputEvent& e) {
@@ -129,6 +158,13 @@ void Input::Feed(const InputEvent& e) {
     case K::FingerUp: FingerUp(e.id, e.position); break;
     case K::KeyDown: KeyDown(e.key); break;
     case K::KeyUp: KeyUp(e.key); break;
+    case K::PadDown:
+      if (e.id >= 0 && e.id < PadButtonCount) PadDown(static_cast<PadButton>(e.id));
+      break;
+    case K::PadUp:
+      if (e.id >= 0 && e.id < PadButtonCount) PadUp(static_cast<PadButton>(e.id));
+      break;
+    case K::PadStick: PadStick(e.position); break;
   }
 }
 
@@ -136,6 +172,9 @@ void Input::Reset() {
   frameEvents_.clear();
   for (auto& b : mouse_) b = {};
   for (auto& k : keys_) k = {};
+  for (bool& alt : keyDownWithAlt_) alt = false;
+  for (auto& b : pad_) b = {};
+  padStick_ = {};
   touches_.clear();
   pointer_ = {};
   primaryFromTouch_ = false;

@@ -29,8 +29,29 @@ enum class KeyCode {
   LeftShift,
   LeftAlt,
   RightAlt,
+  Left,
+  Right,
+  Up,
+  Down,
 };
-inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::RightAlt) + 1;
+inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::Down) + 1;
+
+// A game controller's buttons, named by their place on the pad (A the lower face button).
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+};
+inline constexpr int PadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -51,12 +72,15 @@ struct InputEvent {
     FingerMove,
     FingerUp,
     KeyDown,
-    KeyUp
+    KeyUp,
+    PadDown,
+    PadUp,
+    PadStick
   };
   Kind kind = Kind::MouseMove;
-  int id = 0;  // the mouse button or the finger
+  int id = 0;  // the mouse button, the finger or the pad button
   KeyCode key = KeyCode::None;
-  Vector2 position;
+  Vector2 position;  // a pad's left stick: -1 to 1 each, y up
   bool operator==(const InputEvent&) const = default;
 };
 
@@ -79,6 +103,16 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The key went down this frame while an Alt key was held, at that moment: a quick Alt+Enter
+  // whose Alt is let go before the frame ends still counts.
+  static bool GetKeyDownWithAlt(KeyCode key);
+
+  // The game controllers, all read as one pad.
+  static bool GetPadButton(PadButton button);
+  static bool GetPadButtonDown(PadButton button);
+  static bool GetPadButtonUp(PadButton button);
+  // The left stick, -1 to 1 on each axis (y up), with the dead zone already taken off.
+  static Vector2 padStick() { return padStick_; }
 
   // Engine side: start a frame (edges of the last frame end, ended touches go), then events.
   static void BeginFrame();
@@ -90,12 +124,16 @@ class Input {
   static void FingerUp(int fingerId, Vector2 position);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
+  static void PadDown(PadButton button);
+  static void PadUp(PadButton button);
+  static void PadStick(Vector2 stick);
   // Any of the calls above, as an event.
   static void Feed(const InputEvent& e);
   // The events fed since BeginFrame, in order.
   static const std::vector<InputEvent>& frameEvents() { return frameEvents_; }
   // Takes this frame's press of a key away from everyone who asks after this call.
   static void ConsumeKeyDown(KeyCode key) { keys_[static_cast<int>(key)].down = false; }
+  static void ConsumePadButtonDown(PadButton b) { pad_[static_cast<int>(b)].down = false; }
   static void Reset();
 
  private:
@@ -105,6 +143,9 @@ class Input {
 
   inline static ButtonState mouse_[3];
   inline static ButtonState keys_[KeyCodeCount];
+  inline static bool keyDownWithAlt_[KeyCodeCount] = {};
+  inline static ButtonState pad_[PadButtonCount];
+  inline static Vector2 padStick_;
   inline static Vector2 pointer_;
   inline static std::vector<Touch> touches_;
   inline static bool primaryFromTouch_ = false;
@@ -119,4 +160,12 @@ OIL_ENUM_NAMES(oil::KeyCode, {"Escape", oil::KeyCode::Escape}, {"Home", oil::Key
                {"Tab", oil::KeyCode::Tab}, {"F1", oil::KeyCode::F1}, {"F11", oil::KeyCode::F11},
                {"F12", oil::KeyCode::F12}, {"P", oil::KeyCode::P}, {"S", oil::KeyCode::S},
                {"F", oil::KeyCode::F}, {"LeftShift", oil::KeyCode::LeftShift},
-               {"LeftAlt", oil::KeyCode::LeftAlt}, {"RightAlt", oil::KeyCode::RightAlt});
+               {"LeftAlt", oil::KeyCode::LeftAlt}, {"RightAlt", oil::KeyCode::RightAlt},
+               {"Left", oil::KeyCode::Left}, {"Right", oil::KeyCode::Right},
+               {"Up", oil::KeyCode::Up}, {"Down", oil::KeyCode::Down});
+OIL_ENUM_NAMES(oil::PadButton, {"A", oil::PadButton::A}, {"B", oil::PadButton::B},
+               {"X", oil::PadButton::X}, {"Y", oil::PadButton::Y}, {"Back", oil::PadButton::Back},
+               {"Start", oil::PadButton::Start}, {"LeftShoulder", oil::PadButton::LeftShoulder},
+               {"RightShoulder", oil::PadButton::RightShoulder}, {"DpadUp", oil::PadButton::DpadUp},
+               {"DpadDown", oil::PadButton::DpadDown}, {"DpadLeft", oil::PadButton::DpadLeft},
+               {"DpadRight", oil::PadButton::DpadRight});

@@ -49,10 +49,10 @@ bool ParseFinite(std::string_view token, float& out) {
 const std::map<std::string, InputEvent::Kind>& EventNames() {
   using K = InputEvent::Kind;
   static const std::map<std::string, K> names = {
-      {"mouse-down", K::MouseDown},   {"mouse-up", K::MouseUp},
-      {"mouse-move", K::MouseMove},   {"finger-down", K::FingerDown},
-      {"finger-move", K::FingerMove}, {"finger-up", K::FingerUp},
-      {"key-down", K::KeyDown},       {"key-up", K::KeyUp}};
+      {"mouse-down", K::MouseDown},   {"mouse-up", K::MouseUp},       {"mouse-move", K::MouseMove},
+      {"finger-down", K::FingerDown}, {"finger-move", K::FingerMove}, {"finger-up", K::FingerUp},
+      {"key-down", K::KeyDown},       {"key-up", K::KeyUp},           {"pad-down", K::PadDown},
+      {"pad-up", K::PadUp},           {"pad-stick", K::PadStick}};
   return names;
 }
 
@@ -125,6 +125,20 @@ Status ParseEvent(LineWords& in, const std::string& name, RecordedFrame& frame) 
       e.key = *k;
       break;
     }
+    case K::PadDown:
+    case K::PadUp: {
+      std::string button;
+      std::optional<PadButton> b;
+      if (!in.Word(button) || !(b = EnumFromName<PadButton>(button)))
+        return in.Expected("a pad button name");
+      e.id = static_cast<int>(*b);
+      break;
+    }
+    case K::PadStick:
+      if (!in.Float(e.position.x) || !in.Float(e.position.y) || std::abs(e.position.x) > 1 ||
+          std::abs(e.position.y) > 1)
+        return in.Expected("a stick X Y from -1 to 1");
+      break;
     case K::MouseDown:
     case K::MouseUp:
       if (!in.Int(e.id, 0, 2)) return in.Expected("a mouse button 0, 1 or 2");
@@ -369,7 +383,11 @@ std::string InputRecording::FrameLine(const RecordedFrame& f, bool withDt) {
       line += " " + std::string(EnumToName(e.key));
       continue;
     }
-    if (e.kind != K::MouseMove) line += " " + std::to_string(e.id);
+    if (e.kind == K::PadDown || e.kind == K::PadUp) {
+      line += " " + std::string(EnumToName(static_cast<PadButton>(e.id)));
+      continue;
+    }
+    if (e.kind != K::MouseMove && e.kind != K::PadStick) line += " " + std::to_string(e.id);
     line += " " + Num(e.position.x) + " " + Num(e.position.y);
   }
   if (f.screen)

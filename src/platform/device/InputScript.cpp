@@ -1,5 +1,6 @@
 #include "platform/device/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -135,6 +136,32 @@ Status ParseKey(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events
   return MoveOn(e);
 }
 
+// A pad button's down or up; with no edge given, the down onto events and e the up of the next.
+Status ParsePad(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events) {
+  std::string button, edge;
+  in.Word(button);
+  auto b = EnumFromName<PadButton>(button);
+  if (!b) return Error{"unknown pad button \"" + button + "\""};
+  e.pad = *b;
+  bool hasEdge = in.Word(edge);
+  if (hasEdge && edge != "down" && edge != "up")
+    return Error{"expected down or up, got \"" + edge + "\""};
+  e.kind = edge == "up" ? ScriptEvent::Kind::PadUp : ScriptEvent::Kind::PadDown;
+  if (hasEdge) return {};
+  events.push_back(e);
+  e.kind = ScriptEvent::Kind::PadUp;
+  return MoveOn(e);
+}
+
+Status ParseStick(LineReader& in, ScriptEvent& e) {
+  std::string x, y;
+  if (!in.Word(x) || !in.Word(y) || !ParseFinite(x, e.position.x) ||
+      !ParseFinite(y, e.position.y) || std::abs(e.position.x) > 1 || std::abs(e.position.y) > 1)
+    return Error{"expected stick X Y from -1 to 1" + in.Got()};
+  e.kind = ScriptEvent::Kind::PadStick;
+  return {};
+}
+
 // The press on the element onto events; e becomes the release of the next frame.
 Status ParseTap(LineReader& in, ScriptEvent& e, std::vector<ScriptEvent>& events) {
   if (!in.Word(e.target)) return Error{"expected tap NAME"};
@@ -183,6 +210,8 @@ Status ParseAction(const std::string& action, LineReader& in, ScriptEvent& e,
   if (action == "release") return ParseRelease(in, e);
   if (action == "touch") return ParseTouch(in, e);
   if (action == "key") return ParseKey(in, e, events);
+  if (action == "pad") return ParsePad(in, e, events);
+  if (action == "stick") return ParseStick(in, e);
   if (action == "tap") return ParseTap(in, e, events);
   if (action == "drag") return ParseDrag(in, e, events);
   return Error{"unknown action \"" + action + "\""};
@@ -225,6 +254,13 @@ InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
   return s;
 }
 
+bool InputScript::HasPadEvents() const {
+  using K = ScriptEvent::Kind;
+  return std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
+    return e.kind == K::PadDown || e.kind == K::PadUp || e.kind == K::PadStick;
+  });
+}
+
 Result<InputScript> InputScript::LoadFile(const std::string& file) {
   auto text = FileSystem::ReadText(file, MAX_FILE_BYTES);
   if (!text) return Error{text.error()};
@@ -236,8 +272,19 @@ Error InputScript::MissingElement(const ScriptEvent& e) const {
                    "no interface element named \"" + e.target + "\" is shown");
 }
 
+namespace {
+ScriptPadRoute padRoute = nullptr;
+}  // namespace
+
+void SetScriptPadRoute(ScriptPadRoute route) { padRoute = route; }
+
 void FeedEvent(const ScriptEvent& e, Vector2& pointer) {
   using K = ScriptEvent::Kind;
+  bool pad = e.kind == K::PadDown || e.kind == K::PadUp || e.kind == K::PadStick;
+  if (pad && padRoute) {
+    padRoute(e);
+    return;
+  }
   switch (e.kind) {
     case K::Press:
       pointer = e.position;
@@ -258,6 +305,9 @@ void FeedEvent(const ScriptEvent& e, Vector2& pointer) {
     case K::TouchUp: Input::FingerUp(e.fingerId, e.position); break;
     case K::KeyDown: Input::KeyDown(e.key); break;
     case K::KeyUp: Input::KeyUp(e.key); break;
+    case K::PadDown: Input::PadDown(e.pad); break;
+    case K::PadUp: Input::PadUp(e.pad); break;
+    case K::PadStick: Input::PadStick(e.position); break;
     case K::Tap: break;  // resolved into a press by Apply
   }
 }

@@ -12,6 +12,11 @@
 //                                                      of that name, release in the next frame
 //            drag X0 Y0 X1 Y1 N                        press, N frames of moves, release
 //                                                      (frame timing only)
+//            pad NAME [down|up]                        a game controller's button (A, B,
+//                                                      Start, DpadUp...): down in this
+//                                                      frame and up in the next, or one edge
+//            stick X Y                                 the left stick, -1 to 1 each (y up),
+//                                                      held there until the next stick line
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +28,20 @@
 namespace oil {
 
 struct ScriptEvent {
-  enum class Kind { Press, Move, Release, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Tap };
+  enum class Kind {
+    Press,
+    Move,
+    Release,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    KeyDown,
+    KeyUp,
+    Tap,
+    PadDown,
+    PadUp,
+    PadStick
+  };
   int frame = 0;       // > 0 for frame timing
   float seconds = -1;  // >= 0 for time timing
   Kind kind = Kind::Press;
@@ -32,6 +50,7 @@ struct ScriptEvent {
   Vector2 position;
   int fingerId = 0;
   KeyCode key = KeyCode::None;
+  PadButton pad = PadButton::A;
   std::string target;  // Tap: the element's object name
   int line = 0;        // where the event was written, for errors met while playing
 };
@@ -39,6 +58,11 @@ struct ScriptEvent {
 // Gives one event to Input as a person's would arrive. `pointer` is the primary pointer's
 // last place: kept by Press and Move, used by a Release that names no place of its own.
 void FeedEvent(const ScriptEvent& e, Vector2& pointer);
+
+// Where scripted pad events go instead of straight into Input (pad down, up or stick): an
+// engine with a window sends them through SDL's own controller path. None: into Input.
+using ScriptPadRoute = void (*)(const ScriptEvent& e);
+void SetScriptPadRoute(ScriptPadRoute route);
 
 class InputScript {
  public:
@@ -77,6 +101,8 @@ class InputScript {
     return {};
   }
   bool finished() const { return doneCount_ >= events_.size(); }
+  // Whether any event is a game controller's.
+  bool HasPadEvents() const;
   const std::vector<ScriptEvent>& events() const { return events_; }
 
  private:

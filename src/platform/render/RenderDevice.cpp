@@ -73,6 +73,31 @@ RenderDevice::Tint RenderDevice::TintOf(Color c) {
   return {{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}};
 }
 
+namespace {
+
+// A window placed there would show its middle on one of the displays connected now.
+bool OnSomeDisplay(int x, int y, int w, int h) {
+  SDL_Point middle{x + w / 2, y + h / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+  }
+  return false;
+}
+
+// Where the window's frame lies: a window opened at a place puts its frame there, so this is
+// the place to open it at again (the inside alone would move it down by its title each run).
+void FramePosition(SDL_Window* window, int& x, int& y) {
+  SDL_GetWindowPosition(window, &x, &y);
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    x -= left;
+    y -= top;
+  }
+}
+
+}  // namespace
+
 Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDesc& desc) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   if (desc.headless) {
@@ -98,6 +123,10 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     return d;
   }
   int w = desc.width, h = desc.height;
+  if ((w <= 0 || h <= 0) && desc.placement) {
+    w = desc.placement->width;
+    h = desc.placement->height;
+  }
   if (w <= 0 || h <= 0) {
     // Portrait, nine tenths of the display's height.
     SDL_DisplayMode mode;
@@ -105,13 +134,25 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     h = screenH * 9 / 10;
     w = h * 9 / 16;
   }
-  d->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (desc.placement && OnSomeDisplay(desc.placement->x, desc.placement->y, w, h)) {
+    x = desc.placement->x;
+    y = desc.placement->y;
+  }
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (desc.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  d->window_ = SDL_CreateWindow(desc.title.c_str(), x, y, w, h, windowFlags);
   if (!d->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
+  d->windowedX_ = x;
+  d->windowedY_ = y;
+  d->windowedWidth_ = w;
+  d->windowedHeight_ = h;
   Uint32 flags = SDL_RENDERER_ACCELERATED | (desc.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer_) return Error{std::string("cannot make a renderer: ") + SDL_GetError()};
+  // After the renderer, which may make the window anew and drop its size hints.
+  SDL_SetWindowMinimumSize(d->window_, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
   d->software_ = IsSoftwareRenderer(d->renderer_);
   if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
   d->screenAspect_ = desc.screenAspect;
@@ -152,10 +193,30 @@ bool RenderDevice::fullscreen() const {
   return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+WindowPlacement RenderDevice::placement() const {
+  WindowPlacement p;
+  p.fullscreen = fullscreen();
+  if (window_ && !p.fullscreen) {
+    FramePosition(window_, p.x, p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+  } else {
+    p.x = windowedX_;
+    p.y = windowedY_;
+    p.width = windowedWidth_;
+    p.height = windowedHeight_;
+  }
+  p.width = std::max(p.width, WindowPlacement::MIN_WIDTH);
+  p.height = std::max(p.height, WindowPlacement::MIN_HEIGHT);
+  return p;
+}
+
 void RenderDevice::SetFullscreen(bool on) {
   if (!window_) return;
   if (on == fullscreen()) return;
-  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (on) {
+    FramePosition(window_, windowedX_, windowedY_);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  }
   // The desktop's own mode: no mode switch, the window just covers the display.
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());

@@ -21,6 +21,7 @@
 #include "platform/render/PictureBlend.h"
 #include "platform/render/ScaledPictureCache.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +46,10 @@ struct RenderDeviceDesc {
   bool vsync = true;
   // The screen's width / height, in a window and headless alike; 0: all of the output.
   float screenAspect = 9.0f / 16.0f;
+  // Window: where it was last time (its size unless width and height are given), and whether
+  // it opens covering the display.
+  std::optional<WindowPlacement> placement;
+  bool fullscreen = false;
 };
 
 // How many cells a side of a textured quad of this many pixels is cut into: the software
@@ -81,6 +86,8 @@ class RenderDevice {
   bool RefreshSize();
   bool fullscreen() const;
   void SetFullscreen(bool on);
+  // The window's place and size out of fullscreen, and whether it is fullscreen now.
+  WindowPlacement placement() const;
 
   // Fills the screen with one colour; ClearWindow fills the bars beside it too.
   // The headless surface fills at the next drawing or reading (under the limit SetClip set
@@ -188,7 +195,8 @@ class RenderDevice {
   uint64_t frame_ = 1;               // frames presented
   size_t uploadedBytes_ = 0;
   std::vector<std::weak_ptr<GpuCopy>> uploads_;
-  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before fullscreen
+  // The window's place and size before fullscreen.
+  int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
   // Cleared when the renderer goes, so that textures outliving it do not free twice.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Tells this device's copies of textures from those of a device before it.

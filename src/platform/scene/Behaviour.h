@@ -1,6 +1,8 @@
 #pragma once
 // A component with a per-frame step. Start() runs once before the first Update(); Update()
 // runs every frame while enabled on an active object; OnGUI() after drawing, for overlays.
+// The two application calls reach every started behaviour, enabled or not: the player
+// turning away or back, and the end of the program.
 #include "platform/scene/Component.h"
 
 namespace oil {
@@ -17,6 +19,12 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void OnGUI() {}
+  // The window lost the player (focus gone, minimised or hidden: false) or has them again
+  // (true); once per change, after the frame's input.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  // The program ends (asked to, its window closed, or a signal): once, after the last frame,
+  // while the scene and the settings store are still there.
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class Scene;

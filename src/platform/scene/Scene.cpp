@@ -138,6 +138,18 @@ void Scene::CallOnGUI() {
   }
 }
 
+void Scene::CallOnApplicationFocus(bool focused) {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_) b->OnApplicationFocus(focused);
+}
+
+void Scene::CallOnApplicationQuit() {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_) b->OnApplicationQuit();
+}
+
 void Scene::MarkTree(GameObject& object) {
   object.markedForDestroy_ = true;
   for (Transform* c : object.transform().children()) MarkTree(c->gameObject());

@@ -77,6 +77,8 @@ class Scene {
   void StartPending();
   void UpdateBehaviours();
   void CallOnGUI();
+  void CallOnApplicationFocus(bool focused);
+  void CallOnApplicationQuit();
   void DestroyMarked();
   // Destroys everything at once (scene unload, program end).
   void Clear();

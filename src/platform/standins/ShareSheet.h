@@ -3,11 +3,13 @@
 // share sheet with the picture where it can share files, and otherwise downloads the picture
 // and copies the message, saying so on the page.
 //
-// On the desktop, sharing copies the message to the
-// clipboard, saves the picture (when there is one) where the user keeps pictures, and, when
-// the user has configured a share command, runs it with the message and the saved picture's
-// path as two separate arguments. Nothing goes through a shell. One info line tells what
-// happened. Main thread only.
+// On the desktop, sharing copies the message to the clipboard (through the desktop's own
+// clipboard tool where there is one, wl-copy or xclip, which keeps serving it after the game
+// ends; else through the window, which holds it only while the game runs), saves the picture
+// (when there is one) where the user keeps pictures, and, when the user has configured a
+// share command, runs it with the message and the saved picture's path as two separate
+// arguments. Nothing goes through a shell. One info line tells what happened. Main thread
+// only.
 //
 // The share command is the environment variable OILPOOL_SHARE_COMMAND of the person running
 // the game or, when that is unset or empty, the installation's configuration: the string
@@ -22,6 +24,14 @@
 
 namespace oil {
 
+// Where the last share went, for the player's confirmation.
+struct ShareOutcome {
+  bool copied = false;        // the message is on the clipboard
+  bool outlivesGame = false;  // ... and stays there after the game ends
+  std::string picturePath;    // where the picture was saved; "" for none
+  bool toldByItself = false;  // the share sheet has told the player itself
+};
+
 class ShareSheet {
  public:
   // Where pictures go when the desktop names no pictures folder (normally the data directory).
@@ -31,6 +41,8 @@ class ShareSheet {
   // clipboard is only noted; a picture that cannot be saved and a share command that cannot
   // run or fails are errors (the other steps still happen).
   static Status Share(const std::string& message, const std::string& pngPath);
+
+  static const ShareOutcome& lastOutcome() { return outcome; }
 
   // The configured share command split into its words; empty when none is configured.
   static std::vector<std::string> ShareCommand();
@@ -47,6 +59,7 @@ class ShareSheet {
   static Result<std::string> SavePicture(const std::string& pngPath);
 
   inline static std::string dataDirectory;
+  inline static ShareOutcome outcome;
 };
 
 }  // namespace oil

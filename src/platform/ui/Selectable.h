@@ -2,7 +2,10 @@
 // Base of the pressable elements (button, toggle). It follows the pointer (highlighted while
 // over it, pressed while held on it) and shows its state on its target graphic: by colour
 // (ColorTint) or by sprites (SpriteSwap; the normal look is the image's own sprite). It is
-// usable while interactable, enabled and not inside a group that says otherwise.
+// usable while interactable, enabled and not inside a group that says otherwise. A look that
+// would not differ from the normal one (a state without its own sprite, a tint next to
+// white) gives way to a common hover and press tint, so that every button answers the
+// pointer. A focused element (keyboard or pad) looks as if the pointer were over it.
 #include "platform/core/EnumNames.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
@@ -55,12 +58,18 @@ class Selectable : public Behaviour, public PointerHandler {
 
   // Shows the present state on the target graphic; the interface runs it before drawing.
   void ApplyState();
+  void SetFocused(bool focused) { focused_ = focused; }
+  bool focused() const { return focused_; }
+
+  // The common looks of a hovered and a pressed element.
+  static constexpr Color HOVER_TINT{0.76f, 0.9f, 1.0f, 1};
+  static constexpr Color PRESS_TINT{0.58f, 0.68f, 0.76f, 1};
 
  protected:
   void OnDisable() override;
 
  private:
-  bool hovered_ = false, pressed_ = false;
+  bool hovered_ = false, pressed_ = false, focused_ = false;
 };
 
 }  // namespace oil

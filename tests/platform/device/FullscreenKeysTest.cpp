@@ -56,5 +56,20 @@ TEST_F(FullscreenKeysTest, AltEnterIsTakenFromTheGameButEnterAloneIsNot) {
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
 }
 
+// A quick Alt+Enter: Alt is let go within the frame in which Enter went down. What counts
+// is Alt as it was when Enter went down, not at the end of the frame.
+TEST_F(FullscreenKeysTest, AQuickAltEnterWhoseAltIsUpByTheFrameEndStillSwitches) {
+  Input::KeyDown(KeyCode::LeftAlt);
+  Input::KeyDown(KeyCode::Return);
+  Input::KeyUp(KeyCode::LeftAlt);
+  Input::KeyUp(KeyCode::Return);
+  EXPECT_TRUE(TakeFullscreenToggle());
+
+  Input::BeginFrame();
+  Input::KeyDown(KeyCode::Return);
+  Input::KeyDown(KeyCode::LeftAlt);  // after Enter: no Alt+Enter
+  EXPECT_FALSE(TakeFullscreenToggle());
+}
+
 }  // namespace
 }  // namespace oil

@@ -48,7 +48,11 @@ InputRecording Sample(float fixedDt) {
        std::pair{720, 1280}},
       {3,
        0,
-       {{K::KeyUp, 0, KeyCode::Escape, {}}, {K::FingerUp, 9, KeyCode::None, {1, 2}}},
+       {{K::KeyUp, 0, KeyCode::Escape, {}},
+        {K::FingerUp, 9, KeyCode::None, {1, 2}},
+        {K::PadDown, static_cast<int>(PadButton::Start), KeyCode::None, {}},
+        {K::PadUp, static_cast<int>(PadButton::DpadLeft), KeyCode::None, {}},
+        {K::PadStick, 0, KeyCode::None, {-0.25f, 1}}},
        std::pair{0, 0}},  // the window minimized
   };
   r.frameCount = 3;

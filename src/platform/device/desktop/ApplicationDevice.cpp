@@ -31,8 +31,11 @@ void Application::Launch(const std::string& url) {
   // hands over to the browser and returns at once.
   command.push_back(url);
   Result<int> ran = ChildProcess::Run(command);
+  if (ran && ran.value() == 0) return;
+  // The player is told the address, to open it by hand.
+  unopenedUrls_.push_back(url);
   if (!ran) Log::Warning("cannot open " + url + ": " + ran.error());
-  else if (ran.value() != 0)
+  else
     Log::Warning("'" + command[0] + "' could not open " + url + " (exit status " +
                  std::to_string(ran.value()) + ")");
 }

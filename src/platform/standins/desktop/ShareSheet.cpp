@@ -67,19 +67,26 @@ std::vector<std::string> ShareSheet::ShareCommand() {
   return words;
 }
 
-// Returns how the message was handled, for the info line.
+// Returns how the message was handled, for the info line. A clipboard tool comes first: it
+// stays behind as the clipboard's owner, so a paste works after the game has ended.
 std::string ShareSheet::CopyToClipboard(const std::string& message) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-    if (SDL_SetClipboardText(message.c_str()) == 0) return "message copied to the clipboard";
-    return std::string("message not copied (clipboard: ") + SDL_GetError() + ")";
-  }
   std::vector<std::vector<std::string>> tools;
   if (!Environment("WAYLAND_DISPLAY").empty()) tools.push_back({"wl-copy"});
   if (!Environment("DISPLAY").empty()) tools.push_back({"xclip", "-selection", "clipboard"});
   for (const auto& tool : tools) {
     if (!ChildProcess::IsAvailable(tool[0])) continue;
     Result<int> copied = ChildProcess::Run(tool, message);
-    if (copied && copied.value() == 0) return "message copied to the clipboard with " + tool[0];
+    if (copied && copied.value() == 0) {
+      outcome.copied = outcome.outlivesGame = true;
+      return "message copied to the clipboard with " + tool[0];
+    }
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    if (SDL_SetClipboardText(message.c_str()) == 0) {
+      outcome.copied = true;
+      return "message copied to the clipboard (kept while the game runs)";
+    }
+    return std::string("message not copied (clipboard: ") + SDL_GetError() + ")";
   }
   return "message not copied (no clipboard available)";
 }
@@ -114,13 +121,14 @@ Result<std::string> ShareSheet::SavePicture(const std::string& pngPath) {
 }
 
 Status ShareSheet::Share(const std::string& message, const std::string& pngPath) {
+  outcome = {};
   std::string info = "Share: " + CopyToClipboard(message);
   std::string problem;
   std::string picturePath;
   if (!pngPath.empty()) {
     Result<std::string> saved = SavePicture(pngPath);
     if (saved) {
-      picturePath = saved.value();
+      picturePath = outcome.picturePath = saved.value();
       info += "; picture saved to '" + picturePath + "'";
     } else {
       problem = saved.error();

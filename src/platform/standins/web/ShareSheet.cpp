@@ -24,6 +24,8 @@ EM_JS(void, oil_web_share, (const char* message, const char* picture, int pictur
 std::vector<std::string> ShareSheet::ShareCommand() { return {}; }
 
 Status ShareSheet::Share(const std::string& message, const std::string& pngPath) {
+  outcome = {};
+  outcome.toldByItself = true;  // the page says what became of the share
   std::vector<std::uint8_t> picture;
   if (!pngPath.empty()) {
     Result<std::vector<std::uint8_t>> read = FileSystem::ReadBytes(pngPath);
