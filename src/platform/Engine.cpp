@@ -419,7 +419,7 @@ void Engine::OnWindowEvent(int event) {
 void Engine::TakeQuitSignal() {
   int signal = QuitSignals::Take();
   if (signal == 0) return;
-  Log::Info(std::string("ending on ") + (sigabbrev_np(signal) ? sigabbrev_np(signal) : "a signal"));
+  Log::Info(std::string("ending on a signal: ") + strsignal(signal));
   windowClosed_ = true;
   Application::Quit();
 }
