@@ -123,6 +123,7 @@ void MenuFocus::Update() {
   if (direction.SqrMagnitude() > 0) {
     if (shown_) {
       std::vector<oil::Rect> rects;
+      rects.reserve(buttons.size());
       for (oil::Selectable* s : buttons) rects.push_back(ScreenRect(*s));
       int from = static_cast<int>(find(focus_.Get()) - buttons.begin());
       SetFocus(buttons[static_cast<size_t>(FocusMove::Next(rects, from, direction))]);
