@@ -5,6 +5,7 @@
 #include "platform/io/SettingsStore.h"
 #include "presentation/MUI.h"
 #include "services/Localize.h"
+#include "services/MIO.h"
 
 std::string ProgressNotice::Text() {
   const char* reason = "NotKeptOther";
@@ -23,5 +24,5 @@ void ProgressNotice::Update() {
   if (shown || oil::SettingsStore::NotKept().problem == oil::WriteProblem::None) return;
   if (MUI::IsFade) return;  // a toast under the white fade would go unread
   shown = true;
-  MUI::ShowToast(Text());
+  MIO::notices.push_back(Text());  // shown with the other notices in this frame
 }

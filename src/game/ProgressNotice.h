@@ -5,7 +5,8 @@
 
 class ProgressNotice {
  public:
-  // Once a frame from the game's loop; shows the toast the first time it can be seen.
+  // Once a frame from the game's loop, before the notices are shown: queues the toast the first
+  // time it can be seen.
   static void Update();
   // The toast's text in the language in force, for the store's reason.
   static std::string Text();

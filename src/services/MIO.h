@@ -161,8 +161,8 @@ class MIO : public oil::Behaviour {
   inline static std::string shareText;
   inline static std::string shareUrl;
   inline static std::string tweetText;  // the default share text, set by the game
-  // Messages for the player (a share done, an address that could not open), oldest first;
-  // the game shows and clears them.
+  // Messages for the player (a share done, an address that could not open, progress that
+  // cannot be kept), oldest first; the game shows them as toasts and clears them.
   inline static std::vector<std::string> notices;
 
  protected:
