@@ -200,9 +200,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {}
 Engine::~Engine() {
   // Behaviours keep what they must while the store is still open.
   if (scene_ && Time::frameCount > 0) scene_->CallOnApplicationQuit();
-  if (device_ && device_->window())
+  if (device_ && device_->window()) {
+    // A resize or move the window manager made just before the end may still be queued.
+    SDL_PumpEvents();
     if (Status s = device_->placement().Save(PlacementFile()); !s)
       Log::Warning("the window's place is not kept: " + s.error());
+  }
   scene_.reset();
   if (Status s = SettingsStore::Close(); !s) Log::Error("settings were not saved: " + s.error());
   Assets::UnloadAll();
