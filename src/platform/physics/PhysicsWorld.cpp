@@ -1,7 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -115,12 +114,9 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(impl_->world.GetBodyCount()); }
 
-size_t PhysicsWorld::touchingContactCount() const {
-  size_t n = 0;
-  for (const b2Contact* c = impl_->world.GetContactList(); c; c = c->GetNext())
-    n += c->IsTouching();
-  return n;
-}
+PhysicsCensus PhysicsWorld::census() const { return PhysicsCensus::Of(impl_->world); }
+
+size_t PhysicsWorld::ignoredPairCount() const { return impl_->filter.ignoredPairCount(); }
 
 template <class T>
 void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/PhysicsCensus.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
@@ -38,8 +39,9 @@ class PhysicsWorld {
   void SetIgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
 
-  size_t bodyCount() const;             // Box2D bodies, walls included
-  size_t touchingContactCount() const;  // fixture pairs in touch after the last step
+  size_t bodyCount() const;  // Box2D bodies, walls included
+  PhysicsCensus census() const;
+  size_t ignoredPairCount() const;
 
   // Called by the components themselves.
   void AddRigidbody(Rigidbody& rb);
