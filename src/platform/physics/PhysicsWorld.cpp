@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -30,6 +31,11 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kSmallest = 0.001f;  // Box2D cannot work with empty shapes
+// A body this slow rests (Box2D's own test before it lets a body sleep)...
+constexpr float kRestSpeed = b2_linearSleepTolerance;
+// ...and one that came this far since its bounds were last fitted has outgrown them.
+constexpr float kRefitDistance = 0.25f * b2_aabbExtension;
+constexpr float kFarAway = 1e4f;  // beyond any bounds in the pool
 
 const bool registered = SceneSettings::Register(
     "physics",
@@ -129,7 +135,10 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody* rb : impl_->bodies) WriteBack(*rb);
+  for (Rigidbody* rb : impl_->bodies) {
+    WriteBack(*rb);
+    RefitBoundsAtRest(*rb);
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -211,6 +220,24 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
   }
 }
 
+// Box2D pairs bodies by loose bounds, stretched ahead of a moving body and refitted only when
+// the body leaves them; a body that comes to rest keeps the bounds it moved in, and with them
+// pairs with neighbours it never touches, which every step then tests. Once it rests, it gets
+// bounds as tight as a body just made: moved away and back, it keeps its place, speed and
+// contacts in touch, and loses only the pairs it no longer reaches.
+void PhysicsWorld::RefitBoundsAtRest(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (!b->IsAwake() || b->GetType() != b2_dynamicBody) return;
+  const b2Vec2 p = b->GetPosition();
+  const Vector2 at{p.x, p.y};
+  if ((at - rb.boundsAt_).SqrMagnitude() < kRefitDistance * kRefitDistance) return;
+  if (b->GetLinearVelocity().LengthSquared() > kRestSpeed * kRestSpeed) return;
+  rb.boundsAt_ = at;
+  const float angle = b->GetAngle();
+  b->SetTransform({p.x + kFarAway, p.y}, angle);
+  b->SetTransform(p, angle);
+}
+
 void PhysicsWorld::ApplyMass(Rigidbody& rb) {
   rb.massDirty_ = false;
   rb.appliedMass_ = rb.mass;
@@ -253,6 +280,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   rb.appliedGravity_ = rb.useGravity;
   rb.appliedKinematic_ = rb.isKinematic;
   rb.syncedPose_ = pose;
+  rb.boundsAt_ = pose.planePosition();
   // Colliders that stood as walls until now move onto the body.
   for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
     if (c->world_ != this) continue;

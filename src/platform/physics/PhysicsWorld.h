@@ -55,6 +55,7 @@ class PhysicsWorld {
   void SyncBody(Rigidbody& rb);
   void SyncCollider(Collider& c);
   void WriteBack(Rigidbody& rb);
+  void RefitBoundsAtRest(Rigidbody& rb);
   void BuildFixture(Collider& c, const PlanarPose& pose);
   void DestroyFixture(Collider& c);
   void ApplyMass(Rigidbody& rb);
