@@ -7,8 +7,9 @@
 // and the same bodies in Box2D alone. All three take some steps before they are timed, so that
 // the copies have found their contacts; then their step rounds alternate, so that a busy
 // machine slows all alike. The figures are the medians of their CPU times per step; the
-// benchmark refuses to report when the copies do not hold the bodies, fixtures and sensors of
-// the game's world, or end far from its touching contacts.
+// counters also tell how often the game's world was made anew, while it settled and while it
+// was timed. The benchmark refuses to report when the copies do not hold the bodies, fixtures
+// and sensors of the game's world, or end far from its touching contacts.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -273,6 +274,7 @@ void GameWorldStep(benchmark::State& state) {
     state.SkipWithError("the copies do not hold the bodies of the game's world");
     return;
   }
+  const int rebuildsBefore = game.rebuildCount();
   std::vector<double> ours, copy, alone;
   for (auto _ : state) {
     for (int r = 0; r < kRounds; ++r) {
@@ -292,6 +294,8 @@ void GameWorldStep(benchmark::State& state) {
   state.counters["touching"] = static_cast<double>(gameCensus.touchingContacts);
   state.counters["fresh_copy_contacts"] = static_cast<double>(freshCensus.contacts);
   state.counters["fresh_copy_touching"] = static_cast<double>(freshCensus.touchingContacts);
+  state.counters["rebuilds_settling"] = rebuildsBefore;  // the game's world, made anew
+  state.counters["rebuilds_timed"] = game.rebuildCount() - rebuildsBefore;
   state.counters["game_step_us"] = g * 1e6;
   state.counters["fresh_copy_step_us"] = f * 1e6;
   state.counters["box2d_step_us"] = b * 1e6;

@@ -11,6 +11,9 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 
+class b2Body;
+class b2World;
+
 namespace oil {
 
 class Collider;
@@ -30,6 +33,11 @@ class PhysicsWorld {
   void Step(float dt);
   // Takes in moved, resized or changed objects without stepping (rays call it).
   void SyncTransforms();
+  // Makes the Box2D world anew from what it holds (its contacts then lie in order): the same
+  // bodies and fixtures, places, speeds, masses and flags; contacts in touch keep their
+  // impulses. Steps do it on their own once most contacts are new.
+  void Rebuild();
+  int rebuildCount() const;
 
   const PhysicsSettings& settings() const;
   void SetSettings(const PhysicsSettings& s);
@@ -56,6 +64,8 @@ class PhysicsWorld {
   void SyncCollider(Collider& c);
   void WriteBack(Rigidbody& rb);
   void RefitBoundsAtRest(Rigidbody& rb);
+  void RebuildIfScattered();
+  static void RemakeBody(b2Body& old, b2World& into);
   void BuildFixture(Collider& c, const PlanarPose& pose);
   void DestroyFixture(Collider& c);
   void ApplyMass(Rigidbody& rb);
