@@ -48,7 +48,8 @@ constexpr float kRestSpeed = b2_linearSleepTolerance;
 // ...and one that came this far since its bounds were last fitted has outgrown them.
 constexpr float kRefitDistance = 0.25f * b2_aabbExtension;
 constexpr float kFarAway = 1e4f;  // beyond any bounds in the pool
-// Fewer contacts cost little to walk wherever they lie; a rebuild costs about a step.
+// Fewer contacts cost little to walk wherever they lie. A rebuild, with the next step finding
+// the contacts again, costs one or two steps (measured at 300 and 1000 drops).
 constexpr size_t kRebuildContacts = 256;
 constexpr int kRebuildSteps = 250;  // five seconds of play at the engine's step, at the least
 
