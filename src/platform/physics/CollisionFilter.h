@@ -17,6 +17,7 @@ class CollisionFilter : public b2ContactFilter {
 
   void SetIgnored(const Collider& a, const Collider& b, bool ignore);
   bool IsIgnored(const Collider& a, const Collider& b) const;
+  size_t ignoredPairCount() const { return ignored_.size(); }
   // Drops every pair that names this collider (it is going away).
   void Forget(const Collider& c);
 

@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_contact.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -11,6 +11,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
+#include "platform/physics/ContactImpulses.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/SceneFile.h"
@@ -19,11 +20,22 @@
 namespace oil {
 
 struct PhysicsWorld::Impl {
-  b2World world{b2Vec2(0, 0)};
   CollisionFilter filter;
+  ContactImpulses impulses;
+  std::unique_ptr<b2World> world = NewWorld({0, 0});
   PhysicsSettings settings;
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> colliders;
+  int stepsSinceRebuild = 0;
+  int rebuilds = 0;
+  float lastDt = 0;
+
+  std::unique_ptr<b2World> NewWorld(b2Vec2 gravity) {
+    auto w = std::make_unique<b2World>(gravity);
+    w->SetContactFilter(&filter);
+    w->SetContactListener(&impulses);
+    return w;
+  }
 };
 
 namespace {
@@ -31,6 +43,15 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kSmallest = 0.001f;  // Box2D cannot work with empty shapes
+// A body this slow rests (Box2D's own test before it lets a body sleep)...
+constexpr float kRestSpeed = b2_linearSleepTolerance;
+// ...and one that came this far since its bounds were last fitted has outgrown them.
+constexpr float kRefitDistance = 0.25f * b2_aabbExtension;
+constexpr float kFarAway = 1e4f;  // beyond any bounds in the pool
+// Fewer contacts cost little to walk wherever they lie. A rebuild, with the next step finding
+// the contacts again, costs one or two steps (measured at 300 and 1000 drops).
+constexpr size_t kRebuildContacts = 256;
+constexpr int kRebuildSteps = 250;  // five seconds of play at the engine's step, at the least
 
 const bool registered = SceneSettings::Register(
     "physics",
@@ -87,7 +108,6 @@ b2Fixture* CreateFixture(b2Body* body, Collider& c, const Footprint& f, const Ph
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-  impl_->world.SetContactFilter(&impl_->filter);
   SetSettings(impl_->settings);
   activeWorld = this;
 }
@@ -110,17 +130,14 @@ const PhysicsSettings& PhysicsWorld::settings() const { return impl_->settings; 
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& s) {
   impl_->settings = s;
-  impl_->world.SetGravity(ToB2(s.PlaneGravity()));
+  impl_->world->SetGravity(ToB2(s.PlaneGravity()));
 }
 
-size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(impl_->world.GetBodyCount()); }
+size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(impl_->world->GetBodyCount()); }
 
-size_t PhysicsWorld::touchingContactCount() const {
-  size_t n = 0;
-  for (const b2Contact* c = impl_->world.GetContactList(); c; c = c->GetNext())
-    n += c->IsTouching();
-  return n;
-}
+PhysicsCensus PhysicsWorld::census() const { return PhysicsCensus::Of(*impl_->world); }
+
+size_t PhysicsWorld::ignoredPairCount() const { return impl_->filter.ignoredPairCount(); }
 
 template <class T>
 void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
@@ -132,8 +149,91 @@ void PhysicsWorld::RemoveFrom(std::vector<T*>& list, T& item) {
 
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
-  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody* rb : impl_->bodies) WriteBack(*rb);
+  impl_->world->Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->lastDt = dt;
+  if (!impl_->impulses.empty()) {
+    // The first step after a rebuild: its touches are the old ones, found again.
+    impl_->impulses.Forget();
+    impl_->impulses.ResetTouchesBegun();
+  }
+  for (Rigidbody* rb : impl_->bodies) {
+    WriteBack(*rb);
+    RefitBoundsAtRest(*rb);
+  }
+  RebuildIfScattered();
+}
+
+// Box2D keeps its contacts in the order they met, each where its allocator had room at the
+// time. After a while of play, walking them every step jumps all over memory, and a world
+// made anew from the same bodies steps a twentieth faster at 300 drops, a fifth at 1000. Once
+// as many touches have begun as there are contacts, most of them are new, and the world is
+// made anew.
+void PhysicsWorld::RebuildIfScattered() {
+  Impl& m = *impl_;
+  ++m.stepsSinceRebuild;
+  const auto contacts = static_cast<size_t>(m.world->GetContactCount());
+  if (m.stepsSinceRebuild >= kRebuildSteps && contacts >= kRebuildContacts &&
+      m.impulses.touchesBegun() >= contacts)
+    Rebuild();
+}
+
+void PhysicsWorld::Rebuild() {
+  Impl& m = *impl_;
+  m.impulses.Note(*m.world);
+  std::unique_ptr<b2World> made = m.NewWorld(m.world->GetGravity());
+  // Box2D scales the impulses it starts from by this step's length over the last one's, and
+  // a new world has none: a step while it is still empty gives it the old world's.
+  if (m.lastDt > 0) made->Step(m.lastDt, kVelocityIterations, kPositionIterations);
+  std::vector<b2Body*> old;
+  for (b2Body* b = m.world->GetBodyList(); b; b = b->GetNext()) old.push_back(b);
+  // Box2D puts the newest body first: made in reverse, the list keeps its order.
+  for (auto b = old.rbegin(); b != old.rend(); ++b) RemakeBody(**b, *made);
+  m.world = std::move(made);  // the old world frees its bodies with it
+  m.impulses.ResetTouchesBegun();
+  m.stepsSinceRebuild = 0;
+  ++m.rebuilds;
+}
+
+int PhysicsWorld::rebuildCount() const { return impl_->rebuilds; }
+
+void PhysicsWorld::RemakeBody(b2Body& old, b2World& into) {
+  b2BodyDef def;
+  def.type = old.GetType();
+  def.position = old.GetPosition();
+  def.angle = old.GetAngle();
+  def.linearDamping = old.GetLinearDamping();
+  def.angularDamping = old.GetAngularDamping();
+  def.allowSleep = old.IsSleepingAllowed();
+  def.awake = old.IsAwake();
+  def.fixedRotation = old.IsFixedRotation();
+  def.bullet = old.IsBullet();
+  def.enabled = old.IsEnabled();
+  def.gravityScale = old.GetGravityScale();
+  def.userData = old.GetUserData();
+  b2Body* body = into.CreateBody(&def);
+  std::vector<b2Fixture*> fixtures;
+  for (b2Fixture* f = old.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+  for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+    b2FixtureDef fd;
+    fd.shape = (*f)->GetShape();  // copied by Box2D
+    fd.userData = (*f)->GetUserData();
+    fd.friction = (*f)->GetFriction();
+    fd.restitution = (*f)->GetRestitution();
+    fd.restitutionThreshold = (*f)->GetRestitutionThreshold();
+    fd.density = (*f)->GetDensity();
+    fd.isSensor = (*f)->IsSensor();
+    fd.filter = (*f)->GetFilterData();
+    auto* c = reinterpret_cast<Collider*>(fd.userData.pointer);
+    c->fixture_ = body->CreateFixture(&fd);
+    if (c->ownBody_ == &old) c->ownBody_ = body;
+  }
+  b2MassData mass;
+  old.GetMassData(&mass);
+  body->SetMassData(&mass);
+  // Last, as Box2D shifts the speed when fixtures move the centre of mass.
+  body->SetLinearVelocity(old.GetLinearVelocity());
+  body->SetAngularVelocity(old.GetAngularVelocity());
+  if (Rigidbody* rb = OwnerOf(&old)) rb->body_ = body;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -215,6 +315,24 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
   }
 }
 
+// Box2D pairs bodies by loose bounds, stretched ahead of a moving body and refitted only when
+// the body leaves them; a body that comes to rest keeps the bounds it moved in, and with them
+// pairs with neighbours it never touches, which every step then tests. Once it rests, it gets
+// bounds as tight as a body just made: moved away and back, it keeps its place, speed and
+// contacts in touch, and loses only the pairs it no longer reaches.
+void PhysicsWorld::RefitBoundsAtRest(Rigidbody& rb) {
+  b2Body* b = rb.body_;
+  if (!b->IsAwake() || b->GetType() != b2_dynamicBody) return;
+  const b2Vec2 p = b->GetPosition();
+  const Vector2 at{p.x, p.y};
+  if ((at - rb.boundsAt_).SqrMagnitude() < kRefitDistance * kRefitDistance) return;
+  if (b->GetLinearVelocity().LengthSquared() > kRestSpeed * kRestSpeed) return;
+  rb.boundsAt_ = at;
+  const float angle = b->GetAngle();
+  b->SetTransform({p.x + kFarAway, p.y}, angle);
+  b->SetTransform(p, angle);
+}
+
 void PhysicsWorld::ApplyMass(Rigidbody& rb) {
   rb.massDirty_ = false;
   rb.appliedMass_ = rb.mass;
@@ -248,7 +366,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   def.angularDamping = rb.angularDrag;
   def.gravityScale = rb.useGravity ? 1.0f : 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-  rb.body_ = impl_->world.CreateBody(&def);
+  rb.body_ = impl_->world->CreateBody(&def);
   rb.world_ = this;
   rb.index_ = impl_->bodies.size();
   impl_->bodies.push_back(&rb);
@@ -257,6 +375,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   rb.appliedGravity_ = rb.useGravity;
   rb.appliedKinematic_ = rb.isKinematic;
   rb.syncedPose_ = pose;
+  rb.boundsAt_ = pose.planePosition();
   // Colliders that stood as walls until now move onto the body.
   for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
     if (c->world_ != this) continue;
@@ -277,7 +396,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
   for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
     carried.push_back(reinterpret_cast<Collider*>(f->GetUserData().pointer));
   for (Collider* c : carried) DestroyFixture(*c);
-  impl_->world.DestroyBody(b);
+  impl_->world->DestroyBody(b);
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   RemoveFrom(impl_->bodies, rb);
@@ -315,7 +434,7 @@ void PhysicsWorld::BuildFixture(Collider& c, const PlanarPose& pose) {
     def.type = b2_staticBody;
     def.position = ToB2(pose.planePosition());
     def.angle = pose.planeAngle();
-    body = c.ownBody_ = impl_->world.CreateBody(&def);
+    body = c.ownBody_ = impl_->world->CreateBody(&def);
   }
   c.builtShape_ = c.Shape();
   c.builtPose_ = pose;
@@ -331,7 +450,7 @@ void PhysicsWorld::DestroyFixture(Collider& c) {
     c.fixture_ = nullptr;
   }
   if (c.ownBody_) {
-    impl_->world.DestroyBody(c.ownBody_);
+    impl_->world->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
   }
 }
@@ -364,7 +483,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   b2AABB box;
   box.lowerBound = {std::min(ray.origin.x, end.x) - margin, std::min(ray.origin.z, end.z) - margin};
   box.upperBound = {std::max(ray.origin.x, end.x) + margin, std::max(ray.origin.z, end.z) + margin};
-  impl_->world.QueryAABB(&query, box);
+  impl_->world->QueryAABB(&query, box);
 
   std::vector<RaycastHit> hits;
   for (Collider* c : query.found)

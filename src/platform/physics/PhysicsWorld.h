@@ -6,9 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/PhysicsCensus.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
+
+class b2Body;
+class b2World;
 
 namespace oil {
 
@@ -29,6 +33,11 @@ class PhysicsWorld {
   void Step(float dt);
   // Takes in moved, resized or changed objects without stepping (rays call it).
   void SyncTransforms();
+  // Makes the Box2D world anew from what it holds (its contacts then lie in order): the same
+  // bodies and fixtures, places, speeds, masses and flags; contacts in touch keep their
+  // impulses. Steps do it on their own once most contacts are new.
+  void Rebuild();
+  int rebuildCount() const;
 
   const PhysicsSettings& settings() const;
   void SetSettings(const PhysicsSettings& s);
@@ -38,8 +47,9 @@ class PhysicsWorld {
   void SetIgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
 
-  size_t bodyCount() const;             // Box2D bodies, walls included
-  size_t touchingContactCount() const;  // fixture pairs in touch after the last step
+  size_t bodyCount() const;  // Box2D bodies, walls included
+  PhysicsCensus census() const;
+  size_t ignoredPairCount() const;
 
   // Called by the components themselves.
   void AddRigidbody(Rigidbody& rb);
@@ -53,6 +63,9 @@ class PhysicsWorld {
   void SyncBody(Rigidbody& rb);
   void SyncCollider(Collider& c);
   void WriteBack(Rigidbody& rb);
+  void RefitBoundsAtRest(Rigidbody& rb);
+  void RebuildIfScattered();
+  static void RemakeBody(b2Body& old, b2World& into);
   void BuildFixture(Collider& c, const PlanarPose& pose);
   void DestroyFixture(Collider& c);
   void ApplyMass(Rigidbody& rb);

@@ -59,6 +59,7 @@ class Rigidbody : public Component {
   bool appliedGravity_ = true, appliedKinematic_ = false;
   bool massDirty_ = true;
   PlanarPose syncedPose_;  // the transform as the body last saw or wrote it
+  Vector2 boundsAt_;       // where its broad-phase bounds were last fitted, in the plane
 };
 
 }  // namespace oil
