@@ -223,6 +223,21 @@ class Pool {
     }
   }
 
+  // From the title's Continue into play; the game-start screen may come first, as for a new
+  // game. Returns the dump in play.
+  async continueGame() {
+    await this.tapButton("Button_Continue");
+    const next = await this.until((s) => s.Game.scene === "PLAY" || Pool.button(s, "Next"), 20000, "play or Next");
+    if (next.Game.scene !== "PLAY") await this.tapButton("Next");
+    return this.untilScene("PLAY", 20000);
+  }
+
+  // Play goes on until its clock has moved `seconds` past `since` (a dump).
+  playOn(since, seconds) {
+    return this.until((s) => s.Game.scene === "PLAY" && s.Game.playTime >= since.Game.playTime + seconds,
+      30000, `${seconds} s more of play`);
+  }
+
   // Pause, Save, then the dialog's `answer` (0 "Yes", 1 "Share"): the game is saved and the
   // title shown (then shared). Returns the saved record.
   async saveFromPause(answer = 0) {

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/web/PageLeft.h"
 #include "platform/scene/StateDump.h"
 
 namespace {
@@ -98,9 +99,11 @@ EMSCRIPTEN_KEEPALIVE const char* oilpool_dump_state() {
 
 // The page is being hidden or left: no animation frame comes until it shows again, so one
 // frame runs now, in which the game sees the window hidden (it pauses and saves), and what it
-// wrote goes to the browser's database.
+// wrote goes to the browser's database. A page that shows again tells the window so itself.
 EMSCRIPTEN_KEEPALIVE void oilpool_page_hidden() {
-  if (game && !game->engine->quitRequested()) Frame();
+  if (!game || game->engine->quitRequested()) return;
+  oil::TellWindowPageLeft();
+  Frame();
 }
 
 EMSCRIPTEN_KEEPALIVE int oilpool_frame_count() { return static_cast<int>(oil::Time::frameCount); }
