@@ -42,7 +42,8 @@ function printPlayFrame(rounds) {
   rounds.forEach((r, i) => {
     console.log(`  round ${i + 1}: median ${ms(r.median)} against ${ms(r.native.median)} (${(r.median / r.native.median).toFixed(2)}x),` +
       ` p90 ${ms(r.p90)} against ${ms(r.native.p90)} (${(r.p90 / r.native.p90).toFixed(2)}x);` +
-      ` over the run, per frame: renderer process ${ms(r.web.perFrame.renderer)}, GPU process ${ms(r.web.perFrame.gpu)}` +
+      ` over the run, per frame: renderer process ${ms(r.web.perFrame.renderer)},` +
+      ` GPU process (SwiftShader's threads drawing for the GPU) ${ms(r.web.perFrame.gpu)}` +
       `, ${r.web.drops} drops`);
   });
   for (const which of ["median", "p90"]) {

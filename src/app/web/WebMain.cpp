@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/web/PageLeft.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/scene/StateDump.h"
 
 namespace {
@@ -77,8 +78,12 @@ void PersistChangedData() {
   oil_web_persist();
 }
 
-void Frame() {
+// A page hidden or left may be gone before it shows again, and the page copies the store's
+// file out then: with the log folded in, the file alone is the store, and small.
+void Frame(bool pageLeaving) {
   game->engine->RunFrame();
+  if (pageLeaving)
+    if (oil::Status s = oil::SettingsStore::FoldLog(); !s) oil::Log::Warning(s.error());
   PersistChangedData();
   if (game->engine->quitRequested()) {
     emscripten_cancel_main_loop();
@@ -103,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* oilpool_dump_state() {
 EMSCRIPTEN_KEEPALIVE void oilpool_page_hidden() {
   if (!game || game->engine->quitRequested()) return;
   oil::TellWindowPageLeft();
-  Frame();
+  Frame(true);
 }
 
 EMSCRIPTEN_KEEPALIVE int oilpool_frame_count() { return static_cast<int>(oil::Time::frameCount); }
@@ -138,6 +143,6 @@ int main(int argc, char** argv) {
   game = new WebGame{std::move(engine.value()), oil::Application::persistentDataPath, {}, {}};
   game->persisted = NewestDataFile(game->dataDir);
   // The browser's animation frame drives the loop; main returns and the page lives on.
-  emscripten_set_main_loop(Frame, 0, 0);
+  emscripten_set_main_loop([] { Frame(false); }, 0, 0);
   return 0;
 }
