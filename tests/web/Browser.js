@@ -169,12 +169,6 @@ class Browser {
     });
   }
 
-  async tap(x, y) {
-    await this.touch("touchStart", [{ x, y }]);
-    await new Promise((r) => setTimeout(r, 60));
-    await this.touch("touchEnd", []);
-  }
-
   async drag(from, to, steps = 12, stepMs = 20) {
     await this.touch("touchStart", [from]);
     for (let i = 1; i <= steps; ++i) {

@@ -5,8 +5,8 @@
 // and holds the music, and a closed tab, or a page left for another, keeps the moment it was
 // hidden or left; the game is saved and shared from the pause screen (the message copied, as
 // the page confirms); a reload continues the saved game, and a reload with the network cut
-// starts from the service worker. The state dump (the page's
-// oilpoolState()) tells where things are and what happened; 1080x1920 screenshots are kept.
+// starts from the service worker. The state dump (the page's oilpoolState()) tells where
+// things are and what happened; 1080x1920 screenshots are kept.
 //
 //   node PlayTest.js SITE_DIR ARTEFACT_DIR
 "use strict";
@@ -34,7 +34,6 @@ async function main() {
       problems.push(`browser error: ${p.entry.text} ${p.entry.url || ""}`);
   });
   const step = (text) => console.log(`PlayTest: ${text}`);
-  const state = () => browser.evaluate("oilpoolState()");
   const pool = new Pool(browser, { width: WIDTH, height: HEIGHT, scale: SCALE, log: (t) => step(`  ${t}`) });
 
   try {
