@@ -122,7 +122,7 @@ function framesInTrace(events) {
     return (task || f).tdur / 1e3;
   });
   if (taskMs.length !== FRAMES) throw new Error(`the trace holds ${taskMs.length} frames of the run, not ${FRAMES}`);
-  return { rendererPid: start.pid, taskMs, wallMs: frames.map((f) => f.dur / 1e3) };
+  return { taskMs };
 }
 
 function spentPerFrame(before, after, frames) {
