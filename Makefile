@@ -97,9 +97,12 @@ serve: web
 bench: build
 	@scripts/bench-table.sh $(BUILD_DIR)
 
-# The browser build's transfer size and time to the title, in headless Chromium.
-bench-web: web
-	@node bench/web/WebBench.js $(WEB_DIR)/site
+# The browser build's transfer size, time to the title and busy play frame, in headless
+# Chromium; the frame against the native build's.
+bench-web: web configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench_play_frame
+	@NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_DIR) -j $(JOBS) --target bench_play_frame_web
+	@node bench/web/WebBench.js $(WEB_DIR) $(BUILD_DIR)
 
 # Formats every C++ file in place with the house style of .clang-format.
 format:

@@ -27,11 +27,13 @@ add_dependencies(oilpool web_content)
 target_link_libraries(oilpool PRIVATE app)
 set_target_properties(oilpool PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OILPOOL_SITE}"
   LINK_DEPENDS "${content}.stamp;${font}")
-target_link_options(oilpool PRIVATE
+# The game's module and the benchmark's (cmake/WebBench.cmake) link alike.
+set(OILPOOL_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall,callMain] -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0
   "--preload-file=${content}@/assets" "--preload-file=${font}@/assets/Font/Interface.otf")
+target_link_options(oilpool PRIVATE ${OILPOOL_WEB_LINK_OPTIONS})
 
 # The page's files and the service worker's list, again whenever the module or a page file
 # changes.
@@ -43,3 +45,5 @@ add_custom_command(OUTPUT "${OILPOOL_SITE}/sw.js"
   DEPENDS oilpool ${page_files} "${icon}" "${CMAKE_SOURCE_DIR}/tools/web/site.py"
   COMMENT "Writing the page, its manifest and its service worker" VERBATIM)
 add_custom_target(web_site ALL DEPENDS "${OILPOOL_SITE}/sw.js")
+
+include(cmake/WebBench.cmake)

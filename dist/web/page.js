@@ -1,7 +1,7 @@
 // The page around the game: it mounts the persistent folder before the game starts, writes
-// it through when the game saves or the page is hidden, starts the sound with the first tap,
-// keeps the page's own gestures (scroll, zoom, long-press menu) away from the game, shares
-// through the browser and keeps the files for offline play.
+// it through when the game saves or the page is hidden or left, starts the sound with the
+// first tap, keeps the page's own gestures (scroll, zoom, long-press menu) away from the game,
+// shares through the browser and keeps the files for offline play.
 "use strict";
 (function () {
   var canvas = document.getElementById("canvas");
@@ -63,12 +63,68 @@
   window.oilpoolPersist = function () {
     if (syncing) { again = true; return; }
     syncing = true;
+    var covers = keptCount; // files are read after this, so a kept copy before it is in too
     FS.syncfs(false, function (error) {
       syncing = false;
       if (error) console.error("the saved game could not be kept: " + error);
+      else if (covers === keptCount) forgetKept();
       if (again) { again = false; window.oilpoolPersist(); }
     });
   };
+
+  // A page being left (a navigation, a closed tab) does not live to finish a write to the
+  // database, so the settings store (settings.db with its log; SQLite remakes the -shm index)
+  // as the last frame left it is also kept in the page's local storage, which the browser
+  // writes at once. The next start takes it where it is newer than the database's copy; the
+  // next write to the database that follows it makes it redundant.
+  var DATA = "/persistent/", KEPT = "oilpool-left-store", STORE = /^settings\.db(-wal)?$/;
+  var keptCount = 0;
+  function storeFiles() {
+    return FS.readdir(DATA).filter(function (name) { return STORE.test(name); });
+  }
+  function newestOf(names) {
+    return names.reduce(function (t, name) { return Math.max(t, FS.stat(DATA + name).mtime.getTime()); }, 0);
+  }
+  function toBase64(bytes) {
+    var text = "";
+    for (var i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function fromBase64(text) {
+    var raw = atob(text), bytes = new Uint8Array(raw.length);
+    for (var i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+  function keepStore() {
+    var names = storeFiles(), files = {};
+    if (!names.length) return;
+    names.forEach(function (name) { files[name] = toBase64(FS.readFile(DATA + name)); });
+    try {
+      localStorage.setItem(KEPT, JSON.stringify({ newest: newestOf(names), files: files }));
+      ++keptCount;
+    } catch (e) {
+      console.warn("the game left now may lose its last moments: " + e);
+    }
+  }
+  function forgetKept() {
+    try { localStorage.removeItem(KEPT); } catch (e) { /* storage off: nothing was kept */ }
+  }
+  // At the start, after the database's files are in: a kept store newer than theirs replaces
+  // them and goes to the database.
+  function takeKept() {
+    var kept = null;
+    try { kept = JSON.parse(localStorage.getItem(KEPT) || "null"); } catch (e) { kept = null; }
+    if (!kept || !kept.files) return;
+    if (kept.newest <= newestOf(storeFiles())) { forgetKept(); return; }
+    storeFiles().forEach(function (name) { FS.unlink(DATA + name); });
+    if (FS.analyzePath(DATA + "settings.db-shm").exists) FS.unlink(DATA + "settings.db-shm");
+    Object.keys(kept.files).forEach(function (name) {
+      if (STORE.test(name)) FS.writeFile(DATA + name, fromBase64(kept.files[name]));
+    });
+    ++keptCount;
+    window.oilpoolPersist();
+  }
 
   // The clipboard API where the page may use it, else the older copy command.
   function copyText(text) {
@@ -128,7 +184,10 @@
   };
 
   function pageHidden() {
-    if (Module._oilpool_page_hidden) Module._oilpool_page_hidden();
+    if (!Module._oilpool_page_hidden) return;
+    Module._oilpool_page_hidden();
+    keepStore();
+    window.oilpoolPersist(); // where the page lives on, the database catches up
   }
 
   window.Module = {
@@ -141,6 +200,7 @@
       addRunDependency("persistent");
       FS.syncfs(true, function (error) {
         if (error) console.error("the saved game could not be read: " + error);
+        takeKept();
         removeRunDependency("persistent");
       });
     }],

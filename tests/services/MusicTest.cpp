@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/StateDump.h"
 #include "services/Music.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestWorld.h"
@@ -99,6 +100,22 @@ TEST_F(MusicTest, StoredMuteMusicMutesBeforeAnythingPlays) {
 
   Music::Mute(false);
   EXPECT_FLOAT_EQ(Slot(BGM::SONG).voice()->gain(), 1.0f);
+}
+
+// The state dump's "music" lists the tracks heard now: a paused track is not among them, a
+// muted one still is (it plays on, silenced).
+TEST_F(MusicTest, TheStateDumpListsThePlayingTracksNotThePausedOnes) {
+  MakePlayer();
+  auto playing = [&] { return oil::StateDump::Make(world.scene())["music"]["playing"]; };
+  EXPECT_EQ(playing(), oil::Json::array());
+  Music::Play(BGM::INST);
+  Music::Play(BGM::SONG);
+  Music::Mute(true);
+  world.RunFrames(1);
+  EXPECT_EQ(playing(), oil::Json::array({"INST", "SONG"}));
+  Slot(BGM::SONG).Pause();
+  world.RunFrames(1);
+  EXPECT_EQ(playing(), oil::Json::array({"INST"}));
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ class TestWorld {
   int frame() const;
 
  private:
+  // The engine's settings for these options and this world's data folder; each world's
+  // constructor says where it draws.
+  EngineConfig ConfigFor(const TestWorldOptions& o) const;
+  // Plays `parsed` with its frame numbers counted from the next frame as f1.
+  void ScheduleFromNextFrame(const InputScript& parsed);
+
   TemporaryDirectory dataDir_;
   std::unique_ptr<Engine> engine_;
 };

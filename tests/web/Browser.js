@@ -78,11 +78,14 @@ class Browser {
 
   on(listener) { this.listeners.push(listener); }
 
-  async attach({ width, height, scale }) {
-    const { targetInfos } = await this.send("Target.getTargets", {}, true);
-    const page = targetInfos.find((t) => t.type === "page");
-    const { sessionId } = await this.send("Target.attachToTarget",
-      { targetId: page.targetId, flatten: true }, true);
+  async attach(metrics, targetId) {
+    if (!targetId) {
+      const { targetInfos } = await this.send("Target.getTargets", {}, true);
+      targetId = targetInfos.find((t) => t.type === "page").targetId;
+    }
+    const { width, height, scale } = (this.metrics = metrics);
+    const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true }, true);
+    this.targetId = targetId;
     this.session = sessionId;
     await this.send("Page.enable");
     await this.send("Runtime.enable");
@@ -106,11 +109,31 @@ class Browser {
     await loaded;
   }
 
-  waitFor(event, timeoutMs = 60000) {
+  // The tab closed as a person closes it (its page hears that it is left), then a new tab of
+  // the same profile, empty, in its place: the one this client talks to from then on.
+  async closeTab() {
+    const closed = this.waitFor("Target.detachedFromTarget", 30000, (p) => p.sessionId === this.session);
+    await this.send("Target.closeTarget", { targetId: this.targetId }, true);
+    await closed;
+    const { targetId } = await this.send("Target.createTarget", { url: "about:blank" }, true);
+    await this.attach(this.metrics, targetId);
+  }
+
+  // The browser's window minimized (the page hidden, as when a phone shows another app) or
+  // shown again; returns once the page says so.
+  async setHidden(hidden) {
+    const { windowId } = await this.send("Browser.getWindowForTarget", { targetId: this.targetId }, true);
+    await this.send("Browser.setWindowBounds",
+      { windowId, bounds: { windowState: hidden ? "minimized" : "normal" } }, true);
+    await this.until(`document.visibilityState === "${hidden ? "hidden" : "visible"}"`, 10000,
+      hidden ? "the page hidden" : "the page shown");
+  }
+
+  waitFor(event, timeoutMs = 60000, matches = () => true) {
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => reject(new Error(`no ${event} within ${timeoutMs} ms`)), timeoutMs);
       const listener = (method, params) => {
-        if (method !== event) return;
+        if (method !== event || !matches(params)) return;
         clearTimeout(timer);
         this.listeners.splice(this.listeners.indexOf(listener), 1);
         resolve(params);
@@ -144,12 +167,6 @@ class Browser {
     await this.send("Input.dispatchTouchEvent", {
       type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i })),
     });
-  }
-
-  async tap(x, y) {
-    await this.touch("touchStart", [{ x, y }]);
-    await new Promise((r) => setTimeout(r, 60));
-    await this.touch("touchEnd", []);
   }
 
   async drag(from, to, steps = 12, stepMs = 20) {

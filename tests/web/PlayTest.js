@@ -1,10 +1,12 @@
 // The browser build played in Debian's headless Chromium through real touch events: the page
 // loads without a console error and reaches the title, and the sound runs after the first
 // tap; title -> New -> game start -> Next -> play; a stir brings drops in, a tap merges two,
-// a tap bursts a drop into a chain that scores; the game is saved and shared from the pause
-// screen (the message copied, as the page confirms); a reload continues the saved game, and a
-// reload with the network cut starts from the service worker. The state dump (the page's
-// oilpoolState()) tells where things are and what happened; 1080x1920 screenshots are kept.
+// a tap bursts a drop into a chain that scores; a page hidden mid-game shows the pause screen
+// and holds the music, and a closed tab, or a page left for another, keeps the moment it was
+// hidden or left; the game is saved and shared from the pause screen (the message copied, as
+// the page confirms); a reload continues the saved game, and a reload with the network cut
+// starts from the service worker. The state dump (the page's oilpoolState()) tells where
+// things are and what happened; 1080x1920 screenshots are kept.
 //
 //   node PlayTest.js SITE_DIR ARTEFACT_DIR
 "use strict";
@@ -32,12 +34,12 @@ async function main() {
       problems.push(`browser error: ${p.entry.text} ${p.entry.url || ""}`);
   });
   const step = (text) => console.log(`PlayTest: ${text}`);
-  const state = () => browser.evaluate("oilpoolState()");
   const pool = new Pool(browser, { width: WIDTH, height: HEIGHT, scale: SCALE, log: (t) => step(`  ${t}`) });
 
   try {
+    const gameUrl = `${server.url}?arg=--hints&arg=off`;
     step(`opening ${server.url}`);
-    await browser.navigate(`${server.url}?arg=--hints&arg=off`);
+    await browser.navigate(gameUrl);
     await pool.untilButton("New", 60000);
     assert.deepStrictEqual(problems, [], "the page started with errors");
     await browser.screenshot(path.join(artefacts, "web-title-1080x1920.png"));
@@ -71,6 +73,39 @@ async function main() {
     await browser.screenshot(path.join(artefacts, "web-play-1080x1920.png"));
     assert.deepStrictEqual(problems, [], "play logged errors");
 
+    // Play time moves on in play, so a game continued at the very play time of a moment was
+    // saved at that moment.
+    step("the page hidden mid-game: the pause screen, the music held, the game kept");
+    const playing = await pool.playOn(await pool.backToPlay(15000), 1);
+    assert.notDeepStrictEqual(playing.music.playing, [], "no music plays in play");
+    await browser.setHidden(true);
+    const hidden = await pool.untilScene("PAUSE", 10000);
+    assert.deepStrictEqual(hidden.music.playing, [], "the music plays on in the hidden page");
+    assert.ok(hidden.Game.playTime >= playing.Game.playTime);
+    await browser.until("oilpoolPersistIdle()", 10000, "the store written through");
+    await browser.setHidden(false);
+    const shownAgain = await pool.until((s) => s.music.playing.length > 0, 10000, "the music back");
+    assert.strictEqual(shownAgain.Game.scene, "PAUSE", "the pause screen left by itself");
+    assert.strictEqual(shownAgain.Game.playTime, hidden.Game.playTime, "play time ran on the pause screen");
+
+    step("a closed tab keeps it: a new tab continues from the moment the page was hidden");
+    await browser.closeTab();
+    await browser.navigate(gameUrl);
+    const reopened = await pool.untilButton("Button_Continue", 60000);
+    assert.deepStrictEqual([reopened.Game.playTime, reopened.Game.score, reopened.Game.level],
+      [hidden.Game.playTime, hidden.Game.score, hidden.Game.level], "play time, score and level of the new tab");
+
+    step("a page left while shown (a navigation away) keeps the moment it was left");
+    const leaving = await pool.playOn(await pool.continueGame(), 1);
+    await browser.navigate("about:blank");
+    await browser.navigate(gameUrl);
+    const returned = await pool.untilButton("Button_Continue", 60000);
+    assert.ok(returned.Game.playTime >= leaving.Game.playTime,
+      `the game came back at play time ${returned.Game.playTime}, before it was left (${leaving.Game.playTime})`);
+    assert.strictEqual(returned.Game.score, leaving.Game.score, "the score of the returned game");
+    await pool.continueGame();
+    assert.deepStrictEqual(problems, [], "leaving and coming back logged errors");
+
     step("save and share from the pause screen");
     const saved = await pool.saveFromPause(1);
     // Headless Chromium has no share sheet: the message is copied, and the page says so.
@@ -81,14 +116,9 @@ async function main() {
 
     step("a reload continues the saved game");
     await browser.reload();
-    await pool.untilButton("Button_Continue", 60000);
-    const title = await state();
+    const title = await pool.untilButton("Button_Continue", 60000);
     assert.strictEqual(title.Game.score, saved.score, "the title after the reload shows another score");
-    await pool.tapButton("Button_Continue");
-    // The game-start screen may come first, as for a new game.
-    const next = await pool.until((s) => s.Game.scene === "PLAY" || Pool.button(s, "Next"), 20000, "play or Next");
-    if (next.Game.scene !== "PLAY") await pool.tapButton("Next");
-    const resumed = await pool.untilScene("PLAY", 20000);
+    const resumed = await pool.continueGame();
     assert.strictEqual(resumed.Game.score, saved.score, "the continued game has another score");
     assert.strictEqual(resumed.Game.level, saved.level, "the continued game has another level");
 

@@ -69,15 +69,26 @@ class Pool {
     return this.until((s) => s.Game.scene === scene, timeoutMs, `the ${scene} scene`);
   }
 
+  // A finger down at a CSS pixel for a tap's time and until the game has run a frame with it
+  // down, then lifted: on a slow machine a tap may otherwise start and end between two
+  // frames, and what reads the touch's start would not see it.
+  async tap(x, y) {
+    await this.browser.touch("touchStart", [{ x, y }]);
+    const down = await this.browser.evaluate("Module._oilpool_frame_count()");
+    await sleep(60);
+    await this.browser.until(`Module._oilpool_frame_count() > ${down}`, 10000, "a frame with the finger down");
+    await this.browser.touch("touchEnd", []);
+  }
+
   async tapButton(name) {
     const s = await this.untilButton(name, 10000);
     const [x, y, w, h] = Pool.button(s, name).rect; // screen pixels from the bottom left
-    await this.browser.tap((x + w / 2) / this.scale, (this.height - (y + h / 2)) / this.scale);
+    await this.tap((x + w / 2) / this.scale, (this.height - (y + h / 2)) / this.scale);
   }
 
   async tapWorld(s, x, z) {
     const p = this.toPage(s, x, z);
-    await this.browser.tap(p.x, p.y);
+    await this.tap(p.x, p.y);
   }
 
   // A finger drawn across the spawning area, through the lane with the fewest drops.
@@ -221,6 +232,21 @@ class Pool {
       }
       await sleep(700);
     }
+  }
+
+  // From the title's Continue into play; the game-start screen may come first, as for a new
+  // game. Returns the dump in play.
+  async continueGame() {
+    await this.tapButton("Button_Continue");
+    const next = await this.until((s) => s.Game.scene === "PLAY" || Pool.button(s, "Next"), 20000, "play or Next");
+    if (next.Game.scene !== "PLAY") await this.tapButton("Next");
+    return this.untilScene("PLAY", 20000);
+  }
+
+  // Play goes on until its clock has moved `seconds` past `since` (a dump).
+  playOn(since, seconds) {
+    return this.until((s) => s.Game.scene === "PLAY" && s.Game.playTime >= since.Game.playTime + seconds,
+      30000, `${seconds} s more of play`);
   }
 
   // Pause, Save, then the dialog's `answer` (0 "Yes", 1 "Share"): the game is saved and the

@@ -15,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/web/PageLeft.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/scene/StateDump.h"
 
 namespace {
@@ -76,8 +78,12 @@ void PersistChangedData() {
   oil_web_persist();
 }
 
-void Frame() {
+// A page hidden or left may be gone before it shows again, and the page copies the store's
+// file out then: with the log folded in, the file alone is the store, and small.
+void Frame(bool pageLeaving) {
   game->engine->RunFrame();
+  if (pageLeaving)
+    if (oil::Status s = oil::SettingsStore::FoldLog(); !s) oil::Log::Warning(s.error());
   PersistChangedData();
   if (game->engine->quitRequested()) {
     emscripten_cancel_main_loop();
@@ -98,9 +104,11 @@ EMSCRIPTEN_KEEPALIVE const char* oilpool_dump_state() {
 
 // The page is being hidden or left: no animation frame comes until it shows again, so one
 // frame runs now, in which the game sees the window hidden (it pauses and saves), and what it
-// wrote goes to the browser's database.
+// wrote goes to the browser's database. A page that shows again tells the window so itself.
 EMSCRIPTEN_KEEPALIVE void oilpool_page_hidden() {
-  if (game && !game->engine->quitRequested()) Frame();
+  if (!game || game->engine->quitRequested()) return;
+  oil::TellWindowPageLeft();
+  Frame(true);
 }
 
 EMSCRIPTEN_KEEPALIVE int oilpool_frame_count() { return static_cast<int>(oil::Time::frameCount); }
@@ -135,6 +143,6 @@ int main(int argc, char** argv) {
   game = new WebGame{std::move(engine.value()), oil::Application::persistentDataPath, {}, {}};
   game->persisted = NewestDataFile(game->dataDir);
   // The browser's animation frame drives the loop; main returns and the page lives on.
-  emscripten_set_main_loop(Frame, 0, 0);
+  emscripten_set_main_loop([] { Frame(false); }, 0, 0);
   return 0;
 }

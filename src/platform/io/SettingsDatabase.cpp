@@ -185,6 +185,13 @@ std::optional<SettingsFileError> SettingsDatabase::ReadAll(bool createWhenEmpty)
   return std::nullopt;
 }
 
+Status SettingsDatabase::FoldLog() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+      SQLITE_OK)
+    return Error{Failure("cannot fold the log into")};
+  return Status::Ok();
+}
+
 Status SettingsDatabase::Execute(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
     return Error{Failure("cannot write")};

@@ -54,6 +54,8 @@ class SettingsDatabase {
   // file turned out damaged.
   std::optional<SettingsFileError> Write(
       const std::map<std::string, std::optional<SettingValue>>& changes, bool clearFirst);
+  // Moves what the write-ahead log holds into the file and empties the log.
+  Status FoldLog();
 
  private:
   SettingsDatabase(sqlite3* db, std::string filePath) : db_(db), filePath_(std::move(filePath)) {}

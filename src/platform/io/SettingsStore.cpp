@@ -215,6 +215,12 @@ void SettingsStore::DeleteAll() {
 
 Status SettingsStore::Save() { return Write(false); }
 
+Status SettingsStore::FoldLog() {
+  if (Status saved = Save(); !saved) return saved;
+  if (!database || InScratch() || notKept.problem != WriteProblem::None) return Status::Ok();
+  return database->FoldLog();
+}
+
 Status SettingsStore::Write(bool closing) {
   if (!IsOpen()) return Error{"settings store is not open; nothing can be saved"};
   if (InScratch() || notKept.problem != WriteProblem::None) return Status::Ok();

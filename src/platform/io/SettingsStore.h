@@ -64,6 +64,10 @@ class SettingsStore {
   // On failure the changes stay pending for the next write. Kept in memory only (NotKept),
   // it writes nothing and succeeds.
   static Status Save();
+  // Saves, then folds the write-ahead log into the store's file and empties it, so that the
+  // file alone holds every write: for a copy of it made elsewhere (the browser keeps one when
+  // the page is left). Kept in memory only, it writes nothing and succeeds.
+  static Status FoldLog();
   // A scratch session: from BeginScratch to EndScratch changes live in memory only and no
   // write reaches the file; EndScratch gives back the values (and the changes not yet
   // written) of BeginScratch, as if the session had never been. Close ends one first.

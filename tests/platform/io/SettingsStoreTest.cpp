@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -113,6 +114,24 @@ TEST_F(SettingsStoreTest, DeleteAllErasesSavedKeysButKeepsLaterOnes) {
   EXPECT_FALSE(SettingsStore::HasKey("old"));
   EXPECT_FALSE(SettingsStore::HasKey("older"));
   EXPECT_EQ(SettingsStore::GetInt("new"), 2);
+}
+
+// The browser copies the store's file alone when the page is left: after FoldLog the file
+// holds every write, the unsaved ones too, and the log is empty.
+TEST_F(SettingsStoreTest, FoldLogLeavesEveryWriteInTheFileAlone) {
+  SettingsStore::SetInt("Score", 488);
+  ASSERT_TRUE(SettingsStore::Save());
+  SettingsStore::SetFloat("PlayTime", 12.5f);
+  ASSERT_TRUE(SettingsStore::FoldLog());
+  const std::string log = path + "-wal";
+  EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0);
+
+  test::TemporaryDirectory elsewhere;
+  std::filesystem::copy_file(path, elsewhere.File("settings.db"));
+  ASSERT_TRUE(SettingsStore::Close());
+  ASSERT_TRUE(SettingsStore::Open(elsewhere.File("settings.db")));
+  EXPECT_EQ(SettingsStore::GetInt("Score"), 488);
+  EXPECT_EQ(SettingsStore::GetFloat("PlayTime"), 12.5f);
 }
 
 TEST_F(SettingsStoreTest, UnsavedChangesAreWrittenByClose) {
