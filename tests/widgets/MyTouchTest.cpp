@@ -93,6 +93,22 @@ TEST_F(MyTouchTest, WithoutTouchesTheMouseDrivesSlotZero) {
   EXPECT_EQ(MyTouch::GetTouchGameObjectIndex(target), -1);
 }
 
+// Down and up in one frame: the tracker still sees the press, then the release a frame later.
+TEST_F(MyTouchTest, APressAndReleaseInOneFrameShowBothPhases) {
+  for (const char* tap :
+       {"f1 press 250 400\nf1 release 250 400", "f1 touch 4 down 250 400\nf1 touch 4 up 250 400"}) {
+    SCOPED_TRACE(tap);
+    world.Script(tap);
+    world.RunFrames(1);
+    EXPECT_EQ(MyTouch::status[0].phase, TouchPhase::Began);
+    EXPECT_EQ(MyTouch::GetTouchGameObjectIndex(target), 0);
+    world.RunFrames(1);
+    EXPECT_EQ(MyTouch::status[0].phase, TouchPhase::Ended);
+    world.RunFrames(1);
+    EXPECT_EQ(MyTouch::status[0].fingerId, -1);
+  }
+}
+
 // Six fingers, five slots: the sixth waits until a slot is freed, then takes it.
 TEST_F(MyTouchTest, ASixthFingerGetsTheFirstSlotThatIsFreed) {
   std::string s;

@@ -1,6 +1,7 @@
 #include "platform/device/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace oil {
 namespace {
@@ -32,6 +33,18 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
+  ReleaseHeldOver();
+}
+
+// A press and its release in one frame (a quick tap on a slow frame) would leave the press
+// unseen by whoever reads phases: the release waits for the next frame.
+void Input::ReleaseHeldOver() {
+  for (int b = 0; b < 3; ++b)
+    if (std::exchange(mouseUpNextFrame_[b], false)) ReleaseMouse(b);
+  std::vector<int> fingers = std::move(touchEndsNextFrame_);
+  touchEndsNextFrame_.clear();
+  for (int id : fingers)
+    if (Touch* t = FindTouch(id)) EndTouch(*t, t->position);
 }
 
 void Input::MouseDown(int button, Vector2 position) {
@@ -43,14 +56,20 @@ void Input::PressMouse(int button, Vector2 position) {
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
   mouse_[button].held = mouse_[button].down = true;
+  mouseUpNextFrame_[button] = false;
+}
+
+void Input::ReleaseMouse(int button) {
+  if (mouse_[button].held) mouse_[button].up = true;
+  mouse_[button].held = false;
 }
 
 void Input::MouseUp(int button, Vector2 position) {
   frameEvents_.push_back({InputEvent::Kind::MouseUp, button, KeyCode::None, position});
   if (!ValidButton(button)) return;
   if (button != 0 || !primaryFromTouch_) pointer_ = position;
-  if (mouse_[button].held) mouse_[button].up = true;
-  mouse_[button].held = false;
+  if (mouse_[button].down) mouseUpNextFrame_[button] = true;
+  else ReleaseMouse(button);
 }
 
 void Input::MouseMove(Vector2 position) {
@@ -59,6 +78,9 @@ void Input::MouseMove(Vector2 position) {
 }
 
 Touch* Input::FindTouch(int fingerId) {
+  if (std::find(touchEndsNextFrame_.begin(), touchEndsNextFrame_.end(), fingerId) !=
+      touchEndsNextFrame_.end())
+    return nullptr;
   for (Touch& t : touches_)
     if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
       return &t;
@@ -93,14 +115,18 @@ void Input::FingerUp(int fingerId, Vector2 position) {
   frameEvents_.push_back({InputEvent::Kind::FingerUp, fingerId, KeyCode::None, position});
   Touch* t = FindTouch(fingerId);
   if (!t) return;
-  bool wasPrimary = primaryFromTouch_ && &touches_.front() == t;
   t->deltaPosition += position - t->position;
   t->position = position;
-  t->phase = TouchPhase::Ended;
+  if (t->phase == TouchPhase::Began) touchEndsNextFrame_.push_back(fingerId);
+  else EndTouch(*t, position);
+}
+
+void Input::EndTouch(Touch& t, Vector2 position) {
+  bool wasPrimary = primaryFromTouch_ && &touches_.front() == &t;
+  t.phase = TouchPhase::Ended;
   if (wasPrimary) {
     pointer_ = position;
-    if (mouse_[0].held) mouse_[0].up = true;
-    mouse_[0].held = false;
+    ReleaseMouse(0);
     primaryFromTouch_ = false;
   }
 }
@@ -176,6 +202,8 @@ void Input::Reset() {
   for (auto& b : pad_) b = {};
   padStick_ = {};
   touches_.clear();
+  for (bool& up : mouseUpNextFrame_) up = false;
+  touchEndsNextFrame_.clear();
   pointer_ = {};
   primaryFromTouch_ = false;
 }

@@ -114,7 +114,8 @@ class Input {
   // The left stick, -1 to 1 on each axis (y up), with the dead zone already taken off.
   static Vector2 padStick() { return padStick_; }
 
-  // Engine side: start a frame (edges of the last frame end, ended touches go), then events.
+  // Engine side: start a frame (edges of the last frame end, ended touches go, releases held
+  // over from the last frame come), then events.
   static void BeginFrame();
   static void MouseDown(int button, Vector2 position);
   static void MouseUp(int button, Vector2 position);
@@ -138,6 +139,9 @@ class Input {
 
  private:
   static void PressMouse(int button, Vector2 position);
+  static void ReleaseMouse(int button);
+  static void EndTouch(Touch& t, Vector2 position);
+  static void ReleaseHeldOver();
   static Touch* FindTouch(int fingerId);
   static void SyncPrimaryWithTouches();
 
@@ -149,6 +153,9 @@ class Input {
   inline static Vector2 pointer_;
   inline static std::vector<Touch> touches_;
   inline static bool primaryFromTouch_ = false;
+  // Releases that came in the frame of their press, for the next frame.
+  inline static bool mouseUpNextFrame_[3] = {};
+  inline static std::vector<int> touchEndsNextFrame_;
   inline static std::vector<InputEvent> frameEvents_;
 };
 

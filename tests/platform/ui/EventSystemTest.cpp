@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"out and back in",
                   "f1 press 150 150\nf2 move 300 300\nf3 move 150 150\nf4 release 150 150", 1},
         ClickCase{"a finger", "f1 touch 3 down 150 150\nf2 touch 3 up 150 150", 1},
+        // A quick tap on a slow frame: down and up arrive together.
+        ClickCase{"a click within one frame", "f1 press 150 150\nf1 release 150 150", 1},
+        ClickCase{"a tap within one frame", "f1 touch 3 down 150 150\nf1 touch 3 up 150 150", 1},
         ClickCase{"a finger lifted elsewhere",
                   "f1 touch 3 down 150 150\nf2 touch 3 move 50 50\nf3 touch 3 up 50 50", 0}));
 
