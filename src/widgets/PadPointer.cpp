@@ -62,7 +62,9 @@ void PadPointer::Update() {
   if (pressed && !held_) {
     Queue(ScriptEvent::Kind::Press, position_);
     held_ = true;
-  } else if (released && held_) {
+  }
+  // A tap quicker than a frame brings its down and up together: it is still a tap.
+  if (released && held_) {
     Queue(ScriptEvent::Kind::Release, position_);
     held_ = false;
   }

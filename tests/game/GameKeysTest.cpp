@@ -159,6 +159,12 @@ TEST(PadPlay, TheStickMovesThePointerAndATaps) {
   world.Script("f1 pad A up");
   world.RunFrames(2);
   EXPECT_FALSE(Input::GetMouseButton(0));
+
+  // A tap quicker than a frame (a slow frame, a quick thumb) is still a press and a release.
+  world.Script("f1 pad A down\nf1 pad A up");
+  world.RunFrames(2);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0)) << "not left held down";
 }
 
 TEST(Leaving, LosingTheWindowSavesAndPausesAndTheEndSaves) {
