@@ -22,6 +22,8 @@ oil::Color WithAlpha(oil::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 }  // namespace
 
+float Pixels(float mm) { return mm * oil::Screen::dpi / 25.4f; }
+
 void AddBands(oil::Rect shape, std::span<const Stop> stops, std::vector<oil::Vertex>& vertices,
               std::vector<int>& indices) {
   if (stops.size() < 2) return;
@@ -55,7 +57,7 @@ void AddBands(oil::Rect shape, std::span<const Stop> stops, std::vector<oil::Ver
 }
 
 void Draw(oil::RenderDevice& device, oil::Rect shape, float gapMm, float seconds, oil::Color core) {
-  const float mm = oil::Screen::dpi / 25.4f;
+  const float mm = Pixels(1);
   const float breath =
       0.5f + 0.5f * std::sin(seconds * 2 * std::numbers::pi_v<float> / BREATH_SECONDS);
   const float edge = std::max(LEAST_PIXELS, EDGE_MM * mm);

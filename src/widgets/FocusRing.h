@@ -21,6 +21,9 @@ inline constexpr oil::Color EDGE{0.03f, 0.22f, 0.26f, 0.9f};
 // One breath of the glow, in seconds.
 inline constexpr float BREATH_SECONDS = 1.6f;
 
+// Pixels of `mm` millimetres on this screen.
+float Pixels(float mm);
+
 // A colour at a distance (pixels) outside a shape's outline.
 struct Stop {
   float offset;

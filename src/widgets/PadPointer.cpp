@@ -85,7 +85,7 @@ void PadPointer::OnGUI() {
   static std::vector<int> indices;
   vertices.clear();
   indices.clear();
-  const float dot = std::max(1.5f, DOT_RADIUS_MM * oil::Screen::dpi / 25.4f);
+  const float dot = std::max(1.5f, FocusRing::Pixels(DOT_RADIUS_MM));
   const FocusRing::Stop stops[] = {
       {0.5f, FocusRing::EDGE},
       {dot, FocusRing::EDGE},
