@@ -56,7 +56,8 @@ void AddBands(oil::Rect shape, std::span<const Stop> stops, std::vector<oil::Ver
   }
 }
 
-void Draw(oil::RenderDevice& device, oil::Rect shape, float gapMm, float seconds, oil::Color core) {
+void Draw(oil::RenderDevice& device, oil::Rect shape, float gapMm, float seconds, oil::Color core,
+          float opacity) {
   const float mm = Pixels(1);
   const float breath =
       0.5f + 0.5f * std::sin(seconds * 2 * std::numbers::pi_v<float> / BREATH_SECONDS);
@@ -87,6 +88,7 @@ void Draw(oil::RenderDevice& device, oil::Rect shape, float gapMm, float seconds
   vertices.clear();
   indices.clear();
   AddBands(shape, stops, vertices, indices);
+  for (oil::Vertex& v : vertices) v.color.a *= opacity;
   device.DrawTriangles(nullptr, oil::BlendMode::Alpha, vertices, indices);
 }
 

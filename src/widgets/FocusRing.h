@@ -36,8 +36,9 @@ struct Stop {
 void AddBands(oil::Rect shape, std::span<const Stop> stops, std::vector<oil::Vertex>& vertices,
               std::vector<int>& indices);
 
-// The ring `gapMm` millimetres outside `shape` (screen pixels), `seconds` into its breath.
+// The ring `gapMm` millimetres outside `shape` (screen pixels), `seconds` into its breath,
+// at `opacity` (a button's canvas fading in or out takes its ring with it).
 void Draw(oil::RenderDevice& device, oil::Rect shape, float gapMm, float seconds,
-          oil::Color core = CORE);
+          oil::Color core = CORE, float opacity = 1);
 
 }  // namespace FocusRing

@@ -7,6 +7,7 @@
 #include "platform/device/Input.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -142,5 +143,6 @@ void MenuFocus::OnGUI() {
   oil::Selectable* s = focus_.Get();
   oil::RenderDevice* device = oil::Gui::device();
   if (!shown_ || !s || !device || !oil::IsShown(s->gameObject())) return;
-  FocusRing::Draw(*device, ScreenRect(*s), RING_GAP_MM, oil::Time::unscaledTime);
+  FocusRing::Draw(*device, ScreenRect(*s), RING_GAP_MM, oil::Time::unscaledTime, FocusRing::CORE,
+                  oil::CanvasGroup::On(s->gameObject()).alpha);
 }
