@@ -394,6 +394,9 @@ class Game : public oil::Behaviour {
   static void StartKeysAndPad();
   static void AimKeysAndPad();
   bool Update_Keys();
+  // The tap that lets a screen waiting for one go (a hint, the new record): the pointer's
+  // release, or Return, Space or the pad's A, so that keys or a pad alone get past it.
+  static bool TapToGoOn();
 
   // GameNotices.cpp: the services' messages for the player, as toasts. Writes no record
   // field.

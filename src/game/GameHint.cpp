@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
-#include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -101,7 +100,7 @@ void Game::Update_Hint() {
   if (scrSignboard[1]) HintLevelLabel::Follow(*scrSignboard[1]);
   if (sceneCount <= TERM_HINT_LOCK) return;
   if (indicatorTap && !indicatorTap->enabled()) indicatorTap->SetActive(true);
-  if (!oil::Input::GetMouseButtonUp(0)) return;
+  if (!TapToGoOn()) return;
 
   IsPause = false;
   touchLock = TOUCH_LOCK;

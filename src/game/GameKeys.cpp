@@ -3,7 +3,8 @@
 // screen, from a dialog or the help as its cancel answer, from the title to the quit
 // question. P and the pad's Start pause and resume. In menus the arrows, the d-pad and the
 // stick move a focus that Return, Space and A press (MenuFocus); in play the pad points
-// (PadPointer). The arrows and the shoulder buttons turn the help's pages.
+// (PadPointer). The arrows and the shoulder buttons turn the help's pages. Return, Space and
+// A also go on from the screens that wait for a tap (a hint, the new record).
 #include <string>
 
 #include "game/Game.h"
@@ -85,6 +86,11 @@ void Game::AimKeysAndPad() {
   MenuFocus::preferred = first;
   MenuFocus::pressDefault = MUI::IsDialog;
   PadPointer::active = scene == SCENE::PLAY && !MUI::IsDialog;
+}
+
+bool Game::TapToGoOn() {
+  return Input::GetMouseButtonUp(0) || Input::GetKeyDown(KeyCode::Return) ||
+         Input::GetKeyDown(KeyCode::Space) || Input::GetPadButtonDown(PadButton::A);
 }
 
 bool Game::Update_Keys() {

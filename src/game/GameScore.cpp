@@ -7,7 +7,6 @@
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "platform/core/Time.h"
-#include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -278,7 +277,7 @@ void Game::Update_Record() {
   sceneCount += oil::Time::deltaTime;
   if (sceneCount <= RECORD_SCREEN_HOLD) return;
   if (indicatorTap && !indicatorTap->enabled()) indicatorTap->SetActive(true);
-  if (!oil::Input::GetMouseButtonUp(0)) return;
+  if (!TapToGoOn()) return;
   IsPause = false;
   touchLock = 0.25f;
   scene = SCENE::PLAY;

@@ -115,12 +115,18 @@ Status Engine::StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours, above
   // The window keeps its place when it loses focus in fullscreen; the game pauses instead.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The script's pad is the program's own: its presses count whether or not the window
+  // manager has given the window the focus yet (SDL drops a pad's presses without it).
+  bool scriptedPad = config_.script && config_.script->HasPadEvents();
+  if (scriptedPad)
+    SDL_SetHintWithPriority(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1", SDL_HINT_OVERRIDE);
+  else SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
     return Error{std::string("cannot start the video system: ") + SDL_GetError() +
                  " (use --headless where there is no display)"};
   sdlVideo_ = true;
   Gamepads::Start();
-  if (config_.script && config_.script->HasPadEvents()) Gamepads::AttachVirtual();
+  if (scriptedPad) Gamepads::AttachVirtual();
   return Status::Ok();
 }
 

@@ -7,11 +7,13 @@
 #include "platform/device/Input.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShownElements.h"
 #include "widgets/FocusMove.h"
+#include "widgets/FocusRing.h"
 #include "widgets/MyCanvas.h"
 #include "widgets/PadPointer.h"
 
@@ -27,7 +29,7 @@ using oil::PadButton;
 constexpr float STICK_FIRST_WAIT = 0.35f;
 constexpr float STICK_REPEAT_WAIT = 0.18f;
 constexpr float STICK_THRESHOLD = 0.5f;
-const oil::Color RING_COLOR{0.55f, 0.95f, 1.0f, 0.95f};
+constexpr float RING_GAP_MM = 0.3f;  // between the button's edge and its ring
 
 oil::Rect ScreenRect(const oil::Selectable& s) {
   auto* r = s.gameObject().GetComponent<oil::RectTransform>();
@@ -141,12 +143,6 @@ void MenuFocus::OnGUI() {
   oil::Selectable* s = focus_.Get();
   oil::RenderDevice* device = oil::Gui::device();
   if (!shown_ || !s || !device || !oil::IsShown(s->gameObject())) return;
-  oil::Rect r = ScreenRect(*s);
-  float t = std::max(2.0f, std::round(static_cast<float>(device->height()) / 400));
-  float gap = t * 1.5f;
-  r = {r.x - gap - t, r.y - gap - t, r.width + 2 * (gap + t), r.height + 2 * (gap + t)};
-  device->DrawRect({r.x, r.y, r.width, t}, RING_COLOR);
-  device->DrawRect({r.x, r.yMax() - t, r.width, t}, RING_COLOR);
-  device->DrawRect({r.x, r.y + t, t, r.height - 2 * t}, RING_COLOR);
-  device->DrawRect({r.xMax() - t, r.y + t, t, r.height - 2 * t}, RING_COLOR);
+  FocusRing::Draw(*device, ScreenRect(*s), RING_GAP_MM, oil::Time::unscaledTime, FocusRing::CORE,
+                  oil::CanvasGroup::On(s->gameObject()).alpha);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/device/Input.h"
@@ -9,6 +10,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/Gui.h"
+#include "widgets/FocusRing.h"
 
 OIL_REGISTER_COMPONENT(PadPointer)
 
@@ -17,6 +19,8 @@ namespace {
 using oil::Input;
 using oil::PadButton;
 using oil::ScriptEvent;
+
+constexpr float RING_RADIUS_MM = 2.2f, DOT_RADIUS_MM = 0.4f;
 
 void Queue(ScriptEvent::Kind kind, oil::Vector2 at) {
   PadPointer::lastPlaced = at;
@@ -62,7 +66,9 @@ void PadPointer::Update() {
   if (pressed && !held_) {
     Queue(ScriptEvent::Kind::Press, position_);
     held_ = true;
-  } else if (released && held_) {
+  }
+  // A tap quicker than a frame brings its down and up together: it is still a tap.
+  if (released && held_) {
     Queue(ScriptEvent::Kind::Release, position_);
     held_ = false;
   }
@@ -71,14 +77,19 @@ void PadPointer::Update() {
 void PadPointer::OnGUI() {
   oil::RenderDevice* device = oil::Gui::device();
   if (!active || !shown_ || !device) return;
-  float r = std::max(6.0f, static_cast<float>(device->height()) / 90);
-  float t = std::max(2.0f, r / 4);
-  const oil::Color ring = held_ ? oil::Color{1, 0.85f, 0.4f, 0.95f} : oil::Color{1, 1, 1, 0.9f};
-  oil::Vector2 p = position_;
-  // A square ring with a dot: drawn with rectangles, readable on water and drops alike.
-  device->DrawRect({p.x - r, p.y - r, 2 * r, t}, ring);
-  device->DrawRect({p.x - r, p.y + r - t, 2 * r, t}, ring);
-  device->DrawRect({p.x - r, p.y - r + t, t, 2 * r - 2 * t}, ring);
-  device->DrawRect({p.x + r - t, p.y - r + t, t, 2 * r - 2 * t}, ring);
-  device->DrawRect({p.x - t, p.y - t, 2 * t, 2 * t}, oil::Color{0.1f, 0.2f, 0.25f, 0.9f});
+  // A round ring as the focus's, warm while A is held, with a dark dot where it points.
+  const oil::Rect at{position_.x, position_.y, 0, 0};
+  FocusRing::Draw(*device, at, RING_RADIUS_MM, oil::Time::unscaledTime,
+                  held_ ? FocusRing::HELD : FocusRing::CORE);
+  static std::vector<oil::Vertex> vertices;
+  static std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
+  const float dot = std::max(1.5f, FocusRing::Pixels(DOT_RADIUS_MM));
+  const FocusRing::Stop stops[] = {
+      {0.5f, FocusRing::EDGE},
+      {dot, FocusRing::EDGE},
+      {dot + 1, {FocusRing::EDGE.r, FocusRing::EDGE.g, FocusRing::EDGE.b, 0}}};
+  FocusRing::AddBands(at, stops, vertices, indices);
+  device->DrawTriangles(nullptr, oil::BlendMode::Alpha, vertices, indices);
 }

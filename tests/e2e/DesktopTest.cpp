@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/TapPick.h"
 #include "platform/core/Json.h"
 #include "support/DesktopSession.h"
+#include "support/PadScript.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -31,10 +37,11 @@ class DesktopTest : public ::testing::Test {
     if (!desktop_.available()) GTEST_SKIP() << "Xvfb, Openbox, xdotool or xprop is not installed";
   }
   // The game in a window of its own on the desktop, with a fresh data folder.
-  std::unique_ptr<BackgroundProgram> Start(const std::string& args, const std::string& log) {
-    return std::make_unique<BackgroundProgram>(OILPOOL_BINARY,
-                                               "--data-dir " + dir_.Path() + " " + args,
-                                               desktop_.Environment(), dir_.File(log));
+  std::unique_ptr<BackgroundProgram> Start(const std::string& args, const std::string& log,
+                                           const std::string& dataDir = "") {
+    return std::make_unique<BackgroundProgram>(
+        OILPOOL_BINARY, "--data-dir " + (dataDir.empty() ? dir_.Path() : dataDir) + " " + args,
+        desktop_.Environment(), dir_.File(log));
   }
   std::string Script(const std::string& text) {
     std::string file = dir_.File("script" + std::to_string(++scripts_) + ".txt");
@@ -211,41 +218,189 @@ TEST_F(DesktopTest, TheWindowIsRememberedBetweenRuns) {
   EXPECT_NEAR(kept["y"].get<int>(), 120, 40) << kept.dump();
 }
 
-// A whole visit with the pad alone, through SDL's game-controller path (the script presses a
-// virtual joystick): New on the title, Next on the game-start screen, a stir (A held while
-// the stick moves the pointer), Start for the pause screen, the d-pad to "Save", and "Yes".
+// A whole game with the pad alone, through SDL's game-controller path (the script presses a
+// virtual joystick) in a window: New on the title, Next on the game-start screen, a stir (A
+// held while the stick moves the pointer) that lays drops in the open water, a tap between
+// two drops that merges them into one big enough to burst, a tap on its middle that bursts it
+// for points, A past the new record, Start for the pause screen, the d-pad to "Save", and
+// "Yes". The frames' clock (--fixed-dt) makes every run of the same script the same game, so
+// the test first plays the opening to each tap, reads the pool from the state dump, and aims
+// the next leg of the pointer at what it saw.
+constexpr int kPadWidth = 450, kPadHeight = 800;
+constexpr float kPadFrame = 0.0166667f;
+
+struct Drop {
+  oil::Vector2 at;  // on the pool: world x, z
+  float size;
+};
+
+std::vector<Drop> Drops(const oil::Json& dump) {
+  std::vector<Drop> out;
+  for (const oil::Json& o : dump["scene"])
+    if (o.value("name", "") == "Ball" && o.value("active", true))
+      out.push_back({{o["position"][0].get<float>(), o["position"][2].get<float>()},
+                     o["scale"][0].get<float>()});
+  return out;
+}
+
+// Screen pixels (y up) of a point on the pool, from the world rectangle the screen shows.
+oil::Vector2 OnScreen(const oil::Json& game, oil::Vector2 at) {
+  const oil::Json& a = game["screenArea"];
+  return {(at.x - a[0].get<float>()) / a[2].get<float>() * kPadWidth,
+          (at.y - a[1].get<float>()) / a[3].get<float>() * kPadHeight};
+}
+
+// In the open middle of the screen: not under the corner buttons or the score.
+bool Open(oil::Vector2 screen) {
+  return screen.x > 0.1f * kPadWidth && screen.x < 0.9f * kPadWidth &&
+         screen.y > 0.15f * kPadHeight && screen.y < 0.7f * kPadHeight;
+}
+
+// A point on the pool where a tap merges two drops into one big enough to burst: between two
+// drops of nearly the same size whose edges nearly meet, the nearest two by the game's own
+// rule, with the most room to spare against every other drop. None when no pair will do.
+std::optional<oil::Vector2> MergeAim(const oil::Json& dump) {
+  const oil::Json& game = dump["Game"];
+  const float reach = game["limitCombineDistance"], sizes = game["limitDifferenceSize"];
+  const float level = game["startLevel"];
+  const std::vector<Drop> drops = Drops(dump);
+  std::optional<oil::Vector2> best;
+  float bestRoom = 0.1f;  // centimetres at least between the pair and any other drop
+  for (size_t i = 0; i < drops.size(); ++i) {
+    for (size_t j = i + 1; j < drops.size(); ++j) {
+      const Drop &a = drops[i], &b = drops[j];
+      // Margins for a drop still growing and for the pointer's last pixel.
+      if (std::abs(a.size - b.size) > sizes - 0.03f) continue;
+      if (std::hypot(a.size, b.size) < level + 0.15f) continue;
+      const float apart = oil::Vector2::Distance(a.at, b.at);
+      const float gap = apart - (a.size + b.size) / 2;
+      if (gap / 2 > reach - 0.06f) continue;
+      const oil::Vector2 tap = a.at + (b.at - a.at) * ((a.size + gap) / 2 / apart);
+      if (!Open(OnScreen(game, tap))) continue;
+      std::vector<float> edges;
+      float room = 1e9f;
+      for (size_t k = 0; k < drops.size(); ++k) {
+        edges.push_back(oil::Vector2::Distance(drops[k].at, tap) - drops[k].size / 2);
+        if (k != i && k != j) room = std::min(room, edges.back() - gap / 2);
+      }
+      auto [first, second] = NearestTwoByEdge(edges, reach);
+      bool pair =
+          std::minmax(first, second) == std::minmax(static_cast<int>(i), static_cast<int>(j));
+      if (pair && room > bestRoom) {
+        best = tap;
+        bestRoom = room;
+      }
+    }
+  }
+  return best;
+}
+
+// The biggest drop that can burst near `near` (the merge's result); none when there is none.
+std::optional<Drop> BurstAim(const oil::Json& dump, oil::Vector2 near) {
+  std::optional<Drop> best;
+  for (const Drop& d : Drops(dump))
+    if (d.size >= dump["Game"]["startLevel"].get<float>() &&
+        oil::Vector2::Distance(d.at, near) < 2.5f && (!best || d.size > best->size))
+      best = d;
+  return best;
+}
+
+// The serial number of the game's last drop at `frame`, from the state kept every few frames.
+int SerialAt(const oil::Json& dump, int frame) {
+  int serial = -1;
+  for (const oil::Json& e : dump["every"])
+    if (e["frame"].get<int>() <= frame) serial = e["Game"]["serialNumber"];
+  return serial;
+}
+
+// The scenes a run went through, in order, from its state kept every few frames.
+std::vector<std::string> ScenesVisited(const oil::Json& dump) {
+  std::vector<std::string> scenes;
+  for (const oil::Json& e : dump["every"]) {
+    std::string scene = e["Game"]["scene"];
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+  }
+  return scenes;
+}
+
 TEST_F(DesktopTest, AGamepadPlaysFromTheTitleToASavedGame) {
-  // The clock is the frames' (--fixed-dt), so the script meets the screens as it would
-  // headless, however fast the window draws. It is quick after the game-start screen: in
-  // this run SDL stops passing the virtual joystick's changes on after about 11 seconds.
-  std::string script = Script(
-      "4s pad A\n"  // shows the focus, on "New"
-      "5s pad A\n"
-      "9s pad A\n"  // "Next"
-      "9.2s stick 0.6 0.3\n"
-      "9.3s pad A down\n"
-      "9.6s stick 0 0\n"
-      "9.7s pad A up\n"  // a stir
-      "9.9s pad Start\n"
-      "10.4s pad DpadRight\n"  // from "Back" to "Save"
-      "10.6s pad A\n"
-      "11.2s pad A\n");  // "Yes"
-  auto game = Start(
-      "--verbose --hints off --seed 1 --screen 450x800 --fixed-dt 0.0166667 --frames 900 "
-      "--script " +
-          script + " --dump-state " + dir_.File("pad.json"),
-      "pad.log");
-  ProgramRun ended = game->Wait(60);
-  ASSERT_EQ(ended.exitCode, 0) << ended.output;
-  EXPECT_NE(ended.output.find("game controller: Oilpool scripted pad"), std::string::npos)
-      << ended.output;
-  oil::Json end = Record("pad.json");
-  EXPECT_EQ(end["scene"], "TITLE") << "saved, and back on the title";
+  // The desktop's own pointer stays out of the window: moving over it would hide the focus.
+  desktop_.Xdotool("mousemove 1919 1079");
+  int runs = 0;
+  // The script played to `frames` in the window, in a data folder of its own; its state dump.
+  auto play = [&](const oil::test::PadScript& pad, int frames) {
+    std::string name = "pad" + std::to_string(++runs);
+    std::string data = dir_.File(name);
+    auto game = Start(
+        "--verbose --hints off --seed 1 --screen 450x800 --fixed-dt 0.0166667 "
+        "--dump-every 10 --frames " +
+            std::to_string(frames) + " --script " + Script(pad.text()) + " --dump-state " +
+            dir_.File(name + ".json"),
+        name + ".log", data);
+    ProgramRun ended = game->Wait(600);
+    EXPECT_EQ(ended.exitCode, 0) << ended.output;
+    EXPECT_NE(ended.output.find("game controller: Oilpool scripted pad"), std::string::npos)
+        << ended.output;
+    return std::pair{ReadJson(dir_.File(name + ".json")), data};
+  };
+
+  oil::test::PadScript pad(kPadWidth, kPadHeight, kPadFrame);
+  pad.Press(240, "A");  // shows the focus, on "New"
+  pad.Press(300, "A");
+  pad.Press(540, "A");  // "Next"
+  // A stir across the open water between the pool's first drops and the goal line, slow
+  // enough to lay a drop every half second.
+  const float stirY = 0.77f * kPadHeight;
+  const int stirStart = pad.Steer(560, {0.11f * kPadWidth, stirY});
+  pad.Press(stirStart, "A", "down");
+  const int stirEnd = pad.Steer(stirStart + 1, {0.89f * kPadWidth, stirY}, 0.3f);
+  pad.Press(stirEnd, "A", "up");
+
+  const int mergeTap = stirEnd + 120, burstTap = mergeTap + 240;
+  oil::Json beforeMerge = play(pad, mergeTap + 2).first;
+  ASSERT_TRUE(beforeMerge.is_object());
+  const oil::Json& game = beforeMerge["Game"];
+  ASSERT_EQ(game["scene"], "PLAY");
+  // Each drop the game makes takes the next serial number; timed drops wait three seconds
+  // after a stirred one, so at most one of them falls within the stir.
+  EXPECT_GE(SerialAt(beforeMerge, stirEnd + 10) - SerialAt(beforeMerge, stirStart), 3)
+      << "the stir laid drops along its way";
+  for (const Drop& d : Drops(beforeMerge)) ASSERT_LT(d.size, game["startLevel"].get<float>());
+  std::optional<oil::Vector2> merge = MergeAim(beforeMerge);
+  ASSERT_TRUE(merge) << "no two drops to merge";
+  pad.SteerToArriveIn(mergeTap, OnScreen(game, *merge));
+  pad.Press(mergeTap, "A");
+
+  oil::Json beforeBurst = play(pad, burstTap + 2).first;
+  ASSERT_TRUE(beforeBurst.is_object());
+  std::optional<Drop> big = BurstAim(beforeBurst, *merge);
+  ASSERT_TRUE(big) << "the tap merged the two drops into one that can burst";
+  EXPECT_EQ(beforeBurst["Game"]["score"], 0);
+  pad.SteerToArriveIn(burstTap, OnScreen(beforeBurst["Game"], big->at));
+  pad.Press(burstTap, "A");
+  // Its points land after the token's flight; the new record waits five seconds for A.
+  pad.Press(burstTap + 330, "A");
+  pad.Press(burstTap + 360, "Start");
+  pad.Press(burstTap + 390, "DpadRight");  // from "Back" to "Save"
+  pad.Press(burstTap + 402, "A");
+  pad.Press(burstTap + 440, "A");  // "Yes"
+
+  auto [end, data] = play(pad, burstTap + 560);
+  ASSERT_TRUE(end.is_object());
+  EXPECT_GT(end["Game"]["score"].get<int>(), 0) << "the burst scored";
+  EXPECT_GE(end["Game"]["recordSize"].get<float>(), end["Game"]["startLevel"].get<float>());
+  std::vector<std::string> scenes = ScenesVisited(end);
+  std::vector<std::string> tail(scenes.end() - std::min<size_t>(scenes.size(), 4), scenes.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"RECORD", "PLAY", "PAUSE", "TITLE"}))
+      << "the record, play again, paused with Start, saved";
+
   ProgramRun again = oil::test::RunProgram(
-      OILPOOL_BINARY, "--headless --start play --hints off --frames 10 --data-dir " + dir_.Path() +
+      OILPOOL_BINARY, "--headless --start play --hints off --frames 10 --data-dir " + data +
                           " --dump-state " + dir_.File("continued.json"));
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_GT(Record("continued.json")["playTime"].get<float>(), 0.5f) << "the saved game played";
+  oil::Json continued = Record("continued.json");
+  EXPECT_EQ(continued["score"], end["Game"]["score"]) << "the saved game kept the burst's points";
+  EXPECT_GT(continued["playTime"].get<float>(), 5.0f);
 }
 
 }  // namespace

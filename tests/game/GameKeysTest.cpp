@@ -122,6 +122,43 @@ TEST(MenuFocusKeys, TheArrowsWalkThePauseScreenAndReturnPresses) {
   EXPECT_EQ(Game::scene, Game::SCENE::TITLE);
 }
 
+struct GoOnCase {
+  const char* name;
+  const char* press;
+};
+
+class GoOnKeys : public ::testing::TestWithParam<GoOnCase> {};
+
+// The screens that wait for a tap (a hint, the new record) take Return, Space or A as the
+// tap, after the same five seconds; keys or a pad alone are never stuck on them.
+TEST_P(GoOnKeys, AHintAndTheNewRecordGoOn) {
+  for (bool hint : {true, false}) {
+    SCOPED_TRACE(hint ? "a hint" : "the new record");
+    PoolTestWorld world{PoolTestWorld::Empty{}};
+    if (hint) {
+      world.HintsToCome();
+      ASSERT_TRUE(Game::ToHint(Game::Hint::BURST, {0, 0.5f, 0}));
+    } else {
+      Game::DispRecord(2.5f);
+    }
+    const Game::SCENE waiting = Game::scene;
+    ASSERT_NE(waiting, Game::SCENE::PLAY);
+    world.Script(std::string("f240 ") + GetParam().press);  // four seconds in
+    world.RunFrames(242);
+    EXPECT_EQ(Game::scene, waiting) << "too early";
+    world.Script(std::string("f80 ") + GetParam().press);
+    world.RunFrames(82);
+    EXPECT_EQ(Game::scene, Game::SCENE::PLAY);
+    EXPECT_FALSE(Game::IsPause);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GoOnKeys,
+                         ::testing::Values(GoOnCase{"Return", "key Return"},
+                                           GoOnCase{"Space", "key Space"},
+                                           GoOnCase{"PadA", "pad A"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST(HelpKeys, TheArrowsTurnThePagesAndEscapeCloses) {
   PoolTestWorld world{PoolTestWorld::Empty{}};
   Game::ToHelp(false);
@@ -159,6 +196,12 @@ TEST(PadPlay, TheStickMovesThePointerAndATaps) {
   world.Script("f1 pad A up");
   world.RunFrames(2);
   EXPECT_FALSE(Input::GetMouseButton(0));
+
+  // A tap quicker than a frame (a slow frame, a quick thumb) is still a press and a release.
+  world.Script("f1 pad A down\nf1 pad A up");
+  world.RunFrames(2);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(0)) << "not left held down";
 }
 
 TEST(Leaving, LosingTheWindowSavesAndPausesAndTheEndSaves) {

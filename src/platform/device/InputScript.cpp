@@ -87,10 +87,10 @@ Status ParseWhen(const std::string& when, ScriptEvent& e) {
   return bad;
 }
 
-// e becomes the event one frame (or a moment) after it: a key's up, a tap's release.
+// e becomes the event of the frame after it: a key's up, a tap's release.
 Status MoveOn(ScriptEvent& e) {
   if (e.frame == 0) {
-    e.seconds += 1e-3f;
+    e.nextFrame = true;
     return {};
   }
   if (!Later(e.frame, 1, e.frame)) return Beyond();
@@ -251,6 +251,7 @@ InputScript InputScript::FromEvents(std::vector<ScriptEvent> events) {
   InputScript s;
   s.events_ = std::move(events);
   s.done_.assign(s.events_.size(), false);
+  s.fedFrame_.assign(s.events_.size(), 0);
   return s;
 }
 

@@ -44,6 +44,9 @@ struct ScriptEvent {
   };
   int frame = 0;       // > 0 for frame timing
   float seconds = -1;  // >= 0 for time timing
+  // Fed no sooner than the frame after the event before it (a key's up after its down):
+  // however far past its time a frame lands, the two never meet in one frame.
+  bool nextFrame = false;
   Kind kind = Kind::Press;
   bool world = false;  // position is a world x, z on the pool plane
   bool hasPosition = true;
@@ -86,7 +89,9 @@ class InputScript {
   Status Apply(int frame, float seconds, WorldToScreen worldToScreen, FindElement findElement) {
     for (size_t i = 0; i < events_.size(); ++i) {
       if (done_[i] || !Due(events_[i], frame, seconds)) continue;
+      if (events_[i].nextFrame && i > 0 && (!done_[i - 1] || fedFrame_[i - 1] >= frame)) continue;
       done_[i] = true;
+      fedFrame_[i] = frame;
       ++doneCount_;
       ScriptEvent e = events_[i];
       if (e.world) e.position = worldToScreen(e.position);
@@ -114,6 +119,7 @@ class InputScript {
   std::string name_;
   std::vector<ScriptEvent> events_;
   std::vector<bool> done_;
+  std::vector<int> fedFrame_;
   size_t doneCount_ = 0;
   Vector2 lastPointer_;
 };

@@ -1,6 +1,10 @@
 // Input phases as a script drives them through real frames.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/device/Input.h"
 #include "platform/device/InputScript.h"
 #include "support/TestWorld.h"
@@ -63,6 +67,46 @@ TEST(InputScriptTest, FirstFingerDrivesThePrimaryPointerAndTouchesGoThroughTheir
       << "the pointer follows the first finger";
   EXPECT_EQ(probe->frames[2].position, Vector3(55, 65, 0)) << "not the second";
   EXPECT_TRUE(probe->frames[3].up);
+}
+
+// A line timed in seconds comes down in the first frame at or past its time and up in the
+// frame after, however far past its time that first frame lands: a device that reads the
+// state once a frame (SDL's virtual pad) sees every press. Frames here step by 0.3 s.
+TEST(InputScriptTest, SecondsTimedPressesComeUpInTheNextFrame) {
+  struct Case {
+    const char* line;
+    bool (*down)();
+    bool (*held)();
+    bool (*up)();
+  } cases[] = {
+      {"1s key Escape", [] { return Input::GetKeyDown(KeyCode::Escape); },
+       [] { return Input::GetKey(KeyCode::Escape); },
+       [] { return Input::GetKeyUp(KeyCode::Escape); }},
+      {"1s pad A", [] { return Input::GetPadButtonDown(PadButton::A); },
+       [] { return Input::GetPadButton(PadButton::A); },
+       [] { return Input::GetPadButtonUp(PadButton::A); }},
+      {"1s tap Next", [] { return Input::GetMouseButtonDown(0); },
+       [] { return Input::GetMouseButton(0); }, [] { return Input::GetMouseButtonUp(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Input::Reset();
+    auto s = InputScript::Parse(std::string(c.line) + "\n", "t");
+    ASSERT_TRUE(s.ok()) << s.error();
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 6; ++frame) {
+      Input::BeginFrame();
+      Status fed = s->Apply(
+          frame, 0.3f * static_cast<float>(frame), [](Vector2 p) { return p; },
+          [](const std::string&) -> std::optional<Vector2> { return Vector2(5, 5); });
+      ASSERT_TRUE(fed) << fed.error();
+      seen.push_back(std::string(c.down() ? "d" : "") + (c.held() ? "h" : "") +
+                     (c.up() ? "u" : ""));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "", "", "dh", "u", ""}));
+    EXPECT_TRUE(s->finished());
+  }
+  Input::Reset();
 }
 
 TEST(InputScriptTest, DragExpandsIntoEvenMoves) {
