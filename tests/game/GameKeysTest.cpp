@@ -201,6 +201,8 @@ TEST(PadPlay, TheStickMovesThePointerAndATaps) {
   world.Script("f1 pad A down\nf1 pad A up");
   world.RunFrames(2);
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  world.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0)) << "not left held down";
 }
 
