@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/LargePages.h"
 #include "platform/render/Inflate.h"
 
 namespace oil {
@@ -96,7 +97,10 @@ std::optional<std::vector<uint8_t>> DecodePngRows(std::span<const uint8_t> file,
 
   const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
   const size_t bpp = colour == 6 ? 4 : 3, stride = w * bpp;
-  std::vector<uint8_t> rows((stride + 1) * h);
+  std::vector<uint8_t> rows;
+  rows.reserve((stride + 1) * h);
+  OfferLargePages(rows.data(), rows.capacity());
+  rows.resize((stride + 1) * h);
   if (!InflateExactly(stream, rows)) return std::nullopt;
   // Each row moves up over the filter bytes before it, in place.
   for (size_t y = 0; y < h; ++y) {
