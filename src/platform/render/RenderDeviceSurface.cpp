@@ -49,6 +49,9 @@ Status RenderDevice::DrawInWindowPixels() {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (!shown) return Error{std::string("the window has no pixels of its own: ") + SDL_GetError()};
   windowPixels_ = true;
+  Log::Info(
+      "drawing in memory, shown through the window's own pixels: the display rasterises "
+      "on the CPU");
   outputWidth_ = shown->w;
   outputHeight_ = shown->h;
   viewport_ = ScreenViewport::Fit(outputWidth_, outputHeight_, screenAspect_);
