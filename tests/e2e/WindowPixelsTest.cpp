@@ -57,21 +57,28 @@ TEST_F(WindowPixelsTest, TheWindowShowsTheHeadlessPictureOfItsSize) {
   }
 }
 
-// Fullscreen and back: the drawing is made anew at each size and the run goes on to its end.
+// Fullscreen: the drawing is made anew at the display's size, the screen between bars.
 TEST_F(WindowPixelsTest, TheDrawingFollowsTheWindowsSize) {
   const std::string keys = dir_.File("keys.txt");
   FILE* f = fopen(keys.c_str(), "w");
-  fputs("f60 key F11\nf120 key F11\n", f);
+  fputs("f60 key F11\n", f);
   fclose(f);
   ProgramRun window = Run("450x800", false, "window.png", keys);
   ASSERT_EQ(window.exitCode, 0) << window.output;
   if (window.output.find(kShownThroughWindowPixels) == std::string::npos)
     GTEST_SKIP() << "this display draws on a graphics processor";
+  EXPECT_EQ(window.output.find("[error]"), std::string::npos) << window.output;
   auto shown = Shot("window.png");
   ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->width(), 450);
-  EXPECT_EQ(shown->height(), 800);
-  EXPECT_EQ(window.output.find("[error]"), std::string::npos) << window.output;
+  ASSERT_EQ(shown->width(), 1000);
+  ASSERT_EQ(shown->height(), 1000);
+  // A 1000 x 1000 display shows the 9:16 screen 562 wide, in the middle.
+  auto black = [](oil::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; };
+  for (int y : {10, 500, 990}) {
+    EXPECT_TRUE(black(shown->GetPixel(100, y))) << y;
+    EXPECT_TRUE(black(shown->GetPixel(900, y))) << y;
+    EXPECT_FALSE(black(shown->GetPixel(500, y))) << y;
+  }
 }
 
 }  // namespace
