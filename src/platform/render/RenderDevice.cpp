@@ -206,6 +206,18 @@ WindowPlacement RenderDevice::placement() const {
   return p;
 }
 
+bool RenderDevice::PresentsInStep() const {
+  SDL_RendererInfo info;
+  // SDL's software renderer may claim it without waiting for anything.
+  return window_ && !software_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+int RenderDevice::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void RenderDevice::SetFullscreen(bool on) {
   if (!window_) return;
   if (on == fullscreen()) return;

@@ -89,6 +89,10 @@ class RenderDevice {
   void SetFullscreen(bool on);
   // The window's place and size out of fullscreen, and whether it is fullscreen now.
   WindowPlacement placement() const;
+  // Frames are shown in step with the display's refresh (vsync) by an accelerated renderer.
+  bool PresentsInStep() const;
+  // The refresh rate of the window's display in Hz, or 0 when unknown.
+  int RefreshRate() const;
 
   // Fills the screen with one colour; ClearWindow fills the bars beside it too.
   // The headless surface fills at the next drawing or reading (under the limit SetClip set
