@@ -19,6 +19,8 @@ endfunction()
 # In link order: a library before those it needs.
 oilpool_web_library(PkgConfig::SDL2 SDL2_ttf SDL2_image SDL2 freetype webpdemux webp png16 z)
 oilpool_web_library(PkgConfig::PNG png16 z)
+# Pictures' data is inflated with zlib there (src/platform/render/web/Inflate.cpp).
+oilpool_web_library(PkgConfig::DEFLATE z)
 oilpool_web_library(PkgConfig::SNDFILE sndfile vorbisenc vorbis FLAC opus ogg)
 oilpool_web_library(PkgConfig::SQLITE sqlite3)
 oilpool_web_library(box2d::box2d box2d)

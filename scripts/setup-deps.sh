@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libdeflate-dev
   libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfontconfig-dev
   fonts-noto-cjk

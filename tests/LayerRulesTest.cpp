@@ -36,8 +36,8 @@ const std::string kEngineHeader = "platform/Engine.h";
 const std::vector<std::string> kEngineUsers = {"app/", "platform/Engine.cpp"};
 
 // Beginnings of the third-party headers that only the engine's own files may include.
-const std::vector<std::string> kThirdParty = {"SDL",   "box2d/",      "AL/",    "sqlite3",
-                                              "curl/", "fontconfig/", "sndfile"};
+const std::vector<std::string> kThirdParty = {"SDL",   "box2d/",      "AL/",     "sqlite3",
+                                              "curl/", "fontconfig/", "sndfile", "libdeflate"};
 
 struct Exception {
   std::string file, include, reason;

@@ -523,11 +523,13 @@ void Engine::PaceFrame() {
   // Minimised or hidden, nobody sees the frames: a few a second keep the program answering.
   bool hidden = sdlVideo_ && !windowShown_;
   if (hidden || (!config_.headless && config_.fixedDt <= 0 && Application::targetFrameRate > 0)) {
-    // Pacing on top of vsync, for displays faster than the target.
-    double budget = hidden ? 1.0 / kHiddenFrameRate : 1.0 / Application::targetFrameRate;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < budget) FramePace::WaitRest(budget - spent);
+    // A hidden window's frames are not shown in step with anything.
+    FramePace::WaitRest(hidden
+                            ? FramePace::Rest(spent, kHiddenFrameRate, 0, false)
+                            : FramePace::Rest(spent, Application::targetFrameRate,
+                                              device_->RefreshRate(), device_->PresentsInStep()));
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A sound (WAV or Ogg Vorbis) loaded by asset path ("Sound/Decide"). Short sounds are decoded
-// whole and held as 16-bit samples, which the audio device copies to the sound output on first
-// play. Long ones (music) are streamed: loading reads only their format and length, and each
-// voice playing one decodes it from the file a piece at a time.
+// A sound (WAV or Ogg Vorbis) loaded by asset path ("Sound/Decide"). Loading reads only the
+// file's format and length. Short sounds are held whole as 16-bit samples, decoded when first
+// asked for (the audio device copies them to the sound output on first play; a silent device
+// never asks), so that a scene's many sounds cost its start nothing. Long ones (music) are
+// streamed: each voice playing one decodes it from the file a piece at a time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,8 +38,9 @@ class AudioClip : public Asset {
   float length() const {
     return frequency_ > 0 ? static_cast<float>(frameCount_) / frequency_ : 0.0f;
   }
-  // Held whole: interleaved by channel. Streamed: empty.
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  // Held whole: interleaved by channel, decoded now if not yet (a file that no longer decodes
+  // is logged once and plays silent). Streamed: empty.
+  const std::vector<std::int16_t>& samples() const;
 
   bool streamed() const { return !streamFile_.empty(); }
   // A streamed clip's file opened anew at its start; an error for a clip held whole.
@@ -53,11 +55,14 @@ class AudioClip : public Asset {
   static Result<std::shared_ptr<AudioClip>> Describing(int channels, int frequency,
                                                        const std::string& name);
 
-  std::vector<std::int16_t> samples_;
+  void DecodeWhole() const;
+
+  mutable std::vector<std::int16_t> samples_;
+  mutable std::string wholeFile_;  // a whole clip's file until it is decoded
   std::string streamFile_;
   int channels_ = 0;
   int frequency_ = 0;
-  std::size_t frameCount_ = 0;
+  mutable std::size_t frameCount_ = 0;  // as the file declares it until decoded
 };
 
 }  // namespace oil

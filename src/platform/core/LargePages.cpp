@@ -1,5 +1,6 @@
 #include "platform/core/LargePages.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__linux__)
@@ -28,5 +29,17 @@ void* AllocateLarge(std::size_t bytes) {
 }
 
 void ReleaseLarge(void* p, std::size_t) { std::free(p); }
+
+void OfferLargePages(void* p, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  const auto start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t first = (start + kLargePage - 1) / kLargePage * kLargePage;
+  const std::uintptr_t end = (start + bytes) / kLargePage * kLargePage;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
 
 }  // namespace oil

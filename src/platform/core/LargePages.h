@@ -14,6 +14,10 @@ namespace oil {
 // with ReleaseLarge.
 void* AllocateLarge(std::size_t bytes);
 void ReleaseLarge(void* p, std::size_t bytes);
+// Offers the whole large pages inside `bytes` at `p` (memory allocated but not touched yet,
+// such as a vector's reserved room) to the kernel for large pages: a buffer of a few megabytes
+// filled once (a file read, a decoded picture) then faults a few times, not once per 4 kB.
+void OfferLargePages(void* p, std::size_t bytes);
 
 template <class T>
 struct LargePageAllocator {

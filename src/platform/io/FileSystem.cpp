@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/core/LargePages.h"
+
 namespace oil {
 namespace {
 
@@ -75,6 +77,7 @@ Result<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& path,
     return TooLarge(path, maxBytes);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
+  OfferLargePages(bytes.data(), bytes.capacity());
   std::uint8_t chunk[65536];
   for (;;) {
     ssize_t got = ::read(file.fd, chunk, sizeof chunk);

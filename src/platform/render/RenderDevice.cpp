@@ -108,18 +108,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     d->outputHeight_ = desc.height > 0 ? desc.height : 800;
     d->screenAspect_ = desc.screenAspect;
     d->viewport_ = ScreenViewport::Fit(d->outputWidth_, d->outputHeight_, desc.screenAspect);
-    d->surfacePixels_.resize(static_cast<size_t>(d->viewport_.width) *
-                             static_cast<size_t>(d->viewport_.height));
-    d->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
-        d->surfacePixels_.data(), d->viewport_.width, d->viewport_.height, 32,
-        d->viewport_.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!d->surface_)
-      return Error{std::string("cannot make an offscreen surface: ") + SDL_GetError()};
-    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
-    if (!d->renderer_)
-      return Error{std::string("cannot make a software renderer: ") + SDL_GetError()};
-    d->software_ = true;
-    d->pictureCache_.SetBudget(ScaledPictureCache::BudgetFor(d->width(), d->height()));
+    if (Status s = d->MakeScreenSurface(); !s) return Error{s.error()};
     return d;
   }
   int w = desc.width, h = desc.height;
@@ -156,6 +145,12 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   d->software_ = IsSoftwareRenderer(d->renderer_);
   if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
   d->screenAspect_ = desc.screenAspect;
+  if (RasterisesOnCpu(d->renderer_)) {
+    SDL_DestroyRenderer(d->renderer_);
+    d->renderer_ = nullptr;
+    if (Status s = d->DrawInWindowPixels(); !s) return Error{s.error()};
+    return d;
+  }
   d->RefreshSize();
   return d;
 }
@@ -180,6 +175,7 @@ void RenderDevice::SetIcon(const std::string& pngFile) {
 
 bool RenderDevice::RefreshSize() {
   if (!window_) return false;
+  if (windowPixels_) return RefreshWindowPixels();
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   ScreenViewport before = viewport_;
   viewport_ = ScreenViewport::Fit(outputWidth_, outputHeight_, screenAspect_);
@@ -208,6 +204,18 @@ WindowPlacement RenderDevice::placement() const {
   p.width = std::max(p.width, WindowPlacement::MIN_WIDTH);
   p.height = std::max(p.height, WindowPlacement::MIN_HEIGHT);
   return p;
+}
+
+bool RenderDevice::PresentsInStep() const {
+  SDL_RendererInfo info;
+  // SDL's software renderer may claim it without waiting for anything.
+  return window_ && !software_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+int RenderDevice::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void RenderDevice::SetFullscreen(bool on) {
@@ -752,8 +760,14 @@ Result<std::shared_ptr<Texture>> RenderDevice::ReadArea(int left, int top, int w
 
 void RenderDevice::Present() {
   SettleClear();
-  if (window_) SDL_RenderPresent(renderer_);
-  else SDL_RenderFlush(renderer_);
+  if (windowPixels_) {
+    SDL_RenderFlush(renderer_);
+    ShowInWindow();
+  } else if (window_) {
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
   pictureCache_.EndFrame();
   LetIdleUploadsGo();
   ++frame_;

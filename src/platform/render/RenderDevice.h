@@ -1,9 +1,10 @@
 #pragma once
 // The drawing surface: a window with an accelerated renderer, or an offscreen software
-// surface for headless runs. Everything on screen is drawn as coloured, optionally textured
-// triangles in screen pixels (origin bottom left). The screen is a portrait rectangle of a
-// fixed shape, centred, with black bars filling the rest of the window; headless, the output
-// of the given size is laid out the same way.
+// surface for headless runs (and for a window where the display rasterises on the CPU: the
+// same drawing, shown through the window's own pixels). Everything on screen is drawn as coloured,
+// optionally textured triangles in screen pixels (origin bottom left). The screen is a portrait
+// rectangle of a fixed shape, centred, with black bars filling the rest of the window; headless,
+// the output of the given size is laid out the same way.
 #include <memory>
 #include <optional>
 #include <span>
@@ -88,6 +89,10 @@ class RenderDevice {
   void SetFullscreen(bool on);
   // The window's place and size out of fullscreen, and whether it is fullscreen now.
   WindowPlacement placement() const;
+  // Frames are shown in step with the display's refresh (vsync) by an accelerated renderer.
+  bool PresentsInStep() const;
+  // The refresh rate of the window's display in Hz, or 0 when unknown.
+  int RefreshRate() const;
 
   // Fills the screen with one colour; ClearWindow fills the bars beside it too.
   // The headless surface fills at the next drawing or reading (under the limit SetClip set
@@ -163,6 +168,14 @@ class RenderDevice {
   SDL_Rect ClipArea(const Rect& r) const;
   void LimitTo(const std::optional<Rect>& clip) const;
   void SetIcon(const std::string& pngFile);
+  // The screen as an offscreen surface with a software renderer, anew at the viewport's size.
+  Status MakeScreenSurface();
+  // Whether `renderer` draws through a rasteriser on the CPU (RenderDevice<backend>.cpp).
+  static bool RasterisesOnCpu(SDL_Renderer* renderer);
+  // The window shows the offscreen surface's drawing through its own pixels.
+  Status DrawInWindowPixels();
+  bool RefreshWindowPixels();
+  void ShowInWindow();
   Result<std::shared_ptr<Texture>> ReadArea(int left, int top, int w, int h) const;
   Result<std::shared_ptr<Texture>> ReadHeadlessWindow() const;
   // The pixels that plain triangles making an upright rectangle cover (SDL's top-left
@@ -184,7 +197,8 @@ class RenderDevice {
   int outputWidth_ = 0, outputHeight_ = 0;  // the whole window (or surface) in pixels
   ScreenViewport viewport_;
   bool software_ = false;
-  std::optional<Rect> clip_;  // SetClip's limit on drawing
+  bool windowPixels_ = false;  // a window showing the offscreen surface
+  std::optional<Rect> clip_;   // SetClip's limit on drawing
   struct PendingClear {
     Color colour;
     std::optional<Rect> clip;

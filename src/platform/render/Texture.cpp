@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/PictureHeader.h"
+#include "platform/render/PngRows.h"
 #include "platform/scene/Assets.h"
 
 namespace oil {
@@ -62,7 +63,11 @@ Result<std::shared_ptr<Texture>> DecodeChecked(const std::vector<uint8_t>& bytes
   if (!header) return Error{header.error()};
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     return Error{name + ": picture file is too large"};
-  if (header->format == PictureFormat::PNG && IsPlainPng(bytes)) return DecodePlainPng(bytes, name);
+  if (header->format == PictureFormat::PNG && IsPlainPng(bytes)) {
+    if (auto rows = DecodePngRows(bytes, header->width, header->height))
+      return Texture::FromPixels(header->width, header->height, std::move(*rows));
+    return DecodePlainPng(bytes, name);  // which says what is wrong with it
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Error{name + ": " + SDL_GetError()};
   SDL_Surface* loaded = header->format == PictureFormat::PNG    ? IMG_LoadPNG_RW(rw)

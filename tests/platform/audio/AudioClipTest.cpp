@@ -5,6 +5,7 @@
 
 #include "AudioTestClip.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
 #include "support/TemporaryDirectory.h"
 
@@ -88,6 +89,31 @@ TEST(AudioClipTest, AStreamedClipKnowsItsLengthWithoutItsSamples) {
   ASSERT_FALSE(stream.ok());
   EXPECT_NE(stream.error().find("long.wav does not exist"), std::string::npos) << stream.error();
   EXPECT_FALSE(test::MakeClip(1)->OpenStream().ok());  // a whole clip has nothing to stream
+}
+
+// Loading a whole clip reads its header only: its samples are those its file holds when they
+// are first asked for, and a file gone by then is logged once and plays silent.
+TEST(AudioClipTest, AWholeClipIsDecodedWhenItsSamplesAreFirstAskedFor) {
+  test::TemporaryDirectory dir;
+  const std::string file = dir.File("short.wav");
+  ASSERT_TRUE(test::WriteCountingWav(file, 2000, 1000).ok());
+  auto clip = AudioClip::LoadFile(file).value();
+  ASSERT_TRUE(
+      FileSystem::WriteBytes(file, test::MakeWav(1, 1000, std::vector<std::int16_t>(2000, 7))));
+  EXPECT_FALSE(clip->streamed());
+  EXPECT_FLOAT_EQ(clip->length(), 2.0f);
+  EXPECT_EQ(clip->samples(), std::vector<std::int16_t>(2000, 7));
+
+  auto lost = AudioClip::LoadFile(file).value();
+  std::filesystem::remove(file);
+  EXPECT_FLOAT_EQ(lost->length(), 2.0f);
+  Log::StartRecording();
+  EXPECT_TRUE(lost->samples().empty());
+  EXPECT_TRUE(lost->samples().empty());
+  Log::StopRecording();
+  ASSERT_EQ(Log::Recorded().size(), 1u);
+  EXPECT_NE(Log::Recorded()[0].text.find("short.wav"), std::string::npos)
+      << Log::Recorded()[0].text;
 }
 
 TEST(AudioClipTest, ShippedMusicStreamsWithTheLengthItDecodesTo) {
