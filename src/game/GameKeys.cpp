@@ -58,10 +58,10 @@ void TurnHelpPages() {
 }  // namespace
 
 void Game::StartKeysAndPad() {
-  oil::Scene* scene = oil::Scene::active();
-  if (!scene) return;
-  scene->CreateObject("MenuFocus")->AddComponent<MenuFocus>();
-  scene->CreateObject("PadPointer")->AddComponent<PadPointer>();
+  oil::Scene* active = oil::Scene::active();
+  if (!active) return;
+  active->CreateObject("MenuFocus")->AddComponent<MenuFocus>();
+  active->CreateObject("PadPointer")->AddComponent<PadPointer>();
 }
 
 // Which canvas the focus walks, and where it starts.

@@ -40,9 +40,9 @@ void Popup::Update() {
   StepEffects(c);
   if (Has(effectMove, EFFECT::BLINK)) {
     if (oil::Graphic* g = graphic.Get()) {
-      float p = oil::Mathf::PingPong(blinkCount, 1);
-      g->color = {oil::Mathf::Lerp(colA.r, colB.r, p), oil::Mathf::Lerp(colA.g, colB.g, p),
-                  oil::Mathf::Lerp(colA.b, colB.b, p), g->color.a};
+      float blink = oil::Mathf::PingPong(blinkCount, 1);
+      g->color = {oil::Mathf::Lerp(colA.r, colB.r, blink), oil::Mathf::Lerp(colA.g, colB.g, blink),
+                  oil::Mathf::Lerp(colA.b, colB.b, blink), g->color.a};
     }
     blinkCount += oil::Time::deltaTime * blinkSpeed;
   }

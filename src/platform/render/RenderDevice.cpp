@@ -544,8 +544,9 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
       // A picture of one colour (a fade's) scales to that colour all over: nothing to scale
       // or keep, every row of the copy is the same row.
       static thread_local std::vector<uint32_t> row;
-      const uint32_t r = *one & 0xff, g = (*one >> 8) & 0xff, b = (*one >> 16) & 0xff;
-      row.assign(static_cast<size_t>(dst.w), (*one & 0xff000000u) | (r << 16) | (g << 8) | b);
+      const uint32_t red = *one & 0xff, green = (*one >> 8) & 0xff, blue = (*one >> 16) & 0xff;
+      row.assign(static_cast<size_t>(dst.w),
+                 (*one & 0xff000000u) | (red << 16) | (green << 8) | blue);
       const Tint tint = TintOf(c);
       DrawOnSurface({row.data(), 0, dst.w, dst.h, SourceOrder::BGRA}, dst, tint,
                     texture.IsOpaque() && tint.plain());
