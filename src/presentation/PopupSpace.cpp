@@ -75,10 +75,17 @@ oil::Vector2 PopupSpace::NearestFreeMove(const oil::Rect& box, const oil::Rect& 
   float bestDistance = std::numeric_limits<float>::infinity();
   for (float dx : dxs)
     for (float dy : dys) {
+      const float distance = std::hypot(dx, dy);
+      // Once a move frees the box, only a shorter one can do better; and a move whose overlap
+      // so far already loses cannot win. Telling these apart early keeps the search from
+      // growing with the cube of the popups on the screen.
+      if (bestOverlap <= 0.01f && distance >= bestDistance) continue;
       oil::Rect moved{box.x + dx, box.y + dy, box.width, box.height};
       float overlap = 0;
-      for (const oil::Rect& r : avoid) overlap += OverlapArea(moved, r);
-      float distance = std::hypot(dx, dy);
+      for (const oil::Rect& r : avoid) {
+        overlap += OverlapArea(moved, r);
+        if (overlap > bestOverlap + 0.01f) break;
+      }
       if (overlap < bestOverlap - 0.01f ||
           (std::abs(overlap - bestOverlap) <= 0.01f && distance < bestDistance)) {
         best = {dx, dy};

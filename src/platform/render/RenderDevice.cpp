@@ -355,8 +355,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, BlendMode blend,
                   [](const Vertex& v) { return v.color.a >= 1.0f; }))
     mode = SDL_BLENDMODE_NONE;
   if (!tex && mode == SDL_BLENDMODE_NONE && IsSoftware() && FillAsRect(sdl, indices)) return;
-  if (!tex && mode == SDL_BLENDMODE_BLEND && surface_ && !clip_ && BlendAsRect(sdl, indices))
-    return;
+  if (!tex && mode == SDL_BLENDMODE_BLEND && surface_ && BlendAsRect(sdl, indices)) return;
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   if (tex && IsSoftware() && TextureTurnedOnScreen(sdl, indices)) {
@@ -516,16 +515,17 @@ void RenderDevice::SetCopyStyle(SDL_Texture* tex, Color c, const Texture& textur
 }
 
 void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMode blend, Rect uv) {
-  // Scaling cut by a clip samples differently, and nearest pictures scale differently when
-  // blended: those are drawn as they come. The headless surface blends its kept pictures
-  // itself, which covers every copy but an additive one.
+  // Nearest pictures scale differently when blended: those are drawn as they come. The
+  // headless surface blends its kept pictures itself, which covers every copy but an additive
+  // one; a copy a clip cuts it keeps made under the same cut (SDL's scaling samples the part
+  // left differently).
   std::optional<CopyPlan> plan;
   if (software_ && texture.filterMode == FilterMode::Bilinear &&
       (!surface_ || blend == BlendMode::Alpha))
     plan = PlanCopy(r, texture, uv, static_cast<float>(height()));
   const ClipCut cut = plan ? CutOf(WholePixels(plan->dst)) : ClipCut::Part;
   if (cut == ClipCut::All) return;
-  if (cut == ClipCut::Part) {
+  if (cut == ClipCut::Part && !(plan && surface_)) {
     DrawRect(r, c, &texture, blend, uv);
     return;
   }
@@ -541,8 +541,8 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   if (dst.w <= 0 || dst.h <= 0) return;
   if (surface_) {
     if (std::optional<uint32_t> one = texture.UniformPixel()) {
-      // A picture of one colour (a fade's) scales to that colour all over: nothing to scale
-      // or keep, every row of the copy is the same row.
+      // A picture of one colour (a fade's) scales to that colour all over, cut or not:
+      // nothing to scale or keep, every row of the copy is the same row.
       static thread_local std::vector<uint32_t> row;
       const uint32_t red = *one & 0xff, green = (*one >> 8) & 0xff, blue = (*one >> 16) & 0xff;
       row.assign(static_cast<size_t>(dst.w),
@@ -556,6 +556,7 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   ScaledPictureKey key{texture.serial(), texture.version(), plan->src.x, plan->src.y,
                        plan->src.w,      plan->src.h,       dst.w,       dst.h,
                        plan->flip};
+  if (cut == ClipCut::Part) SetCut(key, dst);
   const ScaledPicture* picture = pictureCache_.Find(key);
   // Found, the picture itself is not needed: drawn only so, it soon gives up its upload.
   if (!picture) {
@@ -578,6 +579,21 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   SDL_RenderCopy(renderer_, picture->texture.get(), nullptr, &dst);
 }
 
+// SDL scales a copy the clip cuts from the part of the picture left, worked out from where the
+// clip's edges fall across the copy; one reaching off the surface it scales whole and then
+// cuts. So the cut is kept relative to the copy, which makes it the same wherever it lies.
+void RenderDevice::SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const {
+  const bool onSurface =
+      dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= width() && dst.y + dst.h <= height();
+  const SDL_Rect area = ClipArea(*clip_);
+  SDL_Rect left;
+  if (!onSurface || !SDL_IntersectRect(&dst, &area, &left)) return;
+  key.cutX = left.x - dst.x;
+  key.cutY = left.y - dst.y;
+  key.cutW = left.w;
+  key.cutH = left.h;
+}
+
 // Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
 // blend that follows is then the very blend the uncached copy ends with. The headless surface
 // reads it back into memory, to blend it itself.
@@ -593,9 +609,12 @@ const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  const SDL_Rect cut{key.cutX, key.cutY, key.cutW, key.cutH};
+  if (cut.w > 0) SDL_RenderSetClipRect(renderer_, &cut);
   SDL_Rect src{key.srcX, key.srcY, key.srcW, key.srcH}, whole{0, 0, key.width, key.height};
   SDL_RenderCopyEx(renderer_, source, &src, &whole, 0, nullptr,
                    static_cast<SDL_RendererFlip>(key.flip));
+  if (cut.w > 0) SDL_RenderSetClipRect(renderer_, nullptr);
   ScaledPicture picture;
   bool read = true;
   if (surface_) {
@@ -612,9 +631,13 @@ const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key
 
 void RenderDevice::DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint,
                                  bool copy) {
-  const int left = std::max(dst.x, 0), top = std::max(dst.y, 0);
-  const int right = std::min(dst.x + dst.w, surface_->w);
-  const int bottom = std::min(dst.y + dst.h, surface_->h);
+  int left = std::max(dst.x, 0), top = std::max(dst.y, 0);
+  int right = std::min(dst.x + dst.w, surface_->w), bottom = std::min(dst.y + dst.h, surface_->h);
+  if (clip_) {
+    const SDL_Rect area = ClipArea(*clip_);
+    left = std::max(left, area.x), top = std::max(top, area.y);
+    right = std::min(right, area.x + area.w), bottom = std::min(bottom, area.y + area.h);
+  }
   if (right <= left || bottom <= top) return;
   source.pixels += static_cast<ptrdiff_t>(top - dst.y) * source.pitch + (left - dst.x);
   source.width = right - left;
@@ -650,10 +673,10 @@ void RenderDevice::DrawBlended(Rect r, Color c, const Texture& texture) {
   const ClipCut cut = plan ? CutOf(dst) : ClipCut::Part;
   if (cut == ClipCut::All) return;
   bool resized = dst.w != texture.width() || dst.h != texture.height();
-  // A flipped picture, a nearest-sampled one at another size, or one a clip cuts, is SDL's
-  // to draw.
-  if (!plan || cut == ClipCut::Part || plan->flip != SDL_FLIP_NONE || dst.w <= 0 || dst.h <= 0 ||
-      (resized && texture.filterMode != FilterMode::Bilinear)) {
+  // A flipped picture, a nearest-sampled one at another size, or one at another size that a
+  // clip cuts (SDL's scaling samples the part left differently), is SDL's to draw.
+  if (!plan || (cut == ClipCut::Part && resized) || plan->flip != SDL_FLIP_NONE || dst.w <= 0 ||
+      dst.h <= 0 || (resized && texture.filterMode != FilterMode::Bilinear)) {
     DrawRect(r, c, &texture, BlendMode::Alpha);
     return;
   }

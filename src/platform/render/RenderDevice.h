@@ -134,6 +134,8 @@ class RenderDevice {
   // Blending and tint of a copy of `texture` through its uploaded `tex`.
   static void SetCopyStyle(SDL_Texture* tex, Color c, const Texture& texture, BlendMode blend);
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
+  // Notes in `key` the part of the copy onto `dst` that SetClip's limit leaves.
+  void SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const;
   // The picture of `key` scaled as a copy of `source` draws it, now in the cache, or none.
   const ScaledPicture* MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
   // A colour as the tint bytes of a copy.
@@ -143,7 +145,8 @@ class RenderDevice {
   };
   static Tint TintOf(Color c);
   // Blends `source` onto the headless surface at `dst` (SDL's top-left pixels), or copies it
-  // unblended, the part off the surface cut away; after what SDL has drawn before.
+  // unblended, the part off the surface or outside SetClip's limit cut away; after what SDL
+  // has drawn before.
   void DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint, bool copy);
   // A picture's copy on this device, as Texture::gpuTexture holds it.
   struct GpuCopy {

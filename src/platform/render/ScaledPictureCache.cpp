@@ -16,6 +16,8 @@ size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
   mix((static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32) |
       static_cast<uint32_t>(k.height));
   mix(static_cast<uint64_t>(k.flip));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.cutX)) << 32) | static_cast<uint32_t>(k.cutY));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.cutW)) << 32) | static_cast<uint32_t>(k.cutH));
   return h;
 }
 

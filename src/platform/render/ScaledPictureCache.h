@@ -2,9 +2,9 @@
 // Pictures already scaled (and flipped) to the pixel size they are drawn at, in the screen's
 // pixel format, so that a picture drawn at the same size frame after frame is scaled once and
 // then only blended. Keyed by the source picture (its serial and version), the part of it
-// shown, the size in pixels and the flip. An entry not drawn in this frame or the one before
-// goes at the end of the frame, and the whole cache never holds more than its byte budget:
-// drops that grow through many sizes leave no trail behind.
+// shown, the size in pixels, the flip and the cut of a clip. An entry not drawn in this frame or
+// the one before goes at the end of the frame, and the whole cache never holds more than its byte
+// budget: drops that grow through many sizes leave no trail behind.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@ struct ScaledPictureKey {
   int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
   int width = 0, height = 0;
   int flip = 0;
+  // A clip cutting the copy changes how SDL samples the part left: the part of the picture's
+  // rectangle the clip leaves, from its top left; none (0 wide) when made whole.
+  int cutX = 0, cutY = 0, cutW = 0, cutH = 0;
   bool operator==(const ScaledPictureKey&) const = default;
 };
 

@@ -63,6 +63,9 @@ class Texture : public Asset {
   const std::string& sourceFile() const { return sourceFile_; }
   // Marks the pixels changed so that the next draw uploads them.
   void Apply() { ++version_; }
+  // Apply only ever follows pixels written where nothing was drawn from before (a glyph
+  // atlas): what was drawn from this picture is still there, unchanged, at any later version.
+  bool onlyAdds = false;
   uint64_t version() const { return version_; }
   // Tells this picture from every other made in this run, even one at the same address later.
   uint64_t serial() const { return serial_; }

@@ -9,7 +9,9 @@ namespace {
 constexpr int kPadding = 1;  // keeps neighbours out of filtered samples
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>(kWidth, kStartHeight)) {}
+GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<Texture>(kWidth, kStartHeight)) {
+  texture_->onlyAdds = true;  // a glyph's place is reserved before it is drawn from
+}
 
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
   if (w + kPadding > kWidth || h + kPadding > kMaxSize) return false;
@@ -36,6 +38,7 @@ void GlyphAtlas::Grow(int minHeight) {
   auto bigger = std::make_shared<Texture>(kWidth, height);
   // Rows are top first, so the old picture stays where it was.
   std::memcpy(bigger->rgbaMutable().data(), texture_->rgba().data(), texture_->rgba().size());
+  bigger->onlyAdds = true;
   texture_ = std::move(bigger);
 }
 

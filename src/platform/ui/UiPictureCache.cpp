@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/PixelEdges.h"
 
@@ -37,12 +38,24 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
   std::vector<float> px(static_cast<size_t>(width) * height * 4, 0.0f);
   const std::vector<uint8_t>& src = texture.rgba();
   const int tw = texture.width(), th = texture.height();
+  // Each texel level times the layer's colour, per channel: worked out once per colour (the
+  // layers of an outline share theirs) rather than once per pixel.
+  static thread_local std::vector<float> levels(256 * 4);
+  static thread_local std::vector<int> columns;
+  std::optional<Color> levelsOf;
   for (size_t q = 0; q + 3 < quads.size(); q += 4) {
     Rect at, uv;
     if (!UprightQuad(quads[q], quads[q + 1], quads[q + 2], quads[q + 3], at, uv) || uv.width < 0 ||
         uv.height < 0)
       return nullptr;
     const Color c = quads[q].color;
+    if (levelsOf != c) {
+      levelsOf = c;
+      const float channels[4] = {c.r, c.g, c.b, c.a};
+      for (int v = 0; v < 256; ++v)
+        for (int k = 0; k < 4; ++k)
+          levels[static_cast<size_t>(v * 4 + k)] = static_cast<float>(v) / 255.0f * channels[k];
+    }
     // Whole pixels as the renderer's copies take them: by the edges.
     const PixelSpan xs = PixelEdges(at.x, at.xMax());
     const PixelSpan ys =
@@ -52,24 +65,29 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
               sv = static_cast<int>(std::lround(uv.y * th));
     const int sw = std::max(1, static_cast<int>(std::lround(uv.width * tw))),
               sh = std::max(1, static_cast<int>(std::lround(uv.height * th)));
+    // The texel of each column inside the picture, as bytes into its row.
+    const int x0 = std::max(0, -left), x1 = std::min(w, width - left);
+    if (x1 <= x0) continue;
+    columns.resize(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x)
+      columns[static_cast<size_t>(x - x0)] =
+          std::clamp(su + x * sw / std::max(1, w), 0, tw - 1) * 4;
     for (int y = 0; y < h; ++y) {
       const int py = top + y;
       if (py < 0 || py >= height) continue;
       const int ty = std::clamp(sv + y * sh / std::max(1, h), 0, th - 1);
-      for (int x = 0; x < w; ++x) {
-        const int pxl = left + x;
-        if (pxl < 0 || pxl >= width) continue;
-        const int tx = std::clamp(su + x * sw / std::max(1, w), 0, tw - 1);
-        const uint8_t* t = &src[(static_cast<size_t>(ty) * tw + tx) * 4];
-        const float a = static_cast<float>(t[3]) / 255.0f * c.a;
+      const uint8_t* row = &src[static_cast<size_t>(ty) * static_cast<size_t>(tw) * 4];
+      float* out = &px[(static_cast<size_t>(py) * width + static_cast<size_t>(left + x0)) * 4];
+      for (int x = x0; x < x1; ++x, out += 4) {
+        const uint8_t* t = row + columns[static_cast<size_t>(x - x0)];
+        const float a = levels[size_t{t[3]} * 4 + 3];
         if (a <= 0) continue;
-        float* d = &px[(static_cast<size_t>(py) * width + pxl) * 4];
-        const float outA = a + d[3] * (1 - a);
-        for (int k = 0; k < 3; ++k) {
-          const float sc = static_cast<float>(t[k]) / 255.0f * (k == 0 ? c.r : k == 1 ? c.g : c.b);
-          d[k] = (sc * a + d[k] * d[3] * (1 - a)) / outA;
-        }
-        d[3] = outA;
+        const float under = out[3], keep = 1 - a;
+        const float outA = a + under * keep;
+        for (int k = 0; k < 3; ++k)
+          out[k] = (levels[size_t{t[k]} * 4 + static_cast<size_t>(k)] * a + out[k] * under * keep) /
+                   outA;
+        out[3] = outA;
       }
     }
   }
@@ -125,9 +143,11 @@ bool UiPictureCache::Draw(RenderDevice& device, uint64_t id, const UiMesh& mesh,
   if (scaleX <= 0 || scaleY <= 0) return false;
   Entry& e = entries_[id];
   e.drawn = true;
+  // A glyph atlas taking in new glyphs (a new label's) leaves the glyphs of the texts kept
+  // before as they were: their pictures stay.
   bool same = e.picture && e.textureSerial == texture.serial() &&
-              e.textureVersion == texture.version() && e.scaleX == scaleX && e.scaleY == scaleY &&
-              SameMesh(e.mesh, mesh);
+              (e.textureVersion == texture.version() || texture.onlyAdds) && e.scaleX == scaleX &&
+              e.scaleY == scaleY && SameMesh(e.mesh, mesh);
   if (!same) {
     e.mesh = mesh;
     e.textureSerial = texture.serial();

@@ -2,7 +2,8 @@
 // Interface meshes that change seldom, kept as one picture each: a text with its outline and
 // shadow is some six layers of glyphs, blended once here into a picture that is then drawn
 // in a single copy, frame after frame. The picture is made again when the mesh, its picture
-// (the glyph atlas) or the scale of the element's parents changes; the element's own scale
+// (the glyph atlas, unless it only took in new glyphs) or the scale of the element's parents
+// changes; the element's own scale
 // (a popup that swells and shrinks) only stretches the copy. Only meshes of upright quads
 // (glyphs, images) can be kept; a picture no longer drawn goes at the end of the frame.
 #include <cstdint>

@@ -1,11 +1,12 @@
 // A picture drawn through DrawBlended lands as DrawRect's SDL copy lands it, pixel for pixel,
 // over a table of colours, alphas and tints: at its own size or stretched, tinted or not,
-// partly off the screen, by our blend loop; flipped or nearest-sampled at another size by SDL
-// itself. A source of one colour (a panel, a fade), blended by loops of its own, lands as a
-// whole picture of that colour does.
+// partly off the screen or cut by a clip, by our blend loop; flipped, nearest-sampled at
+// another size or cut by a clip at another size by SDL itself. A source of one colour (a panel, a
+// fade), blended by loops of its own, lands as a whole picture of that colour does.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,20 +48,23 @@ std::shared_ptr<Texture> Backdrop() {
   return t;
 }
 
-std::shared_ptr<Texture> Shot(RenderDevice& device, bool blended, Rect at, Color tint,
-                              const Texture& picture, const Texture& backdrop) {
-  return test::ShotOverBackdrop(device, backdrop, [&] {
-    if (blended) device.DrawBlended(at, tint, picture);
-    else device.DrawRect(at, tint, &picture, BlendMode::Alpha);
-  });
-}
-
 struct BlendCase {
   std::string name;
   Rect at;
   Color tint;
   FilterMode filter = FilterMode::Bilinear;
+  std::optional<Rect> clip;
 };
+
+std::shared_ptr<Texture> Shot(RenderDevice& device, bool blended, const BlendCase& c,
+                              const Texture& picture, const Texture& backdrop) {
+  return test::ShotOverBackdrop(device, backdrop, [&] {
+    if (c.clip) device.SetClip(&*c.clip);
+    if (blended) device.DrawBlended(c.at, c.tint, picture);
+    else device.DrawRect(c.at, c.tint, &picture, BlendMode::Alpha);
+    device.SetClip(nullptr);
+  });
+}
 
 TEST(PictureBlendTest, LandsAsSdlsCopy) {
   auto made = test::OffscreenDevice(kSide, kSide);
@@ -80,12 +84,14 @@ TEST(PictureBlendTest, LandsAsSdlsCopy) {
       {"flipped", {74, 20, -64, 40}, Color::white()},
       {"fully faded", {10, 20, 64, 40}, {1, 1, 1, 0}},
       {"swollen, nearest-sampled", {5, 10, 80, 50}, {1, 1, 1, 0.7f}, FilterMode::Point},
+      {"cut by a clip", {10.5f, 20, 64, 40}, {0.9f, 1, 0.5f, 0.8f}, {}, Rect{30.5f, 9, 20, 40}},
+      {"swollen, cut by a clip", {5, 10, 80, 50}, {1, 1, 1, 0.7f}, {}, Rect{30, 9, 20.5f, 40}},
   };
   for (const BlendCase& c : cases) {
     SCOPED_TRACE(c.name);
     picture->filterMode = c.filter;
-    auto sdl = Shot(device, false, c.at, c.tint, *picture, *backdrop);
-    auto ours = Shot(device, true, c.at, c.tint, *picture, *backdrop);
+    auto sdl = Shot(device, false, c, *picture, *backdrop);
+    auto ours = Shot(device, true, c, *picture, *backdrop);
     ASSERT_TRUE(sdl && ours);
     EXPECT_EQ(sdl->rgba(), ours->rgba());
   }

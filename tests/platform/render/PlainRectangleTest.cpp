@@ -2,7 +2,7 @@
 // one rectangle, give the very pixels SDL's rasteriser gives with them: compared with the same
 // rectangle cut into a fan of four triangles about its centre, which is rasterised, at
 // fractional, negative and off-screen corners and with both ways of cutting a rectangle in
-// two. Translucent ones are blended over a backdrop of every shade.
+// two, and under a clip. Translucent ones are blended over a backdrop of every shade.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,9 +27,12 @@ std::shared_ptr<Texture> Backdrop() {
 }
 
 std::shared_ptr<Texture> Shot(RenderDevice& device, const Texture& backdrop,
-                              std::span<const Vertex> vertices, std::span<const int> indices) {
+                              std::span<const Vertex> vertices, std::span<const int> indices,
+                              const Rect* clip) {
   return test::ShotOverBackdrop(device, backdrop, [&] {
+    device.SetClip(clip);
     device.DrawTriangles(nullptr, BlendMode::Alpha, vertices, indices);
+    device.SetClip(nullptr);
   });
 }
 
@@ -44,7 +47,9 @@ TEST_P(PlainRectangle, GivesThePixelsItsTrianglesGive) {
   const Color colour = GetParam();
   const std::vector<int> cuts[] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
   const std::vector<int> fan = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  const Rect clip{9.5f, 13.25f, 40, 31.75f};
   for (int i = 0; i < 100; ++i) {
+    const Rect* limit = i % 2 == 0 ? nullptr : &clip;
     float x0 = place(random), x1 = place(random), y0 = place(random), y1 = place(random);
     if (i % 10 == 0) x1 = x0 + 0.4f;  // thinner than a pixel
     // Corners round the rectangle, then its centre for the fan.
@@ -53,13 +58,14 @@ TEST_P(PlainRectangle, GivesThePixelsItsTrianglesGive) {
                                    {{x1, y1}, colour, {}},
                                    {{x0, y1}, colour, {}},
                                    {{(x0 + x1) / 2, (y0 + y1) / 2}, colour, {}}};
-    auto rasterised = Shot(*device, *backdrop, corners, fan);
+    auto rasterised = Shot(*device, *backdrop, corners, fan, limit);
     std::span<const Vertex> rectangle(corners.data(), 4);
     for (const std::vector<int>& cut : cuts) {
-      auto filled = Shot(*device, *backdrop, rectangle, cut);
+      auto filled = Shot(*device, *backdrop, rectangle, cut, limit);
       ASSERT_TRUE(rasterised && filled);
       EXPECT_EQ(rasterised->rgba(), filled->rgba())
-          << "rectangle " << x0 << ", " << y0 << " to " << x1 << ", " << y1;
+          << "rectangle " << x0 << ", " << y0 << " to " << x1 << ", " << y1
+          << (limit ? ", clipped" : "");
     }
   }
 }

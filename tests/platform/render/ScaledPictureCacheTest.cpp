@@ -54,16 +54,17 @@ TEST(ScaledPictureCache, KeysDifferInEveryPart) {
   ScaledPictureCache cache;
   ScaledPictureKey base = KeyOfSide(10);
   cache.Add(base, Nothing());
-  ScaledPictureKey other[] = {base, base, base, base, base};
+  ScaledPictureKey other[] = {base, base, base, base, base, base};
   other[0].texture = 2;
   other[1].version = 2;
   other[2].srcX = 1;
   other[3].height = 11;
   other[4].flip = 1;
+  other[5].cutW = 4;
   for (const ScaledPictureKey& k : other) cache.Add(k, Nothing());
-  EXPECT_EQ(cache.size(), 6u);
+  EXPECT_EQ(cache.size(), 7u);
   cache.Add(base, Nothing());  // the same key again replaces its entry
-  EXPECT_EQ(cache.size(), 6u);
+  EXPECT_EQ(cache.size(), 7u);
 }
 
 TEST(ScaledPictureCache, TheBudgetOfAScreenKeepsSeveralFullScreenPictures) {

@@ -1,5 +1,6 @@
 // A text with outline and shadow drawn from its kept picture looks as drawn glyph by glyph,
-// and the picture is made again only when the text, its colour or its parents' scale change.
+// and the picture is made again only when the text, its colour or its parents' scale change,
+// not when other texts add glyphs to the atlas.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -79,6 +80,16 @@ TEST_F(UiPictureCacheTest, MadeAgainOnlyWhenTheTextColourOrScaleChange) {
   EXPECT_EQ(DrawKept(cache, {160, 60}, {1, 1}), 1u);
   EXPECT_EQ(DrawKept(cache, {150.5f, 70.25f}, {1, 1}), 1u) << "moved";
   EXPECT_EQ(DrawKept(cache, {150.5f, 70.25f}, {1.12f, 0.91f}), 1u) << "swelled by its own scale";
+  // Another text brings new glyphs into the atlas; this one's stay where they were.
+  const uint64_t atlasVersion = text->mainTexture()->version();
+  Text* other = test::MakeElement(text->transform(), "Other", {.size = {300, 60}})
+                    ->gameObject()
+                    .AddComponent<Text>();
+  other->text = "QXZJqjz#%&";
+  other->fontSize = 24;
+  world.RunFrames(1);
+  ASSERT_NE(text->mainTexture()->version(), atlasVersion) << "no glyph was added";
+  EXPECT_EQ(DrawKept(cache, {150.5f, 70.25f}, {1.12f, 0.91f}), 1u) << "glyphs added beside";
   text->text = "marvelous! 9 combo +201p";
   world.RunFrames(1);
   EXPECT_EQ(DrawKept(cache, {160, 60}, {1, 1}), 2u) << "new text";
