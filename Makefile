@@ -56,6 +56,7 @@ test: build web
 sanitize: setup
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOILPOOL_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
+	@scripts/seed-test-costs.sh $(BUILD_DIR) build-sanitize
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -83,7 +84,7 @@ fuzz: setup
 # The browser version in build-web/site: the libraries are built once from Debian's sources
 # into ~/.cache/oilpool-web, then the game with emscripten.
 WEB_DIR ?= build-web
-web:
+web: setup
 	@scripts/setup-deps.sh web
 	@scripts/build-web.sh $(WEB_DIR) $(JOBS)
 
