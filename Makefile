@@ -83,7 +83,7 @@ fuzz: setup
 # The browser version in build-web/site: the libraries are built once from Debian's sources
 # into ~/.cache/oilpool-web, then the game with emscripten.
 WEB_DIR ?= build-web
-web:
+web: setup
 	@scripts/setup-deps.sh web
 	@scripts/build-web.sh $(WEB_DIR) $(JOBS)
 

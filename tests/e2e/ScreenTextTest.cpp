@@ -140,7 +140,19 @@ const Screen kScreens[] = {{"Phone720English", 720, 1280, 320, "English"},
                            {"Phone1080English", 1080, 1920, 432, "English"},
                            {"Phone1080Japanese", 1080, 1920, 432, "Japanese"}};
 
-class ScreenTextTest : public testing::TestWithParam<Screen> {};
+// Many times slower under the sanitizers, the runs there take each language once, on the
+// smaller screen in Japanese and on the larger one in English: the code paths of the other two
+// as well, whose layouts the build without sanitizers checks.
+class ScreenTextTest : public testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+#ifdef OILPOOL_SANITIZED
+    const std::string screen = GetParam().name;
+    if (screen == "Phone720English" || screen == "Phone1080Japanese")
+      GTEST_SKIP() << "run in the build without sanitizers";
+#endif
+  }
+};
 
 // 100 seconds of play from a first start: the help pages, hints, chains of bursts with their
 // popups, a new record under its sign and telop, and level-ups.

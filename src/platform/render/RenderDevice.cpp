@@ -128,7 +128,9 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
     x = desc.placement->x;
     y = desc.placement->y;
   }
-  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it is whole: SDL sets the size hints by resizing the window to the size it
+  // last knew, which would undo a resize the window manager or a person made in the meantime.
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (desc.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   d->window_ = SDL_CreateWindow(desc.title.c_str(), x, y, w, h, windowFlags);
   if (!d->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
@@ -144,6 +146,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::Create(const RenderDeviceDes
   SDL_SetWindowMinimumSize(d->window_, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
   d->software_ = IsSoftwareRenderer(d->renderer_);
   if (!desc.iconFile.empty()) d->SetIcon(desc.iconFile);
+  SDL_ShowWindow(d->window_);
   d->screenAspect_ = desc.screenAspect;
   if (RasterisesOnCpu(d->renderer_)) {
     SDL_DestroyRenderer(d->renderer_);
