@@ -40,7 +40,7 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
   const int tw = texture.width(), th = texture.height();
   // Each texel level times the layer's colour, per channel: worked out once per colour (the
   // layers of an outline share theirs) rather than once per pixel.
-  static thread_local std::vector<float> levels(256 * 4);
+  static thread_local std::vector<float> levels(size_t{256} * 4);
   static thread_local std::vector<int> columns;
   std::optional<Color> levelsOf;
   for (size_t q = 0; q + 3 < quads.size(); q += 4) {
@@ -52,9 +52,9 @@ std::shared_ptr<Texture> UiPictureCache::Compose(const std::vector<Vertex>& quad
     if (levelsOf != c) {
       levelsOf = c;
       const float channels[4] = {c.r, c.g, c.b, c.a};
-      for (int v = 0; v < 256; ++v)
-        for (int k = 0; k < 4; ++k)
-          levels[static_cast<size_t>(v * 4 + k)] = static_cast<float>(v) / 255.0f * channels[k];
+      for (size_t v = 0; v < 256; ++v)
+        for (size_t k = 0; k < 4; ++k)
+          levels[v * 4 + k] = static_cast<float>(v) / 255.0f * channels[k];
     }
     // Whole pixels as the renderer's copies take them: by the edges.
     const PixelSpan xs = PixelEdges(at.x, at.xMax());
