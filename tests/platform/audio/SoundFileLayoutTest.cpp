@@ -23,6 +23,7 @@ std::vector<std::uint8_t> Song() {
 }
 
 void Patch32(std::vector<std::uint8_t>& bytes, size_t at, std::uint32_t value) {
+  ASSERT_LE(at + 4, bytes.size());
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 

@@ -188,8 +188,10 @@ TEST(RecordingStreamTest, FramesComeFromTheFileAsTheReplayAsksForThem) {
     const RecordedFrame* got = stream->FrameAt(frame);
     const RecordedFrame* expected = r.FrameAt(frame);
     ASSERT_EQ(got != nullptr, expected != nullptr) << "frame " << frame;
-    if (got) EXPECT_EQ(*got, *expected) << "frame " << frame;
-    if (got) EXPECT_EQ(stream->FrameAt(frame), got) << "asked again";
+    if (got) {
+      EXPECT_EQ(*got, *expected) << "frame " << frame;
+      EXPECT_EQ(stream->FrameAt(frame), got) << "asked again";
+    }
   }
   EXPECT_EQ(stream->FrameAt(5), nullptr) << "a frame already past";
 }
