@@ -559,8 +559,15 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   if (cut == ClipCut::Part) SetCut(key, dst);
   const ScaledPicture* picture = pictureCache_.Find(key);
   // Found, the picture itself is not needed: drawn only so, it soon gives up its upload.
+  // Otherwise it is kept from its second frame at this size. Before that it is scaled for this
+  // draw alone, as a kept one is made, or drawn as it comes when large: scaled once more it
+  // would be held twice over.
+  std::optional<ScaledPicture> scaled;
   if (!picture) {
-    if (SDL_Texture* source = Upload(texture)) picture = MakeScaledPicture(key, source);
+    const bool keep = pictureCache_.MissedBefore(key) && pictureCache_.MakeRoomFor(key);
+    if (keep || !pictureCache_.IsLarge(key))
+      if (SDL_Texture* source = Upload(texture)) scaled = MakeScaledPicture(key, source);
+    if (scaled) picture = keep ? pictureCache_.Add(key, std::move(*scaled)) : &*scaled;
   }
   if (!picture) {
     DrawRect(r, c, &texture, blend, uv);
@@ -597,14 +604,14 @@ void RenderDevice::SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const {
 // Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
 // blend that follows is then the very blend the uncached copy ends with. The headless surface
 // reads it back into memory, to blend it itself.
-const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key,
-                                                     SDL_Texture* source) {
+std::optional<ScaledPicture> RenderDevice::MakeScaledPicture(const ScaledPictureKey& key,
+                                                             SDL_Texture* source) {
   SDL_Texture* made =
       SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
-  if (!made) return nullptr;
+  if (!made) return std::nullopt;
   std::shared_ptr<SDL_Texture> owned = Own(made);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, made) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, made) != 0) return std::nullopt;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -625,8 +632,8 @@ const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key
     picture.texture = std::move(owned);
   }
   SDL_SetRenderTarget(renderer_, target);
-  if (!read) return nullptr;
-  return pictureCache_.Add(key, std::move(picture));
+  if (!read) return std::nullopt;
+  return picture;
 }
 
 void RenderDevice::DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint,

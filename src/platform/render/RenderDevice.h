@@ -136,8 +136,8 @@ class RenderDevice {
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   // Notes in `key` the part of the copy onto `dst` that SetClip's limit leaves.
   void SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const;
-  // The picture of `key` scaled as a copy of `source` draws it, now in the cache, or none.
-  const ScaledPicture* MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // The picture of `key` scaled as a copy of `source` draws it, or none.
+  std::optional<ScaledPicture> MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
   // A colour as the tint bytes of a copy.
   struct Tint {
     uint8_t bytes[4];
