@@ -37,10 +37,10 @@ namespace oil {
 
 namespace {
 
-// Decoding and uploading pictures leaves big freed buffers (the file, the decoded rows) in
-// the heap, which glibc seldom gives back by itself: after a frame that uploaded this much,
-// the free pages go back to the system.
-constexpr size_t kTrimAfterUploadedBytes = size_t{1} << 20;
+// Decoding, uploading and scaling pictures leaves big freed buffers (the file, the decoded
+// rows, the sizes a growing panel went through) in the heap, which glibc seldom gives back by
+// itself: after a frame that made this much, the free pages go back to the system.
+constexpr size_t kTrimAfterMadeBytes = size_t{1} << 20;
 constexpr double kHiddenFrameRate = 5;
 
 // A safe area given over the whole output, as it lies on the screen between the bars.
@@ -507,7 +507,7 @@ void Engine::RunFrame() {
   scene_->DestroyMarked();
   SettingsStore::EndOfFrame();
   device_->Present();
-  if (device_->TakeUploadedBytes() >= kTrimAfterUploadedBytes) ReturnFreedPages();
+  if (device_->TakeMadeBytes() >= kTrimAfterMadeBytes) ReturnFreedPages();
   PaceFrame();
 }
 

@@ -22,7 +22,8 @@ size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
 }
 
 bool ScaledPictureCache::MissedBefore(const ScaledPictureKey& key) {
-  return !missed_.insert(key).second || missedBefore_.contains(key);
+  return !missed_.insert(key).second || missedBefore_.contains(key) ||
+         missedTwoBefore_.contains(key);
 }
 
 const ScaledPicture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
@@ -92,6 +93,7 @@ void ScaledPictureCache::EndFrame() {
       ++it;
     }
   }
+  missedTwoBefore_.swap(missedBefore_);
   missedBefore_.swap(missed_);
   missed_.clear();
   ++frame_;
@@ -101,6 +103,7 @@ void ScaledPictureCache::Clear() {
   entries_.clear();
   missed_.clear();
   missedBefore_.clear();
+  missedTwoBefore_.clear();
   bytes_ = 0;
 }
 

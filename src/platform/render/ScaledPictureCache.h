@@ -51,10 +51,11 @@ class ScaledPictureCache {
   // Lets the longest unused entries go until the cache fits.
   void SetBudget(size_t budgetBytes);
 
-  // A picture is kept from the second frame in a row that draws it at one size: one whose
-  // size changes every frame (a swelling drop, a panel growing in) is drawn as it comes and
-  // leaves no sizes behind. Notes that `key` was not found; true when it was not found in
-  // the frame before (or earlier in this one) either.
+  // A picture is kept from the second time in three frames that draws it at one size: one
+  // whose size changes every frame (a swelling drop, a panel growing in) is drawn as it comes
+  // and leaves no sizes behind, one that wobbles between two sizes keeps both. Notes that
+  // `key` was not found; true when it was not found earlier in this frame or in one of the
+  // two before either.
   bool MissedBefore(const ScaledPictureKey& key);
   // The entry for `key`, marked drawn this frame; none when it is not held.
   const ScaledPicture* Find(const ScaledPictureKey& key);
@@ -72,6 +73,9 @@ class ScaledPictureCache {
   void EndFrame();
   void Clear();
 
+  static size_t BytesOf(const ScaledPictureKey& key) {
+    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+  }
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
   size_t budget() const { return budget_; }
@@ -81,15 +85,14 @@ class ScaledPictureCache {
     ScaledPicture picture;
     uint64_t lastFrame = 0;
   };
-  static size_t BytesOf(const ScaledPictureKey& key) {
-    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
-  }
   void EvictOldest();
   void LetOtherSizesGo(const ScaledPictureKey& key);
   static constexpr size_t kLargeShare = 16;
 
   std::unordered_map<ScaledPictureKey, Entry, ScaledPictureKeyHash> entries_;
-  std::unordered_set<ScaledPictureKey, ScaledPictureKeyHash> missed_, missedBefore_;
+  // Keys not found in this frame, the one before and the one before that.
+  std::unordered_set<ScaledPictureKey, ScaledPictureKeyHash> missed_, missedBefore_,
+      missedTwoBefore_;
   size_t budget_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;

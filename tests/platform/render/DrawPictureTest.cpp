@@ -199,7 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Color::white(),
                     {0, 0, 1, 1},
                     BlendMode::Alpha,
-                    true}),
+                    true},
+        // A sixteenth of the cache's budget or more: stretched from the picture's own rows
+        // and kept from its first frame.
+        PictureCase{"LargeOverTheScreen",
+                    {-310.4f, -290.6f, 790.3f, 805.7f},
+                    {1, 0.9f, 1, 0.8f},
+                    {0, 0, 1, 1}},
+        PictureCase{"LargeOpaque",
+                    {-300, -300, 760, 800},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true},
+        PictureCase{"LargeFlipped", {-310, -300, 790, 790}, Color::white(), {1, 0, -1, 1}}),
     [](const testing::TestParamInfo<PictureCase>& p) { return p.param.name; });
 
 // A picture is kept from the second frame in a row that draws it at one size, and goes at the

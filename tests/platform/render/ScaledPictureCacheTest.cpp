@@ -130,16 +130,20 @@ TEST(ScaledPictureCache, ALargePictureAtANewSizeLetsItsOtherSizesNotDrawnNowGo) 
   }
 }
 
-TEST(ScaledPictureCache, AKeyIsMissedBeforeWhenMissedInThisFrameOrTheOneBefore) {
+TEST(ScaledPictureCache, AKeyIsMissedBeforeWhenMissedInThisFrameOrOneOfTheTwoBefore) {
   ScaledPictureCache cache;
   EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));
   EXPECT_TRUE(cache.MissedBefore(KeyOfSide(10)));  // again in its frame
   cache.EndFrame();
   EXPECT_TRUE(cache.MissedBefore(KeyOfSide(10)));
   EXPECT_FALSE(cache.MissedBefore(KeyOfSide(11)));
-  cache.EndFrame();
-  cache.EndFrame();
-  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));  // a frame went by without it
+  // Wobbling between two sizes: each was missed two frames before.
+  for (int frame = 0; frame < 4; ++frame) {
+    cache.EndFrame();
+    EXPECT_TRUE(cache.MissedBefore(KeyOfSide(frame % 2 == 0 ? 10 : 11))) << frame;
+  }
+  for (int frame = 0; frame < 3; ++frame) cache.EndFrame();
+  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));  // two frames went by without it
   cache.Clear();
   EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));
 }
