@@ -3,16 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EndOfFrame.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/NextFrame.h"
 #include "platform/core/Random.h"
@@ -40,17 +37,11 @@ namespace oil {
 
 namespace {
 
-// Decoding and uploading pictures leaves big freed buffers (the file, the decoded rows) in
-// the heap, which glibc seldom gives back by itself: after a frame that uploaded this much,
-// the free pages go back to the system.
-constexpr size_t kTrimAfterUploadedBytes = size_t{1} << 20;
+// Decoding, uploading and scaling pictures leaves big freed buffers (the file, the decoded
+// rows, the sizes a growing panel went through) in the heap, which glibc seldom gives back by
+// itself: after a frame that made this much, the free pages go back to the system.
+constexpr size_t kTrimAfterMadeBytes = size_t{1} << 20;
 constexpr double kHiddenFrameRate = 5;
-
-void ReturnFreedPages() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 // A safe area given over the whole output, as it lies on the screen between the bars.
 Rect SafeAreaOnScreen(Rect safe, const RenderDevice& device) {
@@ -67,6 +58,7 @@ Rect SafeAreaOnScreen(Rect safe, const RenderDevice& device) {
 }  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::Create(EngineConfig config) {
+  KeepFreedMemoryShort();
   std::unique_ptr<Engine> e(new Engine(std::move(config)));
   if (!e->config_.assetRoot.empty()) Assets::SetRoot(e->config_.assetRoot);
   static bool dumpsCanvases = StateDump::AddSection(
@@ -515,7 +507,7 @@ void Engine::RunFrame() {
   scene_->DestroyMarked();
   SettingsStore::EndOfFrame();
   device_->Present();
-  if (device_->TakeUploadedBytes() >= kTrimAfterUploadedBytes) ReturnFreedPages();
+  if (device_->TakeMadeBytes() >= kTrimAfterMadeBytes) ReturnFreedPages();
   PaceFrame();
 }
 

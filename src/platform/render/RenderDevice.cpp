@@ -326,7 +326,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   t.gpuVersion = t.version();
   copy.reloadable = !t.sourceFile().empty();
   copy.bytes = t.rgba().size();
-  uploadedBytes_ += t.rgba().size();
+  madeBytes_ += t.rgba().size();
   t.ReleasePixels();  // the copy here is what is drawn from now on
   return sdl;
 }
@@ -562,8 +562,25 @@ void RenderDevice::DrawPicture(Rect r, Color c, const Texture& texture, BlendMod
   if (cut == ClipCut::Part) SetCut(key, dst);
   const ScaledPicture* picture = pictureCache_.Find(key);
   // Found, the picture itself is not needed: drawn only so, it soon gives up its upload.
+  // Otherwise it is kept from the second of three frames at this size. Before that it is scaled for
+  // this draw alone, as a kept one is made, or drawn as it comes when large: scaled once more it
+  // would be held twice over. Headless, a large whole picture is kept at once, stretched
+  // from its rows as SDL stretches it, and its rows go: no upload and no render target
+  // beside its kept copy, which a phone could not spare for a full-screen picture.
+  std::optional<ScaledPicture> scaled;
   if (!picture) {
-    if (SDL_Texture* source = Upload(texture)) picture = MakeScaledPicture(key, source);
+    const bool large = pictureCache_.IsLarge(key);
+    if (large && StretchesFromRows(key, texture) && pictureCache_.MakeRoomFor(key)) {
+      picture = pictureCache_.Add(key, StretchedRows(key, texture));
+      const_cast<Texture&>(texture).ReleasePixels();
+      madeBytes_ += ScaledPictureCache::BytesOf(key);
+    } else {
+      const bool keep = pictureCache_.MissedBefore(key) && pictureCache_.MakeRoomFor(key);
+      if (keep || !large)
+        if (SDL_Texture* source = Upload(texture)) scaled = MakeScaledPicture(key, source);
+      if (scaled) picture = keep ? pictureCache_.Add(key, std::move(*scaled)) : &*scaled;
+      if (scaled && keep) madeBytes_ += ScaledPictureCache::BytesOf(key);
+    }
   }
   if (!picture) {
     DrawRect(r, c, &texture, blend, uv);
@@ -600,14 +617,14 @@ void RenderDevice::SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const {
 // Made by the same copy that draws the picture uncached, unblended, onto clear pixels: the
 // blend that follows is then the very blend the uncached copy ends with. The headless surface
 // reads it back into memory, to blend it itself.
-const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key,
-                                                     SDL_Texture* source) {
+std::optional<ScaledPicture> RenderDevice::MakeScaledPicture(const ScaledPictureKey& key,
+                                                             SDL_Texture* source) {
   SDL_Texture* made =
       SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
-  if (!made) return nullptr;
+  if (!made) return std::nullopt;
   std::shared_ptr<SDL_Texture> owned = Own(made);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, made) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, made) != 0) return std::nullopt;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -628,8 +645,33 @@ const ScaledPicture* RenderDevice::MakeScaledPicture(const ScaledPictureKey& key
     picture.texture = std::move(owned);
   }
   SDL_SetRenderTarget(renderer_, target);
-  if (!read) return nullptr;
-  return pictureCache_.Add(key, std::move(picture));
+  if (!read) return std::nullopt;
+  return picture;
+}
+
+bool RenderDevice::StretchesFromRows(const ScaledPictureKey& key, const Texture& texture) const {
+  return surface_ && key.flip == SDL_FLIP_NONE && key.cutW == 0 && key.srcX == 0 && key.srcY == 0 &&
+         key.srcW == texture.width() && key.srcH == texture.height() && texture.width() >= 2 &&
+         texture.height() >= 2;
+}
+
+ScaledPicture RenderDevice::StretchedRows(const ScaledPictureKey& key, const Texture& texture) {
+  const auto* own = reinterpret_cast<const uint32_t*>(texture.rgba().data());
+  ScaledPicture picture;
+  picture.pixels.resize(static_cast<size_t>(key.width) * static_cast<size_t>(key.height));
+  if (key.width == texture.width() && key.height == texture.height()) {
+    std::copy(own, own + picture.pixels.size(), picture.pixels.begin());
+  } else {
+    LinearStretch stretch(
+        {own, texture.width(), texture.width(), texture.height(), SourceOrder::RGBA}, key.width,
+        key.height);
+    for (int y = 0; y < key.height; ++y)
+      stretch.Row(y, &picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(key.width)]);
+  }
+  // RGBA bytes to the ARGB words kept pictures are in.
+  for (uint32_t& p : picture.pixels)
+    p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+  return picture;
 }
 
 void RenderDevice::DrawOnSurface(BlendSource source, const SDL_Rect& dst, const Tint& tint,

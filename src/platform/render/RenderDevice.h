@@ -124,8 +124,8 @@ class RenderDevice {
   void Present();
   // The picture's copy is on this device now: drawn of late, or not a content picture.
   bool HoldsUpload(const Texture& texture) const;
-  // Bytes of pictures uploaded since the last call.
-  size_t TakeUploadedBytes() { return std::exchange(uploadedBytes_, 0); }
+  // Bytes of pictures uploaded, or scaled and kept, since the last call.
+  size_t TakeMadeBytes() { return std::exchange(madeBytes_, 0); }
 
  private:
   RenderDevice() = default;
@@ -136,8 +136,12 @@ class RenderDevice {
   bool DrawCopy(Rect screenRect, Color c, const Texture& texture, BlendMode blend, Rect uv);
   // Notes in `key` the part of the copy onto `dst` that SetClip's limit leaves.
   void SetCut(ScaledPictureKey& key, const SDL_Rect& dst) const;
-  // The picture of `key` scaled as a copy of `source` draws it, now in the cache, or none.
-  const ScaledPicture* MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
+  // A large picture of this key is stretched from the picture's own rows: headless, whole,
+  // unflipped, uncut.
+  bool StretchesFromRows(const ScaledPictureKey& key, const Texture& texture) const;
+  ScaledPicture StretchedRows(const ScaledPictureKey& key, const Texture& texture);
+  // The picture of `key` scaled as a copy of `source` draws it, or none.
+  std::optional<ScaledPicture> MakeScaledPicture(const ScaledPictureKey& key, SDL_Texture* source);
   // A colour as the tint bytes of a copy.
   struct Tint {
     uint8_t bytes[4];
@@ -210,7 +214,7 @@ class RenderDevice {
   ScaledPictureCache pictureCache_;
   uint32_t pictureCacheLayout_ = 0;  // Screen::sizeVersion the cached sizes were made for
   uint64_t frame_ = 1;               // frames presented
-  size_t uploadedBytes_ = 0;
+  size_t madeBytes_ = 0;
   std::vector<std::weak_ptr<GpuCopy>> uploads_;
   // The window's place and size before fullscreen.
   int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -21,6 +21,11 @@ size_t ScaledPictureKeyHash::operator()(const ScaledPictureKey& k) const {
   return h;
 }
 
+bool ScaledPictureCache::MissedBefore(const ScaledPictureKey& key) {
+  return !missed_.insert(key).second || missedBefore_.contains(key) ||
+         missedTwoBefore_.contains(key);
+}
+
 const ScaledPicture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
@@ -28,16 +33,22 @@ const ScaledPicture* ScaledPictureCache::Find(const ScaledPictureKey& key) {
   return &it->second.picture;
 }
 
-const ScaledPicture* ScaledPictureCache::Add(const ScaledPictureKey& key, ScaledPicture picture) {
-  size_t need = BytesOf(key);
-  if (need > budget_) return nullptr;
+bool ScaledPictureCache::MakeRoomFor(const ScaledPictureKey& key) {
+  const size_t need = BytesOf(key);
+  if (need > budget_) return false;
   auto held = entries_.find(key);
   if (held != entries_.end()) {
-    bytes_ -= BytesOf(key);
+    bytes_ -= need;
     entries_.erase(held);
   }
+  if (IsLarge(key)) LetOtherSizesGo(key);
   while (bytes_ + need > budget_ && !entries_.empty()) EvictOldest();
-  bytes_ += need;
+  return true;
+}
+
+const ScaledPicture* ScaledPictureCache::Add(const ScaledPictureKey& key, ScaledPicture picture) {
+  if (!MakeRoomFor(key)) return nullptr;
+  bytes_ += BytesOf(key);
   Entry& entry = entries_[key];
   entry = {std::move(picture), frame_};
   return &entry.picture;
@@ -52,6 +63,17 @@ size_t ScaledPictureCache::BudgetFor(int width, int height) {
 void ScaledPictureCache::SetBudget(size_t budgetBytes) {
   budget_ = budgetBytes;
   while (bytes_ > budget_ && !entries_.empty()) EvictOldest();
+}
+
+void ScaledPictureCache::LetOtherSizesGo(const ScaledPictureKey& key) {
+  std::erase_if(entries_, [&](const auto& held) {
+    const ScaledPictureKey& k = held.first;
+    bool other = k.texture == key.texture && k.srcX == key.srcX && k.srcY == key.srcY &&
+                 k.srcW == key.srcW && k.srcH == key.srcH && k.flip == key.flip;
+    if (!other || held.second.lastFrame == frame_) return false;
+    bytes_ -= BytesOf(k);
+    return true;
+  });
 }
 
 void ScaledPictureCache::EvictOldest() {
@@ -71,11 +93,17 @@ void ScaledPictureCache::EndFrame() {
       ++it;
     }
   }
+  missedTwoBefore_.swap(missedBefore_);
+  missedBefore_.swap(missed_);
+  missed_.clear();
   ++frame_;
 }
 
 void ScaledPictureCache::Clear() {
   entries_.clear();
+  missed_.clear();
+  missedBefore_.clear();
+  missedTwoBefore_.clear();
   bytes_ = 0;
 }
 

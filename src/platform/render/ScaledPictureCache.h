@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Texture;
@@ -50,15 +51,31 @@ class ScaledPictureCache {
   // Lets the longest unused entries go until the cache fits.
   void SetBudget(size_t budgetBytes);
 
+  // A picture is kept from the second time in three frames that draws it at one size: one
+  // whose size changes every frame (a swelling drop, a panel growing in) is drawn as it comes
+  // and leaves no sizes behind, one that wobbles between two sizes keeps both. Notes that
+  // `key` was not found; true when it was not found earlier in this frame or in one of the
+  // two before either.
+  bool MissedBefore(const ScaledPictureKey& key);
   // The entry for `key`, marked drawn this frame; none when it is not held.
   const ScaledPicture* Find(const ScaledPictureKey& key);
-  // Holds `picture` under `key`, making room within the budget first; none when the picture
-  // alone is larger than the budget, and so is not kept.
+  // Lets entries go until the picture of `key` fits within the budget; false, letting
+  // nothing go, when it alone is larger. A large picture (a sixteenth of the budget, a
+  // quarter of the screen, or more) at a new size lets go of its other sizes not drawn in
+  // this frame: the floor laid out again is not held twice. Called before the picture is
+  // made, so that the old sizes are gone by then.
+  bool MakeRoomFor(const ScaledPictureKey& key);
+  bool IsLarge(const ScaledPictureKey& key) const { return BytesOf(key) >= budget_ / kLargeShare; }
+  // Holds `picture` under `key`, making room first; none when the picture alone is larger
+  // than the budget, and so is not kept.
   const ScaledPicture* Add(const ScaledPictureKey& key, ScaledPicture picture);
   // Ends a frame: entries drawn neither in it nor in the one before are let go.
   void EndFrame();
   void Clear();
 
+  static size_t BytesOf(const ScaledPictureKey& key) {
+    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+  }
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
   size_t budget() const { return budget_; }
@@ -68,12 +85,14 @@ class ScaledPictureCache {
     ScaledPicture picture;
     uint64_t lastFrame = 0;
   };
-  static size_t BytesOf(const ScaledPictureKey& key) {
-    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
-  }
   void EvictOldest();
+  void LetOtherSizesGo(const ScaledPictureKey& key);
+  static constexpr size_t kLargeShare = 16;
 
   std::unordered_map<ScaledPictureKey, Entry, ScaledPictureKeyHash> entries_;
+  // Keys not found in this frame, the one before and the one before that.
+  std::unordered_set<ScaledPictureKey, ScaledPictureKeyHash> missed_, missedBefore_,
+      missedTwoBefore_;
   size_t budget_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;

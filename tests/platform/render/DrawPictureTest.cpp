@@ -73,8 +73,9 @@ TEST_P(DrawPictureTest, DrawsTheSamePixelsAsTheUncachedCopy) {
   std::shared_ptr<Texture> backdrop = RoundPicture(true);
   std::shared_ptr<Texture> picture = PictureOf(c);
   auto plain = Shot(*device, *backdrop, false, c, *picture);
-  // Twice cached: once as the picture is made, once from the cache.
-  for (int pass = 0; pass < 2; ++pass) {
+  // Three frames: its first, drawn as it comes; its second, as the kept picture is made; then
+  // from the cache.
+  for (int pass = 0; pass < 3; ++pass) {
     auto kept = Shot(*device, *backdrop, true, c, *picture);
     ASSERT_TRUE(plain && kept);
     EXPECT_EQ(plain->rgba(), kept->rgba()) << "pass " << pass;
@@ -198,23 +199,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Color::white(),
                     {0, 0, 1, 1},
                     BlendMode::Alpha,
-                    true}),
+                    true},
+        // A sixteenth of the cache's budget or more: stretched from the picture's own rows
+        // and kept from its first frame.
+        PictureCase{"LargeOverTheScreen",
+                    {-310.4f, -290.6f, 790.3f, 805.7f},
+                    {1, 0.9f, 1, 0.8f},
+                    {0, 0, 1, 1}},
+        PictureCase{"LargeOpaque",
+                    {-300, -300, 760, 800},
+                    Color::white(),
+                    {0, 0, 1, 1},
+                    BlendMode::Alpha,
+                    true},
+        PictureCase{"LargeFlipped", {-310, -300, 790, 790}, Color::white(), {1, 0, -1, 1}}),
     [](const testing::TestParamInfo<PictureCase>& p) { return p.param.name; });
 
-TEST(DrawPicture, PicturesNoLongerDrawnGoAtTheEndOfTheNextFrame) {
+// A picture is kept from the second frame in a row that draws it at one size, and goes at the
+// end of the frame after the last that drew it: a drop swelling a pixel every frame is never
+// kept, one at rest keeps one size.
+TEST(DrawPicture, KeptFromItsSecondFrameAtOneSizeUntilTheFrameAfterItsLast) {
   auto device = Offscreen();
   ASSERT_TRUE(device);
   std::shared_ptr<Texture> picture = RoundPicture(false);
-  // A drop growing one pixel a frame leaves at most its last two sizes behind.
-  for (int frame = 0; frame < 40; ++frame) {
-    float side = 20.0f + static_cast<float>(frame);
-    device->DrawPicture({10, 10, side, side}, Color::white(), *picture, BlendMode::Alpha);
+  auto keptAfter = [&](std::optional<float> side) {
+    if (side)
+      device->DrawPicture({10, 10, *side, *side}, Color::white(), *picture, BlendMode::Alpha);
     device->Present();
-    EXPECT_LE(device->pictureCache().size(), 2u) << "frame " << frame;
-  }
-  device->Present();
-  device->Present();
-  EXPECT_EQ(device->pictureCache().size(), 0u);
+    return device->pictureCache().size();
+  };
+  for (int frame = 0; frame < 20; ++frame)
+    EXPECT_EQ(keptAfter(20.0f + static_cast<float>(frame)), 0u) << "swelling, frame " << frame;
+  EXPECT_EQ(keptAfter(50), 0u);
+  EXPECT_EQ(keptAfter(50), 1u);
+  EXPECT_EQ(keptAfter(50), 1u);
+  EXPECT_EQ(keptAfter(std::nullopt), 1u);
+  EXPECT_EQ(keptAfter(std::nullopt), 0u);
   EXPECT_EQ(device->pictureCache().bytes(), 0u);
 }
 
@@ -222,12 +242,17 @@ TEST(DrawPicture, ANewLayoutScalesAgain) {
   auto device = Offscreen();
   ASSERT_TRUE(device);
   std::shared_ptr<Texture> floor = RoundPicture(true);
-  device->DrawPicture({0, 0, 120, 150}, Color::white(), *floor, BlendMode::Alpha);
-  device->Present();
+  for (int frame = 0; frame < 2; ++frame) {
+    device->DrawPicture({0, 0, 120, 150}, Color::white(), *floor, BlendMode::Alpha);
+    device->Present();
+  }
   ASSERT_EQ(device->pictureCache().size(), 1u);
   // The screen changed size: the floor is laid out and drawn at its new size, and the
   // pictures of the old layout are gone at once, even within their frame.
   ++Screen::sizeVersion;
+  device->DrawPicture({0, 0, 150, 160}, Color::white(), *floor, BlendMode::Alpha);
+  EXPECT_EQ(device->pictureCache().size(), 0u);
+  device->Present();
   device->DrawPicture({0, 0, 150, 160}, Color::white(), *floor, BlendMode::Alpha);
   EXPECT_EQ(device->pictureCache().size(), 1u);
   EXPECT_EQ(device->pictureCache().bytes(), size_t{150} * 160 * 4);

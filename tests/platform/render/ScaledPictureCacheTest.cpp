@@ -1,4 +1,5 @@
-// The cache of scaled pictures stays within its budget, letting the longest unused go first.
+// The cache of scaled pictures stays within its budget, letting the longest unused go first; a
+// large picture is not held at two sizes; a picture is kept from its second frame.
 #include <gtest/gtest.h>
 
 #include "platform/render/ScaledPictureCache.h"
@@ -6,9 +7,10 @@
 namespace oil {
 namespace {
 
+// Each side stands for a picture of its own, so that only the budget lets entries go.
 ScaledPictureKey KeyOfSide(int side) {
   ScaledPictureKey k;
-  k.texture = 1;
+  k.texture = static_cast<uint64_t>(side);
   k.version = 1;
   k.srcW = k.srcH = 64;
   k.width = k.height = side;
@@ -90,6 +92,60 @@ TEST(ScaledPictureCache, ASmallerBudgetLetsTheLongestUnusedGo) {
   EXPECT_LE(cache.bytes(), cache.budget());
   EXPECT_EQ(cache.Find(KeyOfSide(10)), nullptr);
   EXPECT_EQ(cache.size(), 2u);  // 9 and 8 fit in the room of two 10s
+}
+
+TEST(ScaledPictureCache, ALargePictureAtANewSizeLetsItsOtherSizesNotDrawnNowGo) {
+  // A picture of 100x100 is a sixteenth of the budget: large; one of 20x20 is not.
+  auto sized = [](int side) {
+    ScaledPictureKey k = KeyOfSide(100);
+    k.width = k.height = side;
+    return k;
+  };
+  ScaledPictureKey otherPicture = sized(101), otherPart = sized(101);
+  otherPicture.texture = 2;
+  otherPart.srcX = 1;
+  struct Case {
+    const char* name;
+    ScaledPictureKey held;
+    bool drawnThisFrame;
+    ScaledPictureKey added;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"its other size", sized(101), false, sized(100), false},
+      {"its other size, drawn in this frame", sized(101), true, sized(100), true},
+      {"another picture", otherPicture, false, sized(100), true},
+      {"another part of it", otherPart, false, sized(100), true},
+      {"a small picture's other size", sized(21), false, sized(20), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaledPictureCache cache(100 * 100 * 4 * 16);
+    cache.Add(c.held, Nothing());
+    cache.EndFrame();
+    if (c.drawnThisFrame) cache.Find(c.held);
+    cache.Add(c.added, Nothing());
+    EXPECT_EQ(cache.Find(c.held) != nullptr, c.stays);
+    EXPECT_NE(cache.Find(c.added), nullptr);
+  }
+}
+
+TEST(ScaledPictureCache, AKeyIsMissedBeforeWhenMissedInThisFrameOrOneOfTheTwoBefore) {
+  ScaledPictureCache cache;
+  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));
+  EXPECT_TRUE(cache.MissedBefore(KeyOfSide(10)));  // again in its frame
+  cache.EndFrame();
+  EXPECT_TRUE(cache.MissedBefore(KeyOfSide(10)));
+  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(11)));
+  // Wobbling between two sizes: each was missed two frames before.
+  for (int frame = 0; frame < 4; ++frame) {
+    cache.EndFrame();
+    EXPECT_TRUE(cache.MissedBefore(KeyOfSide(frame % 2 == 0 ? 10 : 11))) << frame;
+  }
+  for (int frame = 0; frame < 3; ++frame) cache.EndFrame();
+  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));  // two frames went by without it
+  cache.Clear();
+  EXPECT_FALSE(cache.MissedBefore(KeyOfSide(10)));
 }
 
 }  // namespace
