@@ -252,7 +252,8 @@ class Pool {
   // Pause, Save, then the dialog's `answer` (0 "Yes", 1 "Share"): the game is saved and the
   // title shown (then shared). Returns the saved record.
   async saveFromPause(answer = 0) {
-    await this.backToPlay(15000);
+    // Half a second of play first: a tap on the menu corner at once after Continue is not taken.
+    await this.playOn(await this.backToPlay(15000), 0.5);
     await this.tapButton("MenuDL");
     await this.untilScene("PAUSE", 10000);
     await this.tapButton("Save");
