@@ -47,8 +47,11 @@ play: game
 		echo "Screenshot written to $(SHOT)"; \
 	fi
 
-# The suite includes the browser build's test in headless Chromium (make web).
-test: build web
+# The suite includes the browser build's test in headless Chromium (make web). The native
+# build and the browser's run side by side, each on every core: the web libraries' first build
+# is mostly one configure step after another, and the other build fills its gaps.
+test:
+	@$(MAKE) --no-print-directory -j 2 build web
 	@cmake -S . -B $(BUILD_DIR) -DOILPOOL_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site >/dev/null
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
